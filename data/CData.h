@@ -1,0 +1,178 @@
+#pragma once
+
+#include "data/Records.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+class wxTimer;
+class CDataEventHandler;
+
+using LinkMap = std::multimap<int, int>;
+
+// A position in the links of one word (entries, expressions or memberships).
+// It starts "not started"; a default iterator cannot be compared safely.
+class LinkPosition
+{
+public:
+    // The linked id at the position (native entry, expression or group).
+    int Id() const { return m_it->second; }
+
+private:
+    friend class CData;
+    LinkMap::const_iterator m_it;
+    bool m_started = false;
+};
+
+// Orders settings by section, then by key in UTF-16 code units.
+struct SettingKeyLess
+{
+    bool operator()(const std::pair<wxChar, wxString>& a, const std::pair<wxChar, wxString>& b) const;
+};
+
+using SettingsMap = std::map<std::pair<wxChar, wxString>, SettingEntry, SettingKeyLess>;
+
+// The one course-data object: the whole course in memory and the settings.
+// Its operations show no message: they report refusals through their results,
+// and an unknown id or name never changes a container.
+class CData
+{
+public:
+    CData();
+    ~CData();
+    CData(const CData&) = delete;
+    CData& operator=(const CData&) = delete;
+
+    void Clear();
+
+    // Foreign words
+    bool AddWord(const wxString& text, int& foreignId);
+    bool AddWord(const wxString& text);
+    int FindWord(const wxString& text) const;
+    bool GetWord(int foreignId, ForeignWord& out) const;
+    wxString GetWordText(int foreignId) const;
+    void SetSpelling(int foreignId, const wxString& spelling);
+    bool RenameWord(int foreignId, const wxString& newText);
+    bool RenameWord(const wxString& oldText, const wxString& newText);
+    bool RemoveWord(int foreignId);
+
+    // Native entries
+    bool AddNative(int foreignId, const wxString& text, int& nativeId);
+    bool AddNative(int foreignId, const wxString& text);
+    int FindNative(int foreignId, const wxString& text) const;
+    bool SetNativeText(int nativeId, const wxString& text);
+    bool GetNative(int nativeId, NativeEntry& out) const;
+    wxString GetNativeText(int nativeId) const;
+    int GetNativeWordId(int nativeId) const;
+    wxString GetNativeWordText(int nativeId) const;
+    bool IsNativeToLearn(int nativeId) const;
+    bool IsNativeActive(int nativeId) const;
+    void SetRight(int nativeId, int n, bool add);
+    void SetWrong(int nativeId, int n, bool add);
+    void SetNativeToLearn(int nativeId, bool toLearn);
+    void SetWordToLearn(int foreignId, bool toLearn);
+    bool IsWordToLearn(int foreignId, bool checkExists) const;
+    void MarkAllToLearn();
+    int CountNatives(int foreignId) const;
+    bool NextNativeOf(LinkPosition& position, int foreignId) const;
+    bool RemoveNative(int nativeId);
+
+    // Expressions
+    bool AddExpression(int foreignId, const wxString& text, const wxString& translation, int& expressionId);
+    bool AddExpression(int foreignId, const wxString& text, const wxString& translation);
+    bool SetExpression(int expressionId, const wxString& text, const wxString& translation);
+    wxString GetExpressionText(int expressionId) const;
+    wxString GetExpressionTranslation(int expressionId) const;
+    int CountExpressions(int foreignId) const;
+    bool NextExpressionOf(LinkPosition& position, int foreignId) const;
+    bool RemoveExpression(int expressionId);
+
+    // Groups and memberships
+    bool AddGroup(const wxString& name, int& groupId);
+    int FindGroup(const wxString& name) const;
+    wxString GetGroupName(int groupId) const;
+    void SetWordGroup(int foreignId, const wxString& groupName, bool member);
+    bool NextGroupOf(LinkPosition& position, int foreignId) const;
+    bool RemoveGroup(const wxString& name);
+
+    // Active groups
+    bool SetActiveGroups(const wxString& names);
+    void ClearActiveGroups();
+    bool IsGroupActive(int groupId) const;
+    bool IsGroupActive(const wxString& name) const;
+    bool IsWordActive(int foreignId) const;
+
+    // Settings store
+    void DefineSetting(wxChar section, const wxString& key, const wxString& defaultValue);
+    void DefineSetting(wxChar section, const wxString& key, int defaultValue);
+    void DefineSettings();
+    wxString GetSetting(wxChar section, const wxString& key) const;
+    int GetIntSetting(wxChar section, const wxString& key) const;
+    bool IsSoundEnabled() const;
+    void SetSetting(wxChar section, const wxString& key, const wxString& value, bool global);
+    void SetIntSetting(wxChar section, const wxString& key, int value, bool global);
+    void ResetSetting(wxChar section, const wxString& key);
+    void ResetCourseSettings();
+    // The store in its order (by section, then key), as the file writers walk it.
+    const SettingsMap& GetSettings() const { return m_settings; }
+    // The entries that belong in a file: set, of its scope, and not at their default.
+    std::vector<const SettingEntry*> SettingsToWrite(bool global) const;
+
+    // Folders, course list and course import
+    wxString GetDictFolder() const;
+    int ListCourses(wxArrayString& names) const;
+    bool ImportCourse(const wxString& path);
+    bool OpenUrl(const wxString& url);
+
+    // Course file and settings file
+    void LoadCourse();
+    bool SaveCourse();
+    void ParseSettingLine(wxChar section, const wxString& text, bool global);
+    void LoadSettings();
+    bool SaveSettings(const WindowPlacement& placement);
+
+    // Learning time and autosave
+    void ResumeTime();
+    void PauseTime();
+    int64_t GetSessionTime() const;
+    int64_t GetTotalTime() const;
+    void ApplyAutosave();
+
+private:
+    bool NextLinkOf(const LinkMap& links, LinkPosition& position, int foreignId) const;
+    static bool EraseLink(LinkMap& links, int foreignId, int linkedId);
+    static std::vector<int> LinkedIds(const LinkMap& links, int foreignId);
+    static void EraseFromOrder(std::vector<int>& order, int id);
+
+    wxTimer* m_autosaveTimer = nullptr;
+    CDataEventHandler* m_timerOwner = nullptr;
+    SettingsMap m_settings;
+    int m_wordCursor = -1;
+    int m_nativeCursor = -1;
+    int m_lastWordId = 0;
+    std::map<int, ForeignWord> m_words;
+    std::map<wxString, int> m_wordIds;
+    std::vector<int> m_wordOrder;
+    int m_lastNativeId = 0;
+    std::map<int, NativeEntry> m_natives;
+    LinkMap m_wordNatives;
+    std::vector<int> m_nativeOrder;
+    int m_lastExpressionId = 0;
+    std::map<int, Expression> m_expressions;
+    LinkMap m_wordExpressions;
+    int m_lastGroupId = 0;
+    std::map<wxString, int> m_groupIds;
+    std::map<int, wxString> m_groupNames;
+    LinkMap m_wordGroups;
+    std::set<int> m_activeGroups;
+    int64_t m_addedSessionSeconds = 0;
+};
+
+// The course-data object of the running program.
+extern CData* theData;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <wx/string.h>
+
+// The icon of a message box.
+enum class MessageIcon { Error, Warning, Information, None };
+
+// Everything the course data has to show or ask goes through this interface:
+// the application implements it with real dialogs, tests with a recording fake.
+class UserInterface
+{
+public:
+    virtual ~UserInterface() = default;
+
+    virtual void ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon) = 0;
+    // Returns false on Cancel; on OK, answer holds the entered text.
+    virtual bool AskText(const wxString& prompt, const wxString& title, const wxString& initial,
+                         wxString& answer) = 0;
+    virtual void BeginBusy() = 0;
+    virtual void EndBusy() = 0;
+    // Starts playing a sound file without waiting; false when nothing could play it.
+    virtual bool PlaySound(const wxString& path) = 0;
+    // Opens an address in the default browser; false when that failed.
+    virtual bool OpenUrl(const wxString& url) = 0;
+
+    void ShowError(const wxString& text);
+    void ShowWarning(const wxString& text);
+    void ShowInformation(const wxString& text);
+};
+
+// The interface in force; a silent one until the application installs its own.
+UserInterface& Ui();
+// Installs ui (not owned); null restores the silent one.
+void SetUserInterface(UserInterface* ui);
+
+// Shows the busy cursor for the lifetime of the object.
+class BusyScope
+{
+public:
+    BusyScope() { Ui().BeginBusy(); }
+    ~BusyScope() { Ui().EndBusy(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};

@@ -1,0 +1,8 @@
+#include "resources/ProgramIcon.h"
+
+#include "resources/tarmelo.xpm"
+
+wxIcon LoadProgramIcon()
+{
+    return wxIcon(tarmelo_xpm);
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Shared by scripts/run and scripts/test: installs the Debian packages that are missing.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth)
+
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}" </dev/null; then
+        $sudo apt-get update </dev/null
+        $sudo apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+    fi
+}
+
+jobs() {
+    nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,300 @@
+#include "tests/support/DataTest.h"
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class CDataRecords : public DataTest
+{
+protected:
+    int Word(const wxString& text)
+    {
+        int id = -1;
+        data->AddWord(text, id);
+        return id;
+    }
+    int Native(int word, const wxString& text)
+    {
+        int id = -1;
+        data->AddNative(word, text, id);
+        return id;
+    }
+    std::vector<int> Natives(int word)
+    {
+        std::vector<int> ids;
+        LinkPosition pos;
+        while (data->NextNativeOf(pos, word))
+            ids.push_back(pos.Id());
+        return ids;
+    }
+    std::vector<int> Groups(int word)
+    {
+        std::vector<int> ids;
+        LinkPosition pos;
+        while (data->NextGroupOf(pos, word))
+            ids.push_back(pos.Id());
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(CDataRecords, AddsAndRefusals)
+{
+    const int haus = Word("haus");
+    ASSERT_EQ(haus, 1);
+
+    struct Case
+    {
+        const char* what;
+        std::function<bool(int&)> add;
+        bool result;
+        int id; // expected out id; 99 = left unchanged
+    };
+    const std::vector<Case> cases = {
+        {"empty word", [&](int& id) { return data->AddWord("", id); }, false, -1},
+        {"existing word", [&](int& id) { return data->AddWord("haus", id); }, false, haus},
+        {"word in other case", [&](int& id) { return data->AddWord("Haus", id); }, true, 2},
+        {"native", [&](int& id) { return data->AddNative(haus, "house", id); }, true, 1},
+        {"duplicate native", [&](int& id) { return data->AddNative(haus, "house", id); }, false, 99},
+        {"empty native", [&](int& id) { return data->AddNative(haus, "", id); }, false, 99},
+        {"native of unknown word", [&](int& id) { return data->AddNative(42, "x", id); }, false, 99},
+        {"expression", [&](int& id) { return data->AddExpression(haus, "das Haus", "the house", id); }, true, 1},
+        {"same expression", [&](int& id) { return data->AddExpression(haus, "das Haus", "the house", id); }, false, 1},
+        {"other translation", [&](int& id) { return data->AddExpression(haus, "das Haus", "a house", id); }, true, 2},
+        {"empty expression", [&](int& id) { return data->AddExpression(haus, "", "x", id); }, false, 99},
+        {"expression of unknown word", [&](int& id) { return data->AddExpression(7, "a", "b", id); }, false, 99},
+        {"group", [&](int& id) { return data->AddGroup("Nouns", id); }, true, 1},
+        {"existing group", [&](int& id) { return data->AddGroup("Nouns", id); }, false, 1},
+        {"empty group", [&](int& id) { return data->AddGroup("", id); }, false, -1},
+    };
+    for (const Case& c : cases) {
+        int id = 99;
+        EXPECT_EQ(c.add(id), c.result) << c.what;
+        EXPECT_EQ(id, c.id) << c.what;
+    }
+    EXPECT_EQ(data->CountNatives(haus), 1);
+    EXPECT_EQ(data->CountExpressions(haus), 2);
+    EXPECT_EQ(data->FindGroup("Nouns"), 1);
+    EXPECT_EQ(data->FindWord("Haus"), 2);
+}
+
+TEST_F(CDataRecords, IdsAreNeverReusedUntilClear)
+{
+    EXPECT_EQ(Word("a"), 1);
+    EXPECT_EQ(Word("b"), 2);
+    ASSERT_TRUE(data->RemoveWord(2));
+    EXPECT_EQ(Word("c"), 3);
+    EXPECT_EQ(Native(1, "x"), 1);
+    ASSERT_TRUE(data->RemoveNative(1));
+    EXPECT_EQ(Native(1, "x"), 2);
+
+    data->SetSetting('g', "active", "A;", false);
+    data->Clear();
+    EXPECT_EQ(data->FindWord("a"), -1);
+    EXPECT_EQ(data->GetSetting('g', "active"), "A;");
+    EXPECT_EQ(Word("z"), 1);
+    EXPECT_EQ(Native(1, "x"), 1);
+    int id = 0;
+    EXPECT_TRUE(data->AddExpression(1, "e", "", id));
+    EXPECT_EQ(id, 1);
+    EXPECT_TRUE(data->AddGroup("g", id));
+    EXPECT_EQ(id, 1);
+}
+
+TEST_F(CDataRecords, RemoveWordCascades)
+{
+    const int w = Word("w");
+    const int other = Word("other");
+    const int n1 = Native(w, "one");
+    const int n2 = Native(w, "two");
+    const int kept = Native(other, "kept");
+    data->AddExpression(w, "e", "t");
+    data->SetWordGroup(w, "A", true);
+    data->SetWordGroup(w, "B", true);
+    data->SetWordGroup(other, "A", true);
+    ASSERT_TRUE(data->SetActiveGroups("A;"));
+
+    ASSERT_TRUE(data->RemoveWord(w));
+    EXPECT_FALSE(data->RemoveWord(w));
+    EXPECT_EQ(data->FindWord("w"), -1);
+    EXPECT_EQ(data->GetNativeText(n1), "");
+    EXPECT_EQ(data->GetNativeText(n2), "");
+    EXPECT_EQ(data->GetNativeText(kept), "kept");
+    EXPECT_EQ(data->CountExpressions(w), 0);
+    EXPECT_TRUE(Groups(w).empty());
+    EXPECT_NE(data->FindGroup("A"), -1);
+    EXPECT_NE(data->FindGroup("B"), -1);
+    EXPECT_TRUE(data->IsGroupActive("A"));
+    EXPECT_EQ(Groups(other), std::vector<int>{data->FindGroup("A")});
+}
+
+TEST_F(CDataRecords, RenameWord)
+{
+    const int a = Word("a");
+    Word("b");
+    data->SetSpelling(a, "sp");
+    Native(a, "x");
+    EXPECT_FALSE(data->RenameWord(a, "a"));
+    EXPECT_FALSE(data->RenameWord(a, "b"));
+    EXPECT_FALSE(data->RenameWord(a, ""));
+    EXPECT_FALSE(data->RenameWord(77, "c"));
+    EXPECT_FALSE(data->RenameWord("missing", "c"));
+    EXPECT_EQ(data->FindWord("a"), a);
+    ASSERT_TRUE(data->RenameWord("a", "c"));
+    EXPECT_EQ(data->FindWord("a"), -1);
+    EXPECT_EQ(data->FindWord("c"), a);
+    ForeignWord word;
+    ASSERT_TRUE(data->GetWord(a, word));
+    EXPECT_EQ(word.text, "c");
+    EXPECT_EQ(word.spelling, "sp");
+    EXPECT_EQ(data->CountNatives(a), 1);
+}
+
+TEST_F(CDataRecords, SameNativeTextTwice)
+{
+    const int w = Word("w");
+    const int first = Native(w, "one");
+    const int second = Native(w, "two");
+    ASSERT_TRUE(data->SetNativeText(second, "one"));
+    EXPECT_EQ(data->FindNative(w, "one"), first);
+    EXPECT_FALSE(data->AddNative(w, "one"));
+    ASSERT_TRUE(data->RemoveNative(second));
+    EXPECT_EQ(Natives(w), std::vector<int>{first});
+}
+
+TEST_F(CDataRecords, NativeFlagsAndCounters)
+{
+    const int w = Word("w");
+    const int n = Native(w, "x");
+    NativeEntry entry;
+    ASSERT_TRUE(data->GetNative(n, entry));
+    EXPECT_TRUE(entry.toLearn);
+    EXPECT_EQ(entry.right, 0);
+    data->SetRight(n, 1, true);
+    data->SetRight(n, 1, true);
+    data->SetWrong(n, 5, false);
+    data->SetRight(999, 1, true);
+    data->SetNativeToLearn(n, false);
+    ASSERT_TRUE(data->GetNative(n, entry));
+    EXPECT_EQ(entry.right, 2);
+    EXPECT_EQ(entry.wrong, 5);
+    EXPECT_FALSE(data->IsWordToLearn(w, true));
+    data->MarkAllToLearn();
+    EXPECT_TRUE(data->IsWordToLearn(w, true));
+    data->SetWordToLearn(w, false);
+    EXPECT_FALSE(data->IsNativeToLearn(n));
+    EXPECT_FALSE(data->IsWordToLearn(12345, true));
+    EXPECT_EQ(data->GetNativeWordId(n), w);
+    EXPECT_EQ(data->GetNativeWordText(n), "w");
+    EXPECT_EQ(data->GetNativeWordId(999), -1);
+}
+
+TEST_F(CDataRecords, WalksFollowLinkOrder)
+{
+    const int a = Word("a");
+    const int b = Word("b");
+    const int a1 = Native(a, "1");
+    Native(b, "x");
+    const int a2 = Native(a, "2");
+    EXPECT_EQ(Natives(a), (std::vector<int>{a1, a2}));
+    EXPECT_TRUE(Natives(99).empty());
+    LinkPosition pos;
+    EXPECT_TRUE(data->NextNativeOf(pos, b));
+    EXPECT_FALSE(data->NextNativeOf(pos, b));
+    EXPECT_FALSE(data->NextNativeOf(pos, b)); // stays over once the walk ended
+}
+
+TEST_F(CDataRecords, WordGroupsAndRemoveGroup)
+{
+    const int w = Word("w");
+    data->SetWordGroup(w, "New", false);
+    EXPECT_EQ(data->FindGroup("New"), -1);
+    data->SetWordGroup(w, "New", true);
+    data->SetWordGroup(w, "New", true);
+    EXPECT_EQ(Groups(w), std::vector<int>{1});
+    data->SetWordGroup(w, "New", false);
+    EXPECT_TRUE(Groups(w).empty());
+    EXPECT_EQ(data->FindGroup("New"), 1);
+    data->SetWordGroup(w, "New", true);
+    EXPECT_FALSE(data->RemoveGroup("missing"));
+    EXPECT_TRUE(data->RemoveGroup("New"));
+    EXPECT_TRUE(Groups(w).empty());
+    EXPECT_EQ(data->GetGroupName(1), "");
+}
+
+TEST_F(CDataRecords, SetActiveGroupsParsing)
+{
+    const int a = Word("a");
+    const int b = Word("b");
+    const int loner = Word("loner");
+    data->SetWordGroup(a, "A", true);
+    data->SetWordGroup(b, "B", true);
+    data->AddWord("x");
+
+    struct Case
+    {
+        const char* names;
+        bool result;
+        std::vector<const char*> active;
+        const char* stored;
+    };
+    const std::vector<Case> cases = {
+        {"A;;B;Nope", true, {"A", "B"}, "A;;B;Nope"},
+        {";", true, {}, ";"},
+        {" A;", true, {}, " A;"},
+        {"B", true, {"B"}, "B"},
+        {"", false, {}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(data->SetActiveGroups(c.names), c.result) << c.names;
+        EXPECT_EQ(data->GetSetting('g', "active"), c.stored) << c.names;
+        for (const char* name : {"A", "B"}) {
+            const bool expected = std::find_if(c.active.begin(), c.active.end(), [&](const char* n) {
+                                      return wxString(n) == name;
+                                  }) != c.active.end();
+            EXPECT_EQ(data->IsGroupActive(name), expected) << c.names << " " << name;
+        }
+        EXPECT_EQ(data->IsWordActive(loner), c.active.empty()) << c.names;
+    }
+    EXPECT_FALSE(data->IsGroupActive(-1));
+    EXPECT_FALSE(data->IsGroupActive("Nope"));
+}
+
+TEST_F(CDataRecords, ClearActiveGroupsKeepsTheSetting)
+{
+    const int a = Word("a");
+    const int b = Word("b");
+    data->SetWordGroup(a, "A", true);
+    ASSERT_TRUE(data->SetActiveGroups("A;"));
+    EXPECT_TRUE(data->IsWordActive(a));
+    EXPECT_FALSE(data->IsWordActive(b));
+    EXPECT_FALSE(data->IsNativeActive(-1));
+    data->ClearActiveGroups();
+    EXPECT_TRUE(data->IsWordActive(b));
+    EXPECT_TRUE(data->IsNativeActive(-1));
+    EXPECT_EQ(data->GetSetting('g', "active"), "A;");
+}
+
+TEST_F(CDataRecords, UnknownIdsChangeNothing)
+{
+    const int w = Word("w");
+    data->SetSpelling(99, "x");
+    data->SetNativeToLearn(99, false);
+    data->SetWrong(99, 1, true);
+    EXPECT_FALSE(data->SetNativeText(99, "x"));
+    EXPECT_FALSE(data->SetExpression(99, "a", "b"));
+    EXPECT_FALSE(data->RemoveExpression(99));
+    EXPECT_EQ(data->GetExpressionText(99), "");
+    EXPECT_EQ(data->GetExpressionTranslation(99), "");
+    EXPECT_EQ(data->GetWordText(99), "");
+    EXPECT_EQ(data->CountNatives(99), 0);
+    ForeignWord word{"keep", "me"};
+    EXPECT_FALSE(data->GetWord(99, word));
+    EXPECT_EQ(word.text, "keep");
+    // The next ids show that nothing was created while looking up.
+    EXPECT_EQ(Word("v"), w + 1);
+    int e = 0;
+    ASSERT_TRUE(data->AddExpression(w, "e", "", e));
+    EXPECT_EQ(e, 1);
+}

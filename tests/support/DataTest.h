@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/CData.h"
+#include "tests/support/FakeUserInterface.h"
+#include "tests/support/TempHome.h"
+#include "tests/support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A fresh home folder, a recording user interface and a CData built inside
+// them, reachable through theData as in the program.
+class DataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUserInterface(&ui);
+        data = std::make_unique<CData>();
+        theData = data.get();
+    }
+
+    void TearDown() override
+    {
+        theData = nullptr;
+        data.reset();
+        SetUserInterface(nullptr);
+        log.CheckNoUnexpectedErrors();
+    }
+
+    // Builds a new CData, as a new run of the program would.
+    void Restart()
+    {
+        theData = nullptr;
+        data = std::make_unique<CData>();
+        theData = data.get();
+    }
+
+    TempHome home;
+    FakeUserInterface ui;
+    TestLog log;
+    std::unique_ptr<CData> data;
+};
