@@ -1,0 +1,61 @@
+#include "bench/support/BenchCourse.h"
+
+#include "data/CData.h"
+
+#include <cstdint>
+
+namespace {
+
+// A small fixed generator, so that the course does not depend on rand().
+struct Lcg
+{
+    uint32_t state = 12345;
+    uint32_t Next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
+};
+
+wxString Syllables(Lcg& rng, int count)
+{
+    static const char* const parts[] = {"ka", "lo", "mi", "ne", "ru", "sa", "to", "vi", "ze", "an",
+                                        "el", "or", "ut", "ba", "de", "fi", "go", "hu", "ja", "ki"};
+    wxString text;
+    for (int i = 0; i < count; ++i)
+        text += parts[rng.Next() % 20];
+    return text;
+}
+
+} // namespace
+
+void GenerateBenchCourse(CData& data)
+{
+    Lcg rng;
+    const int words = 100000;
+    std::vector<int> ids;
+    ids.reserve(words);
+    for (int i = 0; i < words; ++i) {
+        int id = -1;
+        data.AddWord(Syllables(rng, 2 + static_cast<int>(rng.Next() % 3)) + wxString::Format("%d", i), id);
+        ids.push_back(id);
+        if (i % 3 == 0)
+            data.SetSpelling(id, Syllables(rng, 2));
+    }
+    for (int i = 0; i < words; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            int nativeId = -1;
+            data.AddNative(ids[i], Syllables(rng, 3) + wxString::Format(" %d", k), nativeId);
+            if (rng.Next() % 4 == 0)
+                data.SetNativeToLearn(nativeId, false);
+            data.SetRight(nativeId, static_cast<int>(rng.Next() % 20), false);
+            data.SetWrong(nativeId, static_cast<int>(rng.Next() % 10), false);
+        }
+        data.AddExpression(ids[i], Syllables(rng, 6), i % 5 == 0 ? wxString() : Syllables(rng, 6));
+    }
+    for (int m = 0; m < 150000; ++m) {
+        const int word = ids[m % words];
+        data.SetWordGroup(word, wxString::Format("group%03d", (m / words * 250 + static_cast<int>(rng.Next() % 500)) % 500),
+                          true);
+    }
+}
