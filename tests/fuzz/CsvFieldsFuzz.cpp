@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The bytes as code points, and as UTF-8 when they are valid.
     wxString line;
     for (size_t i = 0; i < length; ++i)
-        line += wxUniChar(static_cast<unsigned char>(text[i]));
+        line += wxUniChar(static_cast<unsigned int>(static_cast<unsigned char>(text[i])));
     CheckReadingEnds(line, separator, delimiter);
     const wxString decoded = wxString::FromUTF8(text, length);
     if (!decoded.empty())
