@@ -32,10 +32,12 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
     m_charset->Append("UTF-8");
     m_charset->SetSelection(0);
 
+    // TRANSLATORS: the number of the first line of the file to import
     auto* rowLabel = new wxStaticText(this, wxID_ANY, _("From row"));
     m_fromRow = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(60, -1), 0, 1, 20, 1,
                                "fromRow");
 
+    // TRANSLATORS: the character between the fields of a line
     auto* separatorLabel = new wxStaticText(this, wxID_ANY, _("Separated by"));
     m_tab = new wxRadioButton(this, wxID_ANY, _("Tab"), wxDefaultPosition, wxDefaultSize, 0,
                               wxDefaultValidator, "tab");
@@ -49,6 +51,7 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
     // separator in force before the user picks one is the semicolon.
     m_semicolon->SetValue(true);
 
+    // TRANSLATORS: the quotation mark around a field that holds separators
     auto* delimiterLabel = new wxStaticText(this, wxID_ANY, _("Text delimiter"));
     m_delimiter = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                                wxDefaultValidator, "delimiter");
