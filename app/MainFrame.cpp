@@ -470,7 +470,9 @@ void MainFrame::NewCourse(bool copy)
     }
     if (name.empty() || IsClosed())
         return;
-    if (wxFileExists(theData->GetDictFolder() + name + CourseExtension)) {
+    // Without a course folder (its box has been shown) there is nothing to clash with.
+    const wxString folder = theData->GetDictFolder();
+    if (!folder.empty() && wxFileExists(folder + name + CourseExtension)) {
         Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
         return;
     }
@@ -500,7 +502,7 @@ void MainFrame::RenameCourse(wxCommandEvent&)
     if (name.empty() || name == old || IsClosed())
         return;
     const wxString folder = theData->GetDictFolder();
-    if (wxFileExists(folder + name + CourseExtension)) {
+    if (!folder.empty() && wxFileExists(folder + name + CourseExtension)) {
         Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
         return;
     }
