@@ -9,11 +9,12 @@
 namespace {
 
 // Writes a course of one word under name, as another run of the program would.
-void MakeCourse(const wxString& name, const wxString& word)
+void MakeCourse(const wxString& name, const wxString& word, bool sound = false)
 {
     CData other;
     other.SetSetting('d', "file", name, true);
     other.AddWord(word);
+    other.SetIntSetting('s', "enabled", sound ? 1 : 0, false);
     other.SaveCourse();
 }
 
@@ -108,8 +109,9 @@ TEST_F(CourseCommandsFilesTest, FailedSaveStopsTheSwitch)
 TEST_F(CourseCommandsFilesTest, OpenAnotherCourseSavesThisOneAndLoadsThat)
 {
     REQUIRE_STORAGE();
-    MakeCourse("Other", "o");
+    MakeCourse("Other", "o", true);
     Build();
+    ASSERT_FALSE(MenuItem("Options", "Sound")->IsChecked());
     theData->AddWord("x");
     wxArrayString names;
     theData->ListCourses(names);
@@ -119,6 +121,7 @@ TEST_F(CourseCommandsFilesTest, OpenAnotherCourseSavesThisOneAndLoadsThat)
     EXPECT_NE(theData->FindWord("o"), -1);
     EXPECT_EQ(theData->FindWord("x"), -1);
     EXPECT_EQ(StatusCourse(), "Other");
+    EXPECT_TRUE(MenuItem("Options", "Sound")->IsChecked()); // the opened course's own setting
     EXPECT_TRUE(CourseHasWord("default", "x"));
     ASSERT_EQ(dialogs.choicesAsked.size(), 1u);
     EXPECT_EQ(dialogs.choicesAsked[0].preselected, wxNOT_FOUND); // default had no file yet
