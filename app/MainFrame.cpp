@@ -72,6 +72,12 @@ const wxWindowID ID_DICTIONARY_PAGE = wxNewId();
 
 const wxString CourseExtension = ".tml";
 
+MainFrame::ActivationProbe& ActivationProbeInstance()
+{
+    static MainFrame::ActivationProbe probe;
+    return probe;
+}
+
 // The typed text as a plain course name: trimmed, cut after the last folder
 // separator of either kind; empty when no usable name remains.
 wxString PlainCourseName(wxString typed)
@@ -292,10 +298,15 @@ bool MainFrame::IsClosed() const
     return m_closed || !theData;
 }
 
+void MainFrame::SetActivationProbe(ActivationProbe probe)
+{
+    ActivationProbeInstance() = std::move(probe);
+}
+
 void MainFrame::Probe(const wxString& step) const
 {
-    if (m_probe)
-        m_probe(step);
+    if (const ActivationProbe& probe = ActivationProbeInstance())
+        probe(step);
 }
 
 void MainFrame::OnPageChanged(wxAuiNotebookEvent& event)

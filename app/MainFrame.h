@@ -83,9 +83,10 @@ public:
     // The hints in rotation order; the one on screen is the last.
     const wxArrayString& GetHints() const { return m_hints; }
 
-    // Reports each step of a page activation by name (for tests).
+    // Reports each step of every main window's page activations by name, from
+    // construction on (for tests); an empty probe reports nothing.
     using ActivationProbe = std::function<void(const wxString& step)>;
-    void SetActivationProbe(ActivationProbe probe) { m_probe = std::move(probe); }
+    static void SetActivationProbe(ActivationProbe probe);
 
     // The identifier of the "Screenshot" entry, under which the hot key runs.
     static int ScreenshotId();
@@ -128,5 +129,4 @@ private:
     GlobalHotKey m_hotKey;
     // Set once the close handler has run: the course data is gone.
     bool m_closed = false;
-    ActivationProbe m_probe;
 };

@@ -34,6 +34,7 @@ protected:
         m_oldCwd = wxGetCwd();
         wxSetWorkingDirectory(home.Path());
         theData = new CData;
+        MainFrame::SetActivationProbe([this](const wxString& step) { steps.push_back(step); });
     }
 
     void TearDown() override
@@ -45,6 +46,7 @@ protected:
         frame = nullptr;
         delete theData;
         theData = nullptr;
+        MainFrame::SetActivationProbe(nullptr);
         wxSetWorkingDirectory(m_oldCwd);
         SetCommandDialogs(nullptr);
         SetUserInterface(nullptr);
@@ -53,8 +55,10 @@ protected:
 
     MainFrame& Build()
     {
+        steps.clear();
         frame = new MainFrame(nullptr, wxID_ANY);
-        frame->SetActivationProbe([this](const wxString& step) { steps.push_back(step); });
+        constructionSteps.swap(steps);
+        steps.clear();
         return *frame;
     }
 
@@ -115,7 +119,9 @@ protected:
     FakeCommandDialogs dialogs;
     TestLog log;
     MainFrame* frame = nullptr;
+    // Activation steps since the window was built, and those during its construction.
     std::vector<wxString> steps;
+    std::vector<wxString> constructionSteps;
 
 private:
     wxString m_oldCwd;

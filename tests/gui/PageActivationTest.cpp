@@ -55,6 +55,15 @@ TEST_F(PageActivationTest, EverySwitchActivatesThePageShown)
     }
 }
 
+TEST_F(PageActivationTest, ConstructionActivatesTheProgressPageOnce)
+{
+    // Before the Learn page exists and before "Show hints" is checked.
+    WriteHints("one\ntwo\n");
+    Build();
+    EXPECT_EQ(constructionSteps, (std::vector<wxString>{"WordProgress::UpdateStats", "CData::PauseTime"}));
+    EXPECT_EQ(HintText(), frame->GetHints().Last());
+}
+
 TEST_F(PageActivationTest, RefreshRepeatsTheCurrentPageAndShowsTheCourse)
 {
     Build();
