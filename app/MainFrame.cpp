@@ -1,21 +1,705 @@
 #include "app/MainFrame.h"
 
+#include "app/CommandDialogs.h"
+#include "app/DlgOptions.h"
+#include "app/ProductInfo.h"
+#include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
+#include "dictionary/DlgGroup.h"
+#include "dictionary/WordEdit.h"
+#include "dictionary/WordGroup.h"
+#include "games/WordGame.h"
+#include "learn/WordCard.h"
+#include "learn/WordLearn.h"
+#include "learn/WordList.h"
+#include "learn/WordProgress.h"
+#include "learn/WordSpell.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/button.h>
+#include <wx/convauto.h>
+#include <wx/display.h>
+#include <wx/filefn.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/textfile.h>
+#include <wx/translation.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Allocated once when the program starts, so that a rebuilt window reuses them.
+const wxWindowID ID_AUINOTEBOOK1 = wxNewId();
+const wxWindowID ID_BUTTON2 = wxNewId();
+const wxWindowID ID_TEXTCTRL1 = wxNewId();
+const wxWindowID ID_BUTTON1 = wxNewId();
+const wxWindowID ID_BUTTON3 = wxNewId();
+const wxWindowID ID_OPEN_FILE = wxNewId();
+const wxWindowID ID_GET_DICTIONARIES = wxNewId();
+const wxWindowID ID_OPEN = wxNewId();
+const wxWindowID ID_NEW = wxNewId();
+const wxWindowID ID_COPY = wxNewId();
+const wxWindowID ID_RENAME = wxNewId();
+const wxWindowID ID_IMPORT = wxNewId();
+const wxWindowID ID_IMPORT_SPELLING = wxNewId();
+const wxWindowID ID_IMPORT_EXPRESSIONS = wxNewId();
+const wxWindowID ID_EXPORT = wxNewId();
+const wxWindowID ID_QUIT = wxNewId();
+const wxWindowID ID_ACTIVE_GROUPS = wxNewId();
+const wxWindowID ID_SCREENSHOT = wxNewId();
+const wxWindowID ID_LANGUAGE_ENGLISH = wxNewId();
+const wxWindowID ID_LANGUAGE = wxNewId();
+const wxWindowID ID_SHOW_HINTS = wxNewId();
+const wxWindowID ID_SOUND = wxNewId();
+const wxWindowID ID_OPTIONS = wxNewId();
+const wxWindowID ID_HELP = wxNewId();
+const wxWindowID ID_DONATE = wxNewId();
+const wxWindowID ID_ABOUT = wxNewId();
+const wxWindowID ID_STATUSBAR1 = wxNewId();
+const wxWindowID ID_PROGRESS_PAGE = wxNewId();
+const wxWindowID ID_LEARN_PAGE = wxNewId();
+const wxWindowID ID_CARDS_PAGE = wxNewId();
+const wxWindowID ID_FORNAT_PAGE = wxNewId();
+const wxWindowID ID_NATFOR_PAGE = wxNewId();
+const wxWindowID ID_SPELLING_PAGE = wxNewId();
+const wxWindowID ID_GAMES_PAGE = wxNewId();
+const wxWindowID ID_GROUPS_PAGE = wxNewId();
+const wxWindowID ID_DICTIONARY_PAGE = wxNewId();
+
+const wxString CourseExtension = ".tml";
+
+MainFrame::ActivationProbe& ActivationProbeInstance()
+{
+    static MainFrame::ActivationProbe probe;
+    return probe;
+}
+
+// The typed text as a plain course name: trimmed, cut after the last folder
+// separator of either kind; empty when no usable name remains.
+wxString PlainCourseName(wxString typed)
+{
+    typed.Trim(true).Trim(false);
+    const size_t cut = typed.find_last_of("/\\");
+    if (cut != wxString::npos)
+        typed = typed.substr(cut + 1).Trim(true).Trim(false);
+    if (typed == "." || typed == "..")
+        return wxString();
+    return typed;
+}
+
+} // namespace
+
+int MainFrame::ScreenshotId()
+{
+    return ID_SCREENSHOT;
+}
 
 MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
-    : wxFrame(parent, id, "tarmelo 1.72", wxDefaultPosition, wxSize(600, 600))
+    : wxFrame(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id")
 {
-    SetName("id");
+    // Centring is implied: this toolkit rejects an alignment flag next to wxEXPAND.
+    const int sizerFlags = wxALL | wxEXPAND;
+
+    m_mainSizer = new wxBoxSizer(wxVERTICAL);
+    m_notebook = new wxAuiNotebook(this, ID_AUINOTEBOOK1, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    m_notebook->SetName("ID_AUINOTEBOOK1");
+    m_mainSizer->Add(m_notebook, 1, sizerFlags, 0);
+
+    m_hintSizer = new wxBoxSizer(wxHORIZONTAL);
+    m_prevHintButton = new wxButton(this, ID_BUTTON2, "<", wxDefaultPosition, wxSize(20, -1), wxBORDER_NONE,
+                                    wxDefaultValidator, "ID_BUTTON2");
+    m_hintSizer->Add(m_prevHintButton, 0, sizerFlags, 0);
+    m_hintText = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL1");
+    m_hintText->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+    m_hintText->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+    m_hintSizer->Add(m_hintText, 1, sizerFlags, 0);
+    m_nextHintButton = new wxButton(this, ID_BUTTON1, ">", wxDefaultPosition, wxSize(20, -1), wxBORDER_NONE,
+                                    wxDefaultValidator, "ID_BUTTON1");
+    m_hintSizer->Add(m_nextHintButton, 0, sizerFlags, 0);
+    m_mainSizer->Add(m_hintSizer, 0, sizerFlags, 0);
+
+    // TRANSLATORS: %s is the product's web site address.
+    const wxString linkLabel =
+        wxString::Format(_("You can get dictionaries at %s\nStart downloading dictionaries?"), ProductInfo::WebSite);
+    m_linkButton = new wxButton(this, ID_BUTTON3, linkLabel, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                                wxDefaultValidator, "ID_BUTTON3");
+    m_linkButton->Hide();
+    m_linkButton->SetForegroundColour(wxColour(0, 64, 255));
+    m_linkButton->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    m_linkButton->SetFont(wxFont(12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, true));
+    m_mainSizer->Add(m_linkButton, 0, sizerFlags, 0);
+    SetSizer(m_mainSizer);
+
+    BuildMenus();
+    m_statusBar = new wxStatusBar(this, ID_STATUSBAR1, wxSTB_SIZEGRIP, "ID_STATUSBAR1");
+    const int widths[] = {-100, 250};
+    const int styles[] = {wxSB_NORMAL, wxSB_NORMAL};
+    m_statusBar->SetFieldsCount(2, widths);
+    m_statusBar->SetStatusStyles(2, styles);
+    SetStatusBar(m_statusBar);
+
+    m_mainSizer->Fit(this);
+    m_mainSizer->SetSizeHints(this);
+
+    m_prevHintButton->Bind(wxEVT_BUTTON, &MainFrame::ShowPreviousHint, this);
+    m_nextHintButton->Bind(wxEVT_BUTTON, &MainFrame::ShowNextHint, this);
+    m_linkButton->Bind(wxEVT_BUTTON, &MainFrame::OnLinkButton, this);
+    Bind(wxEVT_MENU, &MainFrame::OpenCourseFile, this, ID_OPEN_FILE);
+    Bind(wxEVT_MENU, &MainFrame::OnGetDictionaries, this, ID_GET_DICTIONARIES);
+    Bind(wxEVT_MENU, &MainFrame::OpenCourse, this, ID_OPEN);
+    Bind(wxEVT_MENU, &MainFrame::OnNewCourse, this, ID_NEW);
+    Bind(wxEVT_MENU, &MainFrame::OnCopyCourse, this, ID_COPY);
+    Bind(wxEVT_MENU, &MainFrame::RenameCourse, this, ID_RENAME);
+    Bind(wxEVT_MENU, &MainFrame::ImportFile, this, ID_IMPORT);
+    Bind(wxEVT_MENU, &MainFrame::ImportSpelling, this, ID_IMPORT_SPELLING);
+    Bind(wxEVT_MENU, &MainFrame::ImportExpressions, this, ID_IMPORT_EXPRESSIONS);
+    Bind(wxEVT_MENU, &MainFrame::ExportCsv, this, ID_EXPORT);
+    Bind(wxEVT_MENU, &MainFrame::OnQuit, this, ID_QUIT);
+    Bind(wxEVT_MENU, &MainFrame::OnActiveGroups, this, ID_ACTIVE_GROUPS);
+    Bind(wxEVT_MENU, &MainFrame::TakeScreenshot, this, ID_SCREENSHOT);
+    Bind(wxEVT_MENU, &MainFrame::OnShowHints, this, ID_SHOW_HINTS);
+    Bind(wxEVT_MENU, &MainFrame::OnSound, this, ID_SOUND);
+    Bind(wxEVT_MENU, &MainFrame::OnOptions, this, ID_OPTIONS);
+    Bind(wxEVT_MENU, &MainFrame::OnHelp, this, ID_HELP);
+    Bind(wxEVT_MENU, &MainFrame::OnDonate, this, ID_DONATE);
+    Bind(wxEVT_MENU, &MainFrame::OnAbout, this, ID_ABOUT);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &MainFrame::OnPageChanged, this);
+    Bind(TARMELO_EVT_HOTKEY, &MainFrame::OnHotKey, this, ID_SCREENSHOT);
+
+    SetTitle("tarmelo 1.72");
+    PlaceWindow();
+
+    m_learnPage = nullptr;
+    // Adding the first page selects it, which activates the Progress page.
+    m_progressPage = new WordProgress(m_notebook, ID_PROGRESS_PAGE);
+    m_notebook->AddPage(m_progressPage, _("Progress"), false);
+    m_learnPage = new WordLearn(m_notebook, ID_LEARN_PAGE);
+    m_notebook->AddPage(m_learnPage, _("Learn"), false);
+    m_cardsPage = new WordCard(m_notebook, ID_CARDS_PAGE, wxDefaultPosition, wxDefaultSize);
+    m_notebook->AddPage(m_cardsPage, _("Cards"), false);
+    m_forNatPage = new WordList(m_notebook, ID_FORNAT_PAGE);
+    m_notebook->AddPage(m_forNatPage, _("For => Nat"), false);
+    m_natForPage = new WordList(m_notebook, ID_NATFOR_PAGE);
+    m_notebook->AddPage(m_natForPage, _("Nat => For"), false);
+    m_spellingPage = new WordSpell(m_notebook, ID_SPELLING_PAGE);
+    m_notebook->AddPage(m_spellingPage, _("Spelling"), false);
+    m_gamesPage = new WordGame(m_notebook, ID_GAMES_PAGE, wxDefaultPosition, wxDefaultSize);
+    m_notebook->AddPage(m_gamesPage, _("Games"), false);
+    m_groupsPage = new WordGroup(m_notebook, ID_GROUPS_PAGE);
+    m_notebook->AddPage(m_groupsPage, _("Groups"), false);
+    m_dictionaryPage = new WordEdit(m_notebook, ID_DICTIONARY_PAGE);
+    m_notebook->AddPage(m_dictionaryPage, _("Dictionary"), false);
+
+    RegisterScreenshotHotKey();
+    UpdateStatusCourse();
+    BuildLanguageMenu();
+    LoadHints();
+    const wxString course = theData ? theData->GetSetting('d', "file") : wxString();
+    m_linkButton->Show(course.empty() || course == "default");
+    m_mainSizer->Layout();
+    m_soundItem->Check(theData && theData->GetIntSetting('s', "enabled") != 0);
+}
+
+MainFrame::~MainFrame()
+{
+    ReleaseHotKey();
+}
+
+void MainFrame::BuildMenus()
+{
+    auto* dictionaryMenu = new wxMenu;
+    dictionaryMenu->Append(ID_OPEN_FILE, _("Open dictionary file..."),
+                           _("Open dictionary file with file extension .tml on your computer"));
+    dictionaryMenu->Append(ID_GET_DICTIONARIES, _("Get dictionaries"), _("Get dictionaries"));
+    dictionaryMenu->AppendSeparator();
+    dictionaryMenu->Append(ID_OPEN, _("Open..."), _("Open learning course"));
+    dictionaryMenu->Append(ID_NEW, _("New"), _("Create new empty learning course"));
+    dictionaryMenu->Append(ID_COPY, _("Copy..."), _("Copy learning course to other without marks"));
+    dictionaryMenu->Append(ID_RENAME, _("Rename..."), _("Rename learning course"));
+    dictionaryMenu->AppendSeparator();
+    dictionaryMenu->Append(ID_IMPORT, _("Import..."), _("Import dictionary"));
+    dictionaryMenu->Append(ID_IMPORT_SPELLING, _("Import spelling..."), _("Import spelling"));
+    dictionaryMenu->Append(ID_IMPORT_EXPRESSIONS, _("Import expressions..."), _("Import expressions"));
+    dictionaryMenu->Append(ID_EXPORT, _("Export..."), _("Export dictionary to CSV"));
+    dictionaryMenu->AppendSeparator();
+    // TRANSLATORS: the part after the TAB is the menu accelerator.
+    dictionaryMenu->Append(ID_QUIT, _("Quit\tAlt-F4"), _("Quit the application"));
+
+    m_optionsMenu = new wxMenu;
+    m_optionsMenu->Append(ID_ACTIVE_GROUPS, _("Active group..."), _("Change active word group"));
+    m_optionsMenu->Append(ID_SCREENSHOT, _("Screenshot"), _("Take screenshot"));
+    m_languageMenu = new wxMenu;
+    m_languageMenu->Append(ID_LANGUAGE_ENGLISH, _("English"), wxEmptyString);
+    m_optionsMenu->Append(ID_LANGUAGE, _("Language"), m_languageMenu, _("Language"));
+    m_showHintsItem = m_optionsMenu->AppendCheckItem(ID_SHOW_HINTS, _("Show hints"), _("Shows or hides hints"));
+    m_soundItem = m_optionsMenu->AppendCheckItem(ID_SOUND, _("Sound"), _("Enables foreign word pronunciation"));
+    m_optionsMenu->Append(ID_OPTIONS, _("Options..."), _("Program options"));
+
+    auto* helpMenu = new wxMenu;
+    helpMenu->Append(ID_HELP, _("Help"), _("Get help"));
+    helpMenu->Append(ID_DONATE, _("Donate"), _("Donate to help the development"));
+    // TRANSLATORS: the part after the TAB is the menu accelerator.
+    helpMenu->Append(ID_ABOUT, _("About\tF1"), _("Show info about software"));
+
+    auto* menuBar = new wxMenuBar;
+    menuBar->Append(dictionaryMenu, _("Dictionary"));
+    menuBar->Append(m_optionsMenu, _("Options"));
+    menuBar->Append(helpMenu, _("Help"));
+    SetMenuBar(menuBar);
+}
+
+void MainFrame::PlaceWindow()
+{
+    if (!theData)
+        return;
+    int totalWidth = 0;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        totalWidth += wxDisplay(i).GetGeometry().GetWidth();
+
+    int left = theData->GetIntSetting('w', "left");
+    if (left > totalWidth)
+        left = -1;
+    const int top = theData->GetIntSetting('w', "top");
+    const int width = theData->GetIntSetting('w', "width");
+    const int height = theData->GetIntSetting('w', "height");
+    SetSize(left, top, width, height);
+
+    if (top == -1 || left == -1)
+        Centre(wxBOTH);
+    else if (theData->GetIntSetting('w', "maximized") == 1)
+        Maximize();
+}
+
+void MainFrame::RegisterScreenshotHotKey()
+{
+    if (!theData)
+        return;
+    const int key = theData->GetIntSetting('z', "key_code");
+    const int modifiers = theData->GetIntSetting('z', "modifiers");
+    if (key == 0)
+        return;
+    if (!m_hotKey.Register(this, ID_SCREENSHOT, modifiers, KeyCodeToVirtualKey(key)))
+        Dialogs().ShowMessage(nullptr, _("Unable to register screenshot hotkey"), "Message", wxOK | wxCENTRE);
 }
 
 void MainFrame::ReleaseHotKey()
+{
+    m_hotKey.Unregister();
+}
+
+bool MainFrame::IsClosed() const
+{
+    return m_closed || !theData;
+}
+
+void MainFrame::SetActivationProbe(ActivationProbe probe)
+{
+    ActivationProbeInstance() = std::move(probe);
+}
+
+void MainFrame::Probe(const wxString& step) const
+{
+    if (const ActivationProbe& probe = ActivationProbeInstance())
+        probe(step);
+}
+
+void MainFrame::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    if (IsClosed())
+        return;
+    if (m_learnPage) {
+        Probe("WordLearn::StopAuto");
+        m_learnPage->StopAuto();
+    }
+
+    bool practice = false;
+    switch (event.GetSelection()) {
+    case 0:
+        Probe("WordProgress::UpdateStats");
+        if (m_progressPage)
+            m_progressPage->UpdateStats();
+        break;
+    case 1:
+        Probe("WordLearn::Start");
+        if (m_learnPage)
+            m_learnPage->Start();
+        practice = true;
+        break;
+    case 2:
+        Probe("WordCard::Start");
+        if (m_cardsPage)
+            m_cardsPage->Start();
+        practice = true;
+        break;
+    case 3:
+        Probe("WordList::Start 0");
+        if (m_forNatPage)
+            m_forNatPage->Start(0);
+        practice = true;
+        break;
+    case 4:
+        Probe("WordList::Start 1");
+        if (m_natForPage)
+            m_natForPage->Start(1);
+        practice = true;
+        break;
+    case 5:
+        Probe("WordSpell::Start");
+        if (m_spellingPage)
+            m_spellingPage->Start();
+        practice = true;
+        break;
+    case 6:
+        Probe("WordGame::Start");
+        if (m_gamesPage)
+            m_gamesPage->Start();
+        break;
+    case 7:
+        Probe("WordGroup::Reload");
+        if (m_groupsPage)
+            m_groupsPage->Reload();
+        break;
+    case 8:
+        Probe("WordEdit::Reload");
+        if (m_dictionaryPage)
+            m_dictionaryPage->Reload();
+        break;
+    default:
+        break;
+    }
+    // A page's activation may end in a dialog during which the window closes.
+    if (IsClosed())
+        return;
+    if (practice) {
+        Probe("CData::ResumeTime");
+        theData->ResumeTime();
+    } else {
+        Probe("CData::PauseTime");
+        theData->PauseTime();
+    }
+
+    if (m_showHintsItem && m_showHintsItem->IsChecked()) {
+        Probe("ShowNextHint");
+        wxCommandEvent none;
+        ShowNextHint(none);
+    }
+}
+
+void MainFrame::RefreshCurrentPage()
+{
+    if (IsClosed())
+        return;
+    wxAuiNotebookEvent event(wxEVT_NULL, 0);
+    event.SetSelection(m_notebook->GetSelection());
+    event.SetOldSelection(-1);
+    OnPageChanged(event);
+    UpdateStatusCourse();
+}
+
+void MainFrame::UpdateStatusCourse()
+{
+    if (IsClosed())
+        return;
+    m_statusBar->SetStatusText(theData->GetSetting('d', "file"), 1);
+}
+
+void MainFrame::CourseChanged()
+{
+    RefreshCurrentPage();
+    // The check follows the course now current, which has its own setting.
+    if (!IsClosed())
+        m_soundItem->Check(theData->IsSoundEnabled());
+}
+
+bool MainFrame::SaveBeforeSwitch()
+{
+    // A failed save has shown its own error box.
+    return !IsClosed() && theData->SaveCourse();
+}
+
+void MainFrame::OpenCourseFile(wxCommandEvent&)
+{
+    if (IsClosed())
+        return;
+    wxString path;
+    if (!Dialogs().ChooseFile(this, _("Choose a dictionary file"), "Dictionary|*.tml", path))
+        return;
+    if (!SaveBeforeSwitch())
+        return;
+    if (!theData->ImportCourse(path))
+        return;
+    theData->LoadCourse();
+    CourseChanged();
+}
+
+void MainFrame::OpenCourse(wxCommandEvent&)
+{
+    if (IsClosed())
+        return;
+    wxArrayString names;
+    int selection = theData->ListCourses(names);
+    if (!Dialogs().ChooseOne(this, _("Please select course"), _("Courses"), names, selection))
+        return;
+    if (IsClosed() || selection < 0 || selection >= static_cast<int>(names.size()))
+        return;
+    const wxString chosen = names[selection];
+    // Choosing the current course reloads its last saved state on purpose.
+    if (chosen != theData->GetSetting('d', "file") && !SaveBeforeSwitch())
+        return;
+    theData->SetSetting('d', "file", chosen, true);
+    theData->LoadCourse();
+    CourseChanged();
+}
+
+void MainFrame::OnNewCourse(wxCommandEvent&)
+{
+    NewCourse(false);
+}
+
+void MainFrame::OnCopyCourse(wxCommandEvent&)
+{
+    NewCourse(true);
+}
+
+void MainFrame::NewCourse(bool copy)
+{
+    if (IsClosed())
+        return;
+    wxString typed;
+    if (!Dialogs().AskText(this, _("Please enter a new course name"), _("Course name"), wxEmptyString, typed))
+        return;
+    wxString name = PlainCourseName(typed);
+    if (name.EndsWith(CourseExtension)) {
+        name.RemoveLast(CourseExtension.length());
+        name.Trim(true);
+    }
+    if (name.empty() || IsClosed())
+        return;
+    // Without a course folder (its box has been shown) there is nothing to clash with.
+    const wxString folder = theData->GetDictFolder();
+    if (!folder.empty() && wxFileExists(folder + name + CourseExtension)) {
+        Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
+        return;
+    }
+    if (!SaveBeforeSwitch())
+        return;
+
+    if (copy)
+        theData->MarkAllToLearn();
+    else
+        theData->Clear();
+    theData->ResetCourseSettings();
+    theData->SetSetting('d', "file", name, true);
+    CourseChanged();
+}
+
+void MainFrame::RenameCourse(wxCommandEvent&)
+{
+    if (IsClosed())
+        return;
+    const wxString old = theData->GetSetting('d', "file");
+    if (old.empty())
+        return;
+    wxString typed;
+    if (!Dialogs().AskText(this, _("Please enter a new course name"), _("Course name"), old, typed))
+        return;
+    const wxString name = PlainCourseName(typed);
+    if (name.empty() || name == old || IsClosed())
+        return;
+    const wxString folder = theData->GetDictFolder();
+    if (!folder.empty() && wxFileExists(folder + name + CourseExtension)) {
+        Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
+        return;
+    }
+
+    theData->SetSetting('d', "file", name, true);
+    if (!theData->SaveCourse()) {
+        // The course keeps its old name and file; the save has shown why.
+        theData->SetSetting('d', "file", old, true);
+        CourseChanged();
+        return;
+    }
+    const wxString oldFile = folder + old + CourseExtension;
+    if (!folder.empty() && wxFileExists(folder + name + CourseExtension) && wxFileExists(oldFile))
+        wxRemoveFile(oldFile);
+    CourseChanged();
+}
+
+void MainFrame::OnActiveGroups(wxCommandEvent&)
+{
+    if (IsClosed())
+        return;
+    DlgGroup dialog(this, wxID_ANY);
+    if (Dialogs().ShowModal(dialog) == wxID_OK)
+        RefreshCurrentPage();
+}
+
+void MainFrame::OnOptions(wxCommandEvent&)
+{
+    if (IsClosed())
+        return;
+    DlgOptions dialog(this, wxID_ANY);
+    if (Dialogs().ShowModal(dialog) != wxID_OK || IsClosed())
+        return;
+    theData->ApplyAutosave();
+    m_soundItem->Check(dialog.IsSoundEnabled());
+    if (m_learnPage)
+        m_learnPage->UpdateFont();
+    if (m_cardsPage)
+        m_cardsPage->UpdateFont();
+}
+
+void MainFrame::LoadHints()
+{
+    const wxString hintsFile = "hints.txt";
+    if (wxFileExists(hintsFile)) {
+        wxTextFile file;
+        if (file.Open(hintsFile, wxConvAuto())) {
+            for (size_t i = 0; i < file.GetLineCount(); ++i)
+                m_hints.Add(file.GetLine(i));
+            // A byte-order mark is not part of the first hint.
+            if (!m_hints.empty() && m_hints[0].StartsWith(wxString(wxUniChar(0xFEFF))))
+                m_hints[0].erase(0, 1);
+            for (size_t i = 1; i < m_hints.size(); ++i) {
+                const size_t j = static_cast<size_t>(std::rand()) % (i + 1);
+                std::swap(m_hints[i], m_hints[j]);
+            }
+            wxCommandEvent none;
+            ShowNextHint(none);
+        }
+    }
+    m_showHintsItem->Check(theData && theData->GetIntSetting('o', "hint") != 0);
+    wxCommandEvent none;
+    OnShowHints(none);
+}
+
+void MainFrame::ShowNextHint(wxCommandEvent&)
+{
+    if (m_hints.empty()) {
+        m_hintText->ChangeValue(wxEmptyString);
+        return;
+    }
+    const wxString first = m_hints[0];
+    m_hints.RemoveAt(0);
+    m_hints.Add(first);
+    m_hintText->ChangeValue(first);
+}
+
+void MainFrame::ShowPreviousHint(wxCommandEvent&)
+{
+    if (m_hints.empty()) {
+        m_hintText->ChangeValue(wxEmptyString);
+        return;
+    }
+    const wxString last = m_hints.Last();
+    m_hints.RemoveAt(m_hints.size() - 1);
+    m_hints.Insert(last, 0);
+    m_hintText->ChangeValue(m_hints.Last());
+}
+
+void MainFrame::OnShowHints(wxCommandEvent&)
+{
+    const bool checked = m_showHintsItem->IsChecked();
+    m_hintSizer->ShowItems(checked);
+    m_mainSizer->Layout();
+    if (!IsClosed())
+        theData->SetIntSetting('o', "hint", checked ? 1 : 0, true);
+}
+
+void MainFrame::OnSound(wxCommandEvent&)
+{
+    if (!IsClosed())
+        theData->SetIntSetting('s', "enabled", m_soundItem->IsChecked() ? 1 : 0, false);
+}
+
+void MainFrame::OnHelp(wxCommandEvent&)
+{
+    if (!IsClosed())
+        theData->OpenUrl(ProductInfo::WebSite);
+}
+
+void MainFrame::OnGetDictionaries(wxCommandEvent&)
+{
+    if (!IsClosed())
+        theData->OpenUrl(ProductInfo::WebSite);
+}
+
+void MainFrame::OnLinkButton(wxCommandEvent&)
+{
+    if (!IsClosed())
+        theData->OpenUrl(ProductInfo::WebSite);
+}
+
+void MainFrame::OnAbout(wxCommandEvent&)
+{
+    const wxString text = _("Language learning software") + " 'tarmelo'.\n" + ProductInfo::AuthorLine + "\n" +
+                          ProductInfo::WebSite + "\n\n" + _("Help us to translate the tarmelo User Interface!");
+    Dialogs().ShowMessage(this, text, _("About") + " tarmelo", wxOK | wxICON_INFORMATION);
+}
+
+void MainFrame::OnDonate(wxCommandEvent&)
+{
+    Dialogs().ShowMessage(this, _("Donate to help the development using PayPal to") + " " +
+                                    ProductInfo::DonationAddress,
+                          _("Donate"), wxOK | wxICON_INFORMATION);
+}
+
+void MainFrame::OnQuit(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void MainFrame::TakeScreenshot(wxCommandEvent&)
+{
+    // Screenshots are not taken yet.
+}
+
+void MainFrame::OnHotKey(wxCommandEvent&)
+{
+    if (IsClosed())
+        return;
+    wxCommandEvent none;
+    TakeScreenshot(none);
+}
+
+void MainFrame::BuildLanguageMenu()
+{
+    // Until catalogs are offered the menu keeps its one "English" entry.
+}
+
+void MainFrame::OnLanguage(wxCommandEvent&)
 {
 }
 
 void MainFrame::OnClose(wxCloseEvent&)
 {
-    delete theData;
-    theData = nullptr;
+    // The first request does the work; any later one finds nothing to do.
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (m_learnPage)
+        m_learnPage->StopAuto();
+    ReleaseHotKey();
+
+    if (theData) {
+        WindowPlacement placement;
+        const wxRect rect = GetRect();
+        placement.left = rect.x;
+        placement.top = rect.y;
+        placement.width = rect.width;
+        placement.height = rect.height;
+        placement.maximized = IsMaximized();
+        // Each writer shows its own error box on failure, while the window is still up.
+        theData->SaveSettings(placement);
+        theData->SaveCourse();
+        delete theData;
+        theData = nullptr;
+    }
     Destroy();
 }

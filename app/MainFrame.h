@@ -1,16 +1,132 @@
 #pragma once
 
-#include <wx/frame.h>
+#include "app/GlobalHotKey.h"
 
-// For now a bare window: the notebook, menus and commands come next.
+#include <wx/arrstr.h>
+#include <wx/frame.h>
+#include <wx/string.h>
+
+#include <functional>
+
+class wxAuiNotebook;
+class wxAuiNotebookEvent;
+class wxBoxSizer;
+class wxButton;
+class wxMenu;
+class wxMenuItem;
+class wxStatusBar;
+class wxTextCtrl;
+class WordCard;
+class WordEdit;
+class WordGame;
+class WordGroup;
+class WordLearn;
+class WordList;
+class WordProgress;
+class WordSpell;
+
+// The program's only top-level window: the notebook of the nine pages, the
+// hint bar, the menus and the status bar, and the commands that change the
+// current course.
 class MainFrame : public wxFrame
 {
 public:
     MainFrame(wxWindow* parent, wxWindowID id);
+    ~MainFrame() override;
 
     // Gives up the screenshot hot key before the window goes.
     void ReleaseHotKey();
 
-private:
+    // Activates the page whose index the event carries.
+    void OnPageChanged(wxAuiNotebookEvent& event);
+    // Repeats the activation of the current page and shows the course name.
+    void RefreshCurrentPage();
+    void UpdateStatusCourse();
+
+    // Course commands
+    void OpenCourseFile(wxCommandEvent& event);
+    void OpenCourse(wxCommandEvent& event);
+    void OnNewCourse(wxCommandEvent& event);
+    void OnCopyCourse(wxCommandEvent& event);
+    void NewCourse(bool copy);
+    void RenameCourse(wxCommandEvent& event);
+    void OnActiveGroups(wxCommandEvent& event);
+    void OnOptions(wxCommandEvent& event);
+
+    // Import and export
+    void ImportFile(wxCommandEvent& event);
+    void ImportSpelling(wxCommandEvent& event);
+    void ImportExpressions(wxCommandEvent& event);
+    void ExportCsv(wxCommandEvent& event);
+
+    // Hints and the small commands
+    void LoadHints();
+    void ShowNextHint(wxCommandEvent& event);
+    void ShowPreviousHint(wxCommandEvent& event);
+    void OnShowHints(wxCommandEvent& event);
+    void OnSound(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnGetDictionaries(wxCommandEvent& event);
+    void OnLinkButton(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnDonate(wxCommandEvent& event);
+    void OnQuit(wxCommandEvent& event);
+
+    // Screenshot and language
+    void TakeScreenshot(wxCommandEvent& event);
+    void OnHotKey(wxCommandEvent& event);
+    void BuildLanguageMenu();
+    void OnLanguage(wxCommandEvent& event);
+
     void OnClose(wxCloseEvent& event);
+
+    // The hints in rotation order; the one on screen is the last.
+    const wxArrayString& GetHints() const { return m_hints; }
+
+    // Reports each step of every main window's page activations by name, from
+    // construction on (for tests); an empty probe reports nothing.
+    using ActivationProbe = std::function<void(const wxString& step)>;
+    static void SetActivationProbe(ActivationProbe probe);
+
+    // The identifier of the "Screenshot" entry, under which the hot key runs.
+    static int ScreenshotId();
+
+private:
+    void BuildMenus();
+    void PlaceWindow();
+    void RegisterScreenshotHotKey();
+    // After a command that changed the current course or its content.
+    void CourseChanged();
+    // Saves the current course before another replaces it; false when the
+    // save failed and the command must stop.
+    bool SaveBeforeSwitch();
+    bool IsClosed() const;
+    void Probe(const wxString& step) const;
+
+    wxBoxSizer* m_hintSizer = nullptr;
+    wxBoxSizer* m_mainSizer = nullptr;
+    wxButton* m_prevHintButton = nullptr;
+    wxStatusBar* m_statusBar = nullptr;
+    wxMenu* m_optionsMenu = nullptr;
+    wxMenuItem* m_showHintsItem = nullptr;
+    wxMenuItem* m_soundItem = nullptr;
+    wxButton* m_linkButton = nullptr;
+    wxAuiNotebook* m_notebook = nullptr;
+    wxMenu* m_languageMenu = nullptr;
+    wxButton* m_nextHintButton = nullptr;
+    wxTextCtrl* m_hintText = nullptr;
+    WordProgress* m_progressPage = nullptr;
+    WordLearn* m_learnPage = nullptr;
+    WordCard* m_cardsPage = nullptr;
+    WordList* m_forNatPage = nullptr;
+    WordList* m_natForPage = nullptr;
+    WordSpell* m_spellingPage = nullptr;
+    WordGame* m_gamesPage = nullptr;
+    WordGroup* m_groupsPage = nullptr;
+    WordEdit* m_dictionaryPage = nullptr;
+    wxArrayString m_hints;
+
+    GlobalHotKey m_hotKey;
+    // Set once the close handler has run: the course data is gone.
+    bool m_closed = false;
 };

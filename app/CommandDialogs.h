@@ -1,0 +1,37 @@
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class wxDialog;
+class wxWindow;
+
+// The modal dialogs and message boxes of the main window's commands. The
+// program shows real dialogs; tests install their own answers.
+class CommandDialogs
+{
+public:
+    virtual ~CommandDialogs() = default;
+
+    // A file dialog for opening an existing file; false on Cancel.
+    virtual bool ChooseFile(wxWindow* parent, const wxString& message, const wxString& filter,
+                            wxString& path) = 0;
+    // A single-choice dialog. selection comes in as the item to preselect
+    // (-1 keeps the dialog's default) and goes out as the chosen item (-1 for
+    // none); false on Cancel.
+    virtual bool ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
+                           const wxArrayString& names, int& selection) = 0;
+    // A text-entry dialog with OK and Cancel; false on Cancel.
+    virtual bool AskText(wxWindow* parent, const wxString& message, const wxString& caption,
+                         const wxString& initial, wxString& answer) = 0;
+    // A message box with the toolkit's style flags; returns the button chosen.
+    virtual int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption,
+                            long style) = 0;
+    // Runs a dialog modally and returns its result.
+    virtual int ShowModal(wxDialog& dialog) = 0;
+};
+
+// The dialogs in force: the real ones unless a test installed others.
+CommandDialogs& Dialogs();
+// Installs dialogs (not owned); null restores the real ones.
+void SetCommandDialogs(CommandDialogs* dialogs);

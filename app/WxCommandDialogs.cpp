@@ -1,0 +1,50 @@
+#include "app/WxCommandDialogs.h"
+
+#include <wx/choicdlg.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+
+bool WxCommandDialogs::ChooseFile(wxWindow* parent, const wxString& message, const wxString& filter,
+                                  wxString& path)
+{
+    wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, filter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = dialog.GetPath();
+    return true;
+}
+
+bool WxCommandDialogs::ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
+                                 const wxArrayString& names, int& selection)
+{
+    wxSingleChoiceDialog dialog(parent, message, caption, names);
+    if (selection >= 0 && selection < static_cast<int>(names.size()))
+        dialog.SetSelection(selection);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    selection = names.empty() ? -1 : dialog.GetSelection();
+    return true;
+}
+
+bool WxCommandDialogs::AskText(wxWindow* parent, const wxString& message, const wxString& caption,
+                               const wxString& initial, wxString& answer)
+{
+    wxTextEntryDialog dialog(parent, message, caption, initial, wxOK | wxCANCEL | wxCENTRE);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    answer = dialog.GetValue();
+    return true;
+}
+
+int WxCommandDialogs::ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption,
+                                  long style)
+{
+    return wxMessageBox(text, caption, style, parent);
+}
+
+int WxCommandDialogs::ShowModal(wxDialog& dialog)
+{
+    return dialog.ShowModal();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/CommandDialogs.h"
+
+// The main window's dialogs as the toolkit shows them.
+class WxCommandDialogs : public CommandDialogs
+{
+public:
+    bool ChooseFile(wxWindow* parent, const wxString& message, const wxString& filter,
+                    wxString& path) override;
+    bool ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
+                   const wxArrayString& names, int& selection) override;
+    bool AskText(wxWindow* parent, const wxString& message, const wxString& caption,
+                 const wxString& initial, wxString& answer) override;
+    int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption,
+                    long style) override;
+    int ShowModal(wxDialog& dialog) override;
+};

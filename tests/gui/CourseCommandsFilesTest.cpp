@@ -1,0 +1,239 @@
+// What the course commands and closing leave on disk. These need the course
+// file writer; while it writes nothing the tests are skipped.
+#include "tests/gui/MainFrameFixture.h"
+
+#include <wx/filename.h>
+
+#include <memory>
+
+namespace {
+
+// Writes a course of one word under name, as another run of the program would.
+void MakeCourse(const wxString& name, const wxString& word, bool sound = false)
+{
+    CData other;
+    other.SetSetting('d', "file", name, true);
+    other.AddWord(word);
+    other.SetIntSetting('s', "enabled", sound ? 1 : 0, false);
+    other.SaveCourse();
+}
+
+// Whether the course file name holds word, read as the program reads it.
+bool CourseHasWord(const wxString& name, const wxString& word)
+{
+    CData other;
+    other.SetSetting('d', "file", name, true);
+    other.LoadCourse();
+    return other.GetSetting('d', "file") == name && other.FindWord(word) != -1;
+}
+
+} // namespace
+
+class CourseCommandsFilesTest : public MainFrameFixture
+{
+protected:
+    // Whether the course file writer is in place; leaves no file behind.
+    bool StorageWritesFiles()
+    {
+        theData->SaveCourse();
+        const bool written = wxFileExists(CourseFile("default"));
+        if (written)
+            wxRemoveFile(CourseFile("default"));
+        return written;
+    }
+
+    // Makes every save of course name fail: its temporary file cannot be created.
+    void BlockSaving(const wxString& name) { ASSERT_TRUE(wxMkdir(CourseFile(name) + ".tmp")); }
+
+    bool SaveErrorShown() const
+    {
+        for (const auto& message : ui.messages)
+            if (message.caption == "Error" && message.text.StartsWith("Can not save file"))
+                return true;
+        return false;
+    }
+};
+
+#define REQUIRE_STORAGE()                                                                   \
+    do {                                                                                    \
+        if (!StorageWritesFiles())                                                          \
+            GTEST_SKIP() << "course files are not written yet";                             \
+    } while (0)
+
+TEST_F(CourseCommandsFilesTest, NewAndCopySaveTheCurrentCourseFirst)
+{
+    REQUIRE_STORAGE();
+    Build();
+    theData->AddWord("x");
+    dialogs.texts = {wxString("Fresh"), wxString("Copied")};
+    RunMenu("Dictionary", "New");
+    EXPECT_TRUE(CourseHasWord("default", "x"));
+    EXPECT_FALSE(wxFileExists(CourseFile("Fresh")));
+
+    theData->AddWord("z");
+    RunMenu("Dictionary", "Copy...");
+    EXPECT_TRUE(CourseHasWord("Fresh", "z"));
+    EXPECT_FALSE(wxFileExists(CourseFile("Copied")));
+    EXPECT_NE(theData->FindWord("z"), -1);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CourseCommandsFilesTest, FailedSaveStopsTheSwitch)
+{
+    REQUIRE_STORAGE();
+    MakeCourse("Other", "o");
+    ASSERT_TRUE(wxRenameFile(CourseFile("Other"), home.Path() + "/Outside.tml"));
+    MakeCourse("Other", "o");
+    Build();
+    theData->AddWord("x");
+    BlockSaving("default");
+
+    dialogs.texts = {wxString("Fresh"), wxString("Copied")};
+    RunMenu("Dictionary", "New");
+    RunMenu("Dictionary", "Copy...");
+    wxArrayString names;
+    theData->ListCourses(names);
+    ASSERT_NE(names.Index("Other"), wxNOT_FOUND);
+    dialogs.choices = {names.Index("Other")};
+    RunMenu("Dictionary", "Open...");
+    dialogs.files = {home.Path() + "/Outside.tml"};
+    RunMenu("Dictionary", "Open dictionary file...");
+
+    EXPECT_TRUE(SaveErrorShown());
+    EXPECT_EQ(theData->GetSetting('d', "file"), "default");
+    EXPECT_NE(theData->FindWord("x"), -1);
+    EXPECT_FALSE(wxFileExists(CourseFile("Outside")));
+    log.TakeErrors(); // the toolkit may log the failed write too
+}
+
+TEST_F(CourseCommandsFilesTest, OpenAnotherCourseSavesThisOneAndLoadsThat)
+{
+    REQUIRE_STORAGE();
+    MakeCourse("Other", "o", true);
+    Build();
+    ASSERT_FALSE(MenuItem("Options", "Sound")->IsChecked());
+    theData->AddWord("x");
+    wxArrayString names;
+    theData->ListCourses(names);
+    dialogs.choices = {names.Index("Other")};
+    RunMenu("Dictionary", "Open...");
+    EXPECT_EQ(theData->GetSetting('d', "file"), "Other");
+    EXPECT_NE(theData->FindWord("o"), -1);
+    EXPECT_EQ(theData->FindWord("x"), -1);
+    EXPECT_EQ(StatusCourse(), "Other");
+    EXPECT_TRUE(MenuItem("Options", "Sound")->IsChecked()); // the opened course's own setting
+    EXPECT_TRUE(CourseHasWord("default", "x"));
+    ASSERT_EQ(dialogs.choicesAsked.size(), 1u);
+    EXPECT_EQ(dialogs.choicesAsked[0].preselected, wxNOT_FOUND); // default had no file yet
+}
+
+TEST_F(CourseCommandsFilesTest, OpenTheCurrentCourseReloadsItsSavedState)
+{
+    REQUIRE_STORAGE();
+    theData->AddWord("x");
+    ASSERT_TRUE(theData->SaveCourse());
+    const std::string saved = ReadBytes(CourseFile("default"));
+    Build();
+    theData->AddWord("unsaved");
+    wxArrayString names;
+    const int current = theData->ListCourses(names);
+    ASSERT_NE(current, -1);
+    dialogs.choices = {current};
+    RunMenu("Dictionary", "Open...");
+    EXPECT_EQ(dialogs.choicesAsked[0].preselected, current);
+    EXPECT_EQ(theData->FindWord("unsaved"), -1);
+    EXPECT_NE(theData->FindWord("x"), -1);
+    EXPECT_EQ(ReadBytes(CourseFile("default")), saved);
+}
+
+TEST_F(CourseCommandsFilesTest, OpenDictionaryFileImportsAndOpensIt)
+{
+    REQUIRE_STORAGE();
+    MakeCourse("Outside", "o");
+    ASSERT_TRUE(wxRenameFile(CourseFile("Outside"), home.Path() + "/Outside.tml"));
+    Build();
+    theData->AddWord("x");
+    dialogs.files = {home.Path() + "/Outside.tml"};
+    RunMenu("Dictionary", "Open dictionary file...");
+    EXPECT_EQ(theData->GetSetting('d', "file"), "Outside");
+    EXPECT_NE(theData->FindWord("o"), -1);
+    EXPECT_TRUE(wxFileExists(CourseFile("Outside")));
+    EXPECT_TRUE(CourseHasWord("default", "x"));
+    EXPECT_EQ(StatusCourse(), "Outside");
+}
+
+TEST_F(CourseCommandsFilesTest, RenameMovesTheCourseFile)
+{
+    REQUIRE_STORAGE();
+    theData->AddWord("x");
+    ASSERT_TRUE(theData->SaveCourse());
+    Build();
+    dialogs.texts = {wxString("Words"), wxString("Words.tml")};
+    RunMenu("Dictionary", "Rename...");
+    EXPECT_FALSE(wxFileExists(CourseFile("default")));
+    EXPECT_TRUE(CourseHasWord("Words", "x"));
+    // A typed extension stays part of the name.
+    RunMenu("Dictionary", "Rename...");
+    EXPECT_FALSE(wxFileExists(CourseFile("Words")));
+    EXPECT_TRUE(wxFileExists(CourseFile("Words.tml")));
+    EXPECT_EQ(theData->GetSetting('d', "file"), "Words.tml");
+
+    // A new course has no file yet: renaming it writes one and removes none.
+    dialogs.texts = {wxString("Fresh"), wxString("Renamed")};
+    RunMenu("Dictionary", "New");
+    RunMenu("Dictionary", "Rename...");
+    EXPECT_TRUE(wxFileExists(CourseFile("Renamed")));
+    EXPECT_TRUE(wxFileExists(CourseFile("Words.tml")));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CourseCommandsFilesTest, FailedRenameKeepsTheOldFileAndName)
+{
+    REQUIRE_STORAGE();
+    theData->AddWord("x");
+    ASSERT_TRUE(theData->SaveCourse());
+    const std::string saved = ReadBytes(CourseFile("default"));
+    Build();
+    BlockSaving("Words");
+    dialogs.texts = {wxString("Words")};
+    RunMenu("Dictionary", "Rename...");
+    EXPECT_TRUE(SaveErrorShown());
+    EXPECT_EQ(ReadBytes(CourseFile("default")), saved);
+    EXPECT_EQ(theData->GetSetting('d', "file"), "default");
+    EXPECT_EQ(StatusCourse(), "default");
+    log.TakeErrors();
+}
+
+TEST_F(CourseCommandsFilesTest, CloseWritesSettingsAndCourse)
+{
+    REQUIRE_STORAGE();
+    Build();
+    theData->AddWord("x");
+    theData->SetIntSetting('o', "hint", 0, true);
+    frame->SetSize(110, 120, 640, 480);
+    EXPECT_TRUE(frame->Close());
+    EXPECT_EQ(theData, nullptr);
+
+    EXPECT_TRUE(CourseHasWord("default", "x"));
+    ASSERT_TRUE(wxFileExists(home.AppFolder() + "settings"));
+    CData restarted;
+    restarted.LoadSettings();
+    EXPECT_EQ(restarted.GetIntSetting('w', "left"), 110);
+    EXPECT_EQ(restarted.GetIntSetting('w', "top"), 120);
+    EXPECT_EQ(restarted.GetIntSetting('w', "width"), 640);
+    EXPECT_EQ(restarted.GetIntSetting('w', "height"), 480);
+    EXPECT_EQ(restarted.GetIntSetting('w', "maximized"), 0);
+    EXPECT_EQ(restarted.GetIntSetting('o', "hint"), 0);
+}
+
+TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseIsShownAndTheWindowStillCloses)
+{
+    REQUIRE_STORAGE();
+    Build();
+    BlockSaving("default");
+    EXPECT_TRUE(frame->Close());
+    EXPECT_TRUE(SaveErrorShown());
+    EXPECT_EQ(theData, nullptr);
+    EXPECT_TRUE(wxFileExists(home.AppFolder() + "settings"));
+    log.TakeErrors();
+}

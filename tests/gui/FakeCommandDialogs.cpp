@@ -1,0 +1,63 @@
+#include "tests/gui/FakeCommandDialogs.h"
+
+#include <wx/dialog.h>
+
+namespace {
+template <typename T>
+std::optional<T> Next(std::deque<std::optional<T>>& queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<T> next = queue.front();
+    queue.pop_front();
+    return next;
+}
+} // namespace
+
+bool FakeCommandDialogs::ChooseFile(wxWindow*, const wxString& message, const wxString& filter, wxString& path)
+{
+    fileFilters.push_back(filter);
+    const auto next = Next(files);
+    if (!next)
+        return false;
+    path = *next;
+    return true;
+}
+
+bool FakeCommandDialogs::ChooseOne(wxWindow*, const wxString& message, const wxString& caption,
+                                   const wxArrayString& names, int& selection)
+{
+    choicesAsked.push_back({message, caption, names, selection});
+    const auto next = Next(choices);
+    if (!next)
+        return false;
+    selection = *next;
+    return true;
+}
+
+bool FakeCommandDialogs::AskText(wxWindow* parent, const wxString& message, const wxString& caption,
+                                 const wxString& initial, wxString& answer)
+{
+    textsAsked.push_back({parent, message, caption, initial});
+    const auto next = Next(texts);
+    if (!next)
+        return false;
+    answer = *next;
+    return true;
+}
+
+int FakeCommandDialogs::ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style)
+{
+    messages.push_back({parent, text, caption, style});
+    return wxOK;
+}
+
+int FakeCommandDialogs::ShowModal(wxDialog& dialog)
+{
+    modalTitles.push_back(dialog.GetTitle());
+    if (modalResults.empty())
+        return wxID_CANCEL;
+    const int result = modalResults.front();
+    modalResults.pop_front();
+    return result;
+}

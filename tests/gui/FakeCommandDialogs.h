@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/CommandDialogs.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+// Answers the main window's dialogs from a script and records what they were
+// asked; an unscripted dialog is cancelled.
+class FakeCommandDialogs : public CommandDialogs
+{
+public:
+    struct Asked
+    {
+        wxWindow* parent;
+        wxString message;
+        wxString caption;
+        wxString initial;
+    };
+    struct Choice
+    {
+        wxString message;
+        wxString caption;
+        wxArrayString names;
+        int preselected;
+    };
+    struct Message
+    {
+        wxWindow* parent;
+        wxString text;
+        wxString caption;
+        long style;
+    };
+
+    bool ChooseFile(wxWindow* parent, const wxString& message, const wxString& filter,
+                    wxString& path) override;
+    bool ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
+                   const wxArrayString& names, int& selection) override;
+    bool AskText(wxWindow* parent, const wxString& message, const wxString& caption,
+                 const wxString& initial, wxString& answer) override;
+    int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style) override;
+    int ShowModal(wxDialog& dialog) override;
+
+    // nullopt answers Cancel.
+    std::deque<std::optional<wxString>> files;
+    std::deque<std::optional<int>> choices;
+    std::deque<std::optional<wxString>> texts;
+    std::deque<int> modalResults;
+
+    std::vector<wxString> fileFilters;
+    std::vector<Choice> choicesAsked;
+    std::vector<Asked> textsAsked;
+    std::vector<Message> messages;
+    std::vector<wxString> modalTitles;
+};
