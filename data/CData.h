@@ -154,6 +154,7 @@ private:
     // --- Helpers of the orders and views ---
     // One flag per word id (index = id): whether the word is active.
     std::vector<char> ActiveWordFlags() const;
+    bool IsToLearnAndActive(int nativeId) const;
 
 public:
 

@@ -61,13 +61,22 @@ int CData::GetCurrentNative() const
     return m_nativeOrder[m_nativeCursor];
 }
 
+bool CData::IsToLearnAndActive(int nativeId) const
+{
+    // One look-up of the entry serves both tests.
+    auto entry = m_natives.find(nativeId);
+    if (entry == m_natives.end())
+        return false;
+    return entry->second.toLearn && IsWordActive(entry->second.foreignId);
+}
+
 int CData::NextNative(bool move)
 {
     const int size = static_cast<int>(m_nativeOrder.size());
     // A cursor left past the end by removals finds nothing further on.
     for (int position = m_nativeCursor < -1 ? 0 : m_nativeCursor + 1; position < size; ++position) {
         const int id = m_nativeOrder[position];
-        if (IsNativeToLearn(id) && IsNativeActive(id)) {
+        if (IsToLearnAndActive(id)) {
             if (move)
                 m_nativeCursor = position;
             return id;
@@ -81,7 +90,7 @@ int CData::PrevNative(bool move)
     const int size = static_cast<int>(m_nativeOrder.size());
     for (int position = std::min(m_nativeCursor, size) - 1; position >= 0; --position) {
         const int id = m_nativeOrder[position];
-        if (IsNativeToLearn(id) && IsNativeActive(id)) {
+        if (IsToLearnAndActive(id)) {
             if (move)
                 m_nativeCursor = position;
             return id;
@@ -168,7 +177,7 @@ std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNative
         if (entry == m_natives.end())
             continue;
         const wxString& text = entry->second.text;
-        if (used.count(text) == 0 && IsWordActive(entry->second.foreignId)) {
+        if (IsWordActive(entry->second.foreignId) && used.count(text) == 0) {
             used.insert(text);
             items.push_back({text, id});
             --remaining;
@@ -203,12 +212,15 @@ std::vector<ListItem> CData::CollectWordChoices(int nativeId, int count)
             placed = true;
             continue;
         }
+        // The activity test goes first: it needs no look-up of the word itself.
         const int id = m_wordOrder[i++];
+        if (!IsWordActive(id))
+            continue;
         auto word = m_words.find(id);
         if (word == m_words.end())
             continue;
         const wxString& text = word->second.text;
-        if (used.count(text) == 0 && IsWordActive(id)) {
+        if (used.count(text) == 0) {
             // A synonym of the right word would be a second right answer.
             if (FindNative(id, asked) < 0) {
                 items.push_back({text, id});
