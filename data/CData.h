@@ -128,7 +128,7 @@ public:
     std::vector<ListItem> CollectNativeChoices(int foreignId, int rightNativeId, int count) const;
     // The answers offered for the foreign word of nativeId; reshuffles the word order.
     std::vector<ListItem> CollectWordChoices(int nativeId, int count);
-    // The word order as it stands, for checks of the shuffle.
+    // The two orders as they stand, for checks of the shuffles.
     const std::vector<int>& GetWordOrder() const { return m_wordOrder; }
     const std::vector<int>& GetNativeOrder() const { return m_nativeOrder; }
 
@@ -157,7 +157,6 @@ private:
     bool IsToLearnAndActive(int nativeId) const;
 
 public:
-
     // Settings store
     void DefineSetting(wxChar section, const wxString& key, const wxString& defaultValue);
     void DefineSetting(wxChar section, const wxString& key, int defaultValue);
