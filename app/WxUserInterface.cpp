@@ -1,5 +1,7 @@
 #include "app/WxUserInterface.h"
 
+#include "app/SoundPlayer.h"
+
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
@@ -40,7 +42,7 @@ void WxUserInterface::EndBusy()
 
 bool WxUserInterface::PlaySound(const wxString& path)
 {
-    return false;
+    return SoundPlayer().Play(path);
 }
 
 bool WxUserInterface::OpenUrl(const wxString& url)

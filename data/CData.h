@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/ListItem.h"
 #include "data/Records.h"
+#include "data/WordStats.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -13,6 +15,8 @@
 
 class wxTimer;
 class CDataEventHandler;
+class wxControlWithItems;
+class wxTextFile;
 
 using LinkMap = std::multimap<int, int>;
 
@@ -108,6 +112,51 @@ public:
     bool IsGroupActive(const wxString& name) const;
     bool IsWordActive(int foreignId) const;
 
+    // --- Learning orders, cursors and multiple-choice lists (CDataOrders.cpp) ---
+    void ShuffleWords();
+    void ShuffleNatives();
+    void ResetWordCursor();
+    void ResetNativeCursor();
+    int GetWordAt(int index) const;
+    int GetCurrentNative() const;
+    int NextNative(bool move);
+    int PrevNative(bool move);
+    int FindNextWordIndex(bool move, int start);
+    int GetNextWord(bool move, int start);
+    int CountNativesToLearn() const;
+    // The answers offered for the native text of foreignId; an empty list for count < 1.
+    std::vector<ListItem> CollectNativeChoices(int foreignId, int rightNativeId, int count) const;
+    // The answers offered for the foreign word of nativeId; reshuffles the word order.
+    std::vector<ListItem> CollectWordChoices(int nativeId, int count);
+    // The two orders as they stand, for checks of the shuffles.
+    const std::vector<int>& GetWordOrder() const { return m_wordOrder; }
+    const std::vector<int>& GetNativeOrder() const { return m_nativeOrder; }
+
+    // --- Views of the course (CDataViews.cpp) ---
+    wxString GetSpelling(int foreignId, int view) const;
+    wxString GetNativesText(int foreignId) const;
+    wxString GetActiveGroupsText() const;
+    std::vector<ListItem> CollectWordList(int filter) const;
+    std::vector<ListItem> CollectGroupList() const;
+    std::vector<ListItem> CollectExpressionList(int foreignId) const;
+    void GetStats(WordStats& stats) const;
+    int ExportLines(wxTextFile& file, bool perNative) const;
+    void PlayWord(int foreignId) const;
+
+    // --- List fillers (data/gui/CDataLists.cpp, window library) ---
+    void FillWordList(wxControlWithItems* list, int filter) const;
+    void FillGroupList(wxControlWithItems* list, bool check) const;
+    void FillExpressionList(wxControlWithItems* list, int foreignId) const;
+    void FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count) const;
+    int FillWordChoices(wxControlWithItems* list, int nativeId, int count);
+
+private:
+    // --- Helpers of the orders and views ---
+    // One flag per word id (index = id): whether the word is active.
+    std::vector<char> ActiveWordFlags() const;
+    bool IsToLearnAndActive(int nativeId) const;
+
+public:
     // Settings store
     void DefineSetting(wxChar section, const wxString& key, const wxString& defaultValue);
     void DefineSetting(wxChar section, const wxString& key, int defaultValue);

@@ -1,10 +1,323 @@
 #include "learn/WordList.h"
 
+#include "data/CData.h"
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstdint>
+
+namespace {
+
+// Allocated once at start-up, rows top to bottom and left to right; both pages
+// share them.
+const long ID_STATICTEXT6 = wxNewId();
+const long ID_TEXTCTRL3 = wxNewId();
+const long ID_STATICTEXT7 = wxNewId();
+const long ID_TEXTCTRL4 = wxNewId();
+const long ID_STATICTEXT1 = wxNewId();
+const long ID_TEXTCTRL2 = wxNewId();
+const long ID_STATICTEXT4 = wxNewId();
+const long ID_TEXTCTRL1 = wxNewId();
+const long ID_STATICTEXT2 = wxNewId();
+const long ID_BUTTON4 = wxNewId();
+const long ID_BUTTON5 = wxNewId();
+const long ID_BUTTON6 = wxNewId();
+const long ID_LISTBOX2 = wxNewId();
+const long ID_BUTTON1 = wxNewId();
+const long ID_BUTTON2 = wxNewId();
+const long ID_BUTTON3 = wxNewId();
+const long ID_STATICTEXT3 = wxNewId();
+const long ID_LISTBOX3 = wxNewId();
+const long ID_STATICTEXT8 = wxNewId();
+const long ID_TEXTCTRL5 = wxNewId();
+
+const int ChoiceCount = 8;
+const wxColour Black(0, 0, 0);
+const wxColour RightGreen(0, 136, 0);
+const wxColour WrongRed(255, 0, 0);
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(WordList, wxPanel)
+wxEND_EVENT_TABLE()
+
 WordList::WordList(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+{
+    const wxFont boxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    const wxFont listFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma");
+    const wxFont boldFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold());
+
+    auto* grid = new wxFlexGridSizer(3, 0, 0);
+    grid->AddGrowableCol(1);
+    const wxSizerFlags labelFlags = wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, 5);
+    const wxSizerFlags boxFlags = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 5);
+
+    auto middle = [&](wxWindow* window, const wxSizerFlags& flags) {
+        grid->AddSpacer(0);
+        grid->Add(window, flags);
+        grid->AddSpacer(0);
+    };
+    auto label = [&](long labelId, const wxString& text, const char* name, bool bold) {
+        auto* control = new wxStaticText(this, labelId, text, wxDefaultPosition, wxDefaultSize, 0, name);
+        if (bold)
+            control->SetFont(boldFont);
+        middle(control, labelFlags);
+        return control;
+    };
+    auto box = [&](long boxId, const char* name) {
+        auto* control = new wxTextCtrl(this, boxId, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
+                                       wxDefaultValidator, name);
+        control->SetFont(boxFont);
+        middle(control, boxFlags);
+        return control;
+    };
+    auto buttonColumn = [&](long knownId, const char* knownName, long nextId, const char* nextName, long answerId,
+                            const char* answerName) {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(new wxButton(this, knownId, _("Kno&wn"), wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, knownName),
+                    wxSizerFlags().Expand());
+        column->AddStretchSpacer();
+        column->Add(new wxButton(this, nextId, _("&Next"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                 nextName),
+                    wxSizerFlags().Expand());
+        column->AddStretchSpacer();
+        column->Add(new wxButton(this, answerId, _("&Answer"), wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, answerName),
+                    wxSizerFlags().Expand());
+        grid->Add(column, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 5));
+    };
+
+    label(ID_STATICTEXT6, _("Previous word"), "ID_STATICTEXT6", false);
+    m_previousWord = box(ID_TEXTCTRL3, "ID_TEXTCTRL3");
+    label(ID_STATICTEXT7, _("Previous answer"), "ID_STATICTEXT7", false);
+    m_previousAnswer = box(ID_TEXTCTRL4, "ID_TEXTCTRL4");
+    // TRANSLATORS: the counter above the question before the first one is drawn
+    m_counterLabel = label(ID_STATICTEXT1, _("Word"), "ID_STATICTEXT1", true);
+    m_question = box(ID_TEXTCTRL2, "ID_TEXTCTRL2");
+    label(ID_STATICTEXT4, _("Answer"), "ID_STATICTEXT4", true);
+    m_answer = box(ID_TEXTCTRL1, "ID_TEXTCTRL1");
+    label(ID_STATICTEXT2, _("Translation"), "ID_STATICTEXT2", true);
+
+    buttonColumn(ID_BUTTON4, "ID_BUTTON4", ID_BUTTON5, "ID_BUTTON5", ID_BUTTON6, "ID_BUTTON6");
+    m_choices = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, wxLB_SINGLE,
+                              wxDefaultValidator, "ID_LISTBOX2");
+    m_choices->SetFont(listFont);
+    grid->Add(m_choices, boxFlags);
+    buttonColumn(ID_BUTTON1, "ID_BUTTON1", ID_BUTTON2, "ID_BUTTON2", ID_BUTTON3, "ID_BUTTON3");
+
+    label(ID_STATICTEXT3, _("Expressions"), "ID_STATICTEXT3", true);
+    m_expressions = new wxListBox(this, ID_LISTBOX3, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
+                                  wxDefaultValidator, "ID_LISTBOX3");
+    m_expressions->SetFont(listFont);
+    middle(m_expressions, boxFlags);
+    grid->AddGrowableRow(11); // the expressions list takes the height that is left
+    label(ID_STATICTEXT8, _("Next word"), "ID_STATICTEXT8", false);
+    m_nextWord = box(ID_TEXTCTRL5, "ID_TEXTCTRL5");
+
+    SetSizer(grid);
+    grid->SetSizeHints(this);
+
+    Bind(wxEVT_BUTTON, &WordList::OnKnown, this, ID_BUTTON1);
+    Bind(wxEVT_BUTTON, &WordList::OnKnown, this, ID_BUTTON4);
+    Bind(wxEVT_BUTTON, &WordList::Next, this, ID_BUTTON2);
+    Bind(wxEVT_BUTTON, &WordList::Next, this, ID_BUTTON5);
+    Bind(wxEVT_BUTTON, &WordList::ShowAnswer, this, ID_BUTTON3);
+    Bind(wxEVT_BUTTON, &WordList::ShowAnswer, this, ID_BUTTON6);
+    Bind(wxEVT_LISTBOX, &WordList::CheckAnswer, this, ID_LISTBOX2);
+}
+
+WordList::~WordList()
 {
 }
 
 void WordList::Start(int mode)
 {
+    m_currentId = -1;
+    m_mode = mode;
+    m_choices->Clear();
+    m_expressions->Clear();
+    m_answer->ChangeValue(wxEmptyString);
+    if (theData == nullptr)
+        return;
+    theData->ShuffleNatives();
+    m_total = theData->CountNativesToLearn();
+    m_position = 0;
+    m_answered = false;
+    DoNext();
+    if (m_currentId == -1) {
+        // Nothing to learn: what the boxes showed may belong to another course,
+        // so nothing of it stays on the page.
+        m_question->ChangeValue(wxEmptyString);
+        m_previousWord->ChangeValue(wxEmptyString);
+        m_previousAnswer->ChangeValue(wxEmptyString);
+        m_nextWord->ChangeValue(wxEmptyString);
+        m_counterLabel->SetLabel(_("Word"));
+        Layout();
+    }
+}
+
+wxString WordList::WordWithSpelling(int foreignId) const
+{
+    return theData->GetWordText(foreignId) + theData->GetSpelling(foreignId, SpellingView());
+}
+
+void WordList::DoNext()
+{
+    CData& data = *theData;
+    const int leaving = data.GetCurrentNative();
+    wxString previousWord;
+    wxString previousAnswer;
+    if (m_mode == 0) {
+        if (leaving != -1)
+            previousWord = WordWithSpelling(data.GetNativeWordId(leaving));
+        if (m_currentId != -1)
+            previousAnswer = data.GetNativeText(m_currentId);
+    } else {
+        previousWord = data.GetNativeText(leaving);
+        if (m_currentId != -1)
+            previousAnswer = WordWithSpelling(m_currentId);
+    }
+
+    const int entry = data.NextNative(true);
+    if (entry == -1)
+        return;
+    const int word = data.GetNativeWordId(entry);
+    if (m_mode == 0 && word == -1)
+        return;
+    ++m_position;
+
+    wxString question;
+    wxString nextWord;
+    const int following = data.NextNative(false);
+    if (m_mode == 0) {
+        data.FillNativeChoices(m_choices, word, entry, ChoiceCount);
+        m_currentId = entry;
+        question = WordWithSpelling(word);
+        if (following != -1)
+            nextWord = data.GetWordText(data.GetNativeWordId(following));
+    } else {
+        m_currentId = data.FillWordChoices(m_choices, entry, ChoiceCount);
+        question = data.GetNativeText(entry);
+        if (following != -1)
+            nextWord = data.GetNativeText(following);
+    }
+
+    m_answer->ChangeValue(wxEmptyString);
+    m_expressions->Clear();
+    m_question->ChangeValue(question);
+    m_nextWord->ChangeValue(nextWord);
+    m_previousWord->ChangeValue(previousWord);
+    m_previousAnswer->ChangeValue(previousAnswer);
+    m_counterLabel->SetLabel(wxString::Format(_("Word %d / %d"), m_position, m_total));
+    Layout(); // the counter label grows with its text
+
+    if (m_mode == 0)
+        data.PlayWord(word);
+    m_answered = false;
+}
+
+int WordList::GetSelectedId() const
+{
+    const int selection = m_choices->GetSelection();
+    if (selection == wxNOT_FOUND)
+        return -1;
+    return static_cast<int>(reinterpret_cast<intptr_t>(m_choices->GetClientData(selection)));
+}
+
+void WordList::DoCheck()
+{
+    CData& data = *theData;
+    const int chosen = GetSelectedId();
+    wxString answer;
+    wxColour colour = Black;
+    int word = -1;
+    if (chosen != -1) {
+        const bool right = chosen == m_currentId;
+        colour = right ? RightGreen : WrongRed;
+        if (m_mode == 0) {
+            word = data.GetNativeWordId(chosen);
+            if (right) {
+                if (!m_answered)
+                    data.SetRight(chosen, 1, true);
+                data.FillExpressionList(m_expressions, word);
+            } else if (!m_answered) {
+                data.SetWrong(m_currentId, 1, true);
+            }
+            answer = WordWithSpelling(word) + " - " + data.GetNativesText(word);
+        } else {
+            word = chosen;
+            const int asked = data.GetCurrentNative();
+            if (right) {
+                if (!m_answered)
+                    data.SetRight(asked, 1, true);
+                data.FillExpressionList(m_expressions, word);
+            } else if (!m_answered) {
+                data.SetWrong(asked, 1, true);
+            }
+            wxString spelling = data.GetSpelling(word, SpellingView());
+            if (!spelling.empty()) {
+                spelling.Trim(false);
+                spelling += " ";
+            }
+            answer = spelling + data.GetNativesText(word);
+        }
+    }
+    m_answer->SetValue(answer);
+    m_answer->SetForegroundColour(colour);
+    if (word != -1)
+        data.PlayWord(word);
+    m_answered = true;
+}
+
+void WordList::OnKnown(wxCommandEvent&)
+{
+    if (theData == nullptr)
+        return;
+    const int entry = theData->GetCurrentNative();
+    if (entry == -1)
+        return;
+    theData->SetNativeToLearn(entry, false);
+    DoNext();
+}
+
+void WordList::Next(wxCommandEvent&)
+{
+    if (theData != nullptr)
+        DoNext();
+}
+
+void WordList::ShowAnswer(wxCommandEvent&)
+{
+    if (theData == nullptr || m_currentId == -1)
+        return;
+    wxString rightText;
+    int entry = -1;
+    if (m_mode == 0) {
+        rightText = theData->GetNativeText(m_currentId);
+        entry = m_currentId;
+    } else {
+        rightText = theData->GetWordText(m_currentId);
+        entry = theData->GetCurrentNative();
+    }
+    if (!m_answered) {
+        theData->SetWrong(entry, 1, true);
+        m_answered = true;
+    }
+    const int index = m_choices->FindString(rightText, true);
+    if (index != wxNOT_FOUND)
+        m_choices->SetSelection(index);
+    DoCheck();
+    m_answer->SetForegroundColour(Black);
+}
+
+void WordList::CheckAnswer(wxCommandEvent&)
+{
+    if (theData != nullptr)
+        DoCheck();
 }

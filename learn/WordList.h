@@ -2,12 +2,49 @@
 
 #include <wx/panel.h>
 
-// A multiple-choice page; for now an empty page that offers its activation.
+class wxListBox;
+class wxStaticText;
+class wxTextCtrl;
+
+// The multiple-choice page in two modes: mode 0 asks a foreign word and offers
+// native texts, mode 1 asks a native text and offers foreign words. Only the
+// first answer to a question is booked.
 class WordList : public wxPanel
 {
 public:
     WordList(wxWindow* parent, wxWindowID id);
+    ~WordList() override;
 
-    // The page's activation; mode 0 asks foreign words, 1 native texts.
+    // Activation: a new pass through a freshly shuffled order.
     void Start(int mode);
+
+private:
+    void OnKnown(wxCommandEvent& event);
+    void Next(wxCommandEvent& event);
+    void ShowAnswer(wxCommandEvent& event);
+    void CheckAnswer(wxCommandEvent& event);
+
+    void DoNext();
+    void DoCheck();
+    int GetSelectedId() const;
+    // The word's text with its spelling suffix as this mode shows it.
+    wxString WordWithSpelling(int foreignId) const;
+    int SpellingView() const { return m_mode == 0 ? 4 : 5; }
+
+    int m_mode = 0;
+    int m_currentId = -1;
+    bool m_answered = false;
+    int m_total = 0;
+    int m_position = 0;
+
+    wxStaticText* m_counterLabel = nullptr;
+    wxTextCtrl* m_previousWord = nullptr;
+    wxTextCtrl* m_previousAnswer = nullptr;
+    wxTextCtrl* m_question = nullptr;
+    wxTextCtrl* m_answer = nullptr;
+    wxTextCtrl* m_nextWord = nullptr;
+    wxListBox* m_choices = nullptr;
+    wxListBox* m_expressions = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
 };

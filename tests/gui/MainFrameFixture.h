@@ -72,9 +72,15 @@ protected:
         return Build();
     }
 
+    // The frame's own controls come first: pages reuse the same generated
+    // names ("ID_TEXTCTRL1") for controls of their own.
     template <typename T>
     T* Find(const wxString& name) const
     {
+        for (wxWindow* child : frame->GetChildren()) {
+            if (child->GetName() == name)
+                return dynamic_cast<T*>(child);
+        }
         return dynamic_cast<T*>(wxWindow::FindWindowByName(name, frame));
     }
 

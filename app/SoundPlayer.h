@@ -1,0 +1,18 @@
+#pragma once
+
+#include <wx/string.h>
+
+// Plays a sound file through the first command-line player found on the
+// search path (the toolkit's own sound class has no working backend on this
+// platform). The player runs on its own; nothing waits for it.
+class SoundPlayer
+{
+public:
+    // Starts playing path; false, showing nothing, when the file cannot be
+    // read or no player exists.
+    bool Play(const wxString& path) const;
+
+    // The full path of the first player found (pw-play, paplay, aplay), empty
+    // when there is none.
+    static wxString FindPlayer();
+};

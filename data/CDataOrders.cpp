@@ -1,0 +1,235 @@
+// The learning orders, their cursors and the multiple-choice lists.
+#include "data/CData.h"
+
+#include <wx/hashmap.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+#include <utility>
+
+namespace {
+
+// For i = 1 .. n-1 swap element i with element rand() % (i + 1): n - 1 calls
+// of rand(), none for an order of 0 or 1 element.
+void ShuffleOrder(std::vector<int>& order)
+{
+    for (size_t i = 1; i < order.size(); ++i) {
+        const size_t j = static_cast<size_t>(std::rand()) % (i + 1);
+        std::swap(order[i], order[j]);
+    }
+}
+
+using TextSet = std::unordered_set<wxString, wxStringHash, wxStringEqual>;
+
+} // namespace
+
+void CData::ShuffleWords()
+{
+    ShuffleOrder(m_wordOrder);
+    m_wordCursor = -1;
+}
+
+void CData::ShuffleNatives()
+{
+    ShuffleOrder(m_nativeOrder);
+    m_nativeCursor = -1;
+}
+
+void CData::ResetWordCursor()
+{
+    m_wordCursor = -1;
+}
+
+void CData::ResetNativeCursor()
+{
+    m_nativeCursor = -1;
+}
+
+int CData::GetWordAt(int index) const
+{
+    const int position = index == -2 ? m_wordCursor : index;
+    if (position < 0 || position >= static_cast<int>(m_wordOrder.size()))
+        return -1;
+    return m_wordOrder[position];
+}
+
+int CData::GetCurrentNative() const
+{
+    if (m_nativeCursor < 0 || m_nativeCursor >= static_cast<int>(m_nativeOrder.size()))
+        return -1;
+    return m_nativeOrder[m_nativeCursor];
+}
+
+bool CData::IsToLearnAndActive(int nativeId) const
+{
+    // One look-up of the entry serves both tests.
+    auto entry = m_natives.find(nativeId);
+    if (entry == m_natives.end())
+        return false;
+    return entry->second.toLearn && IsWordActive(entry->second.foreignId);
+}
+
+int CData::NextNative(bool move)
+{
+    const int size = static_cast<int>(m_nativeOrder.size());
+    // A cursor left past the end by removals finds nothing further on.
+    for (int position = m_nativeCursor < -1 ? 0 : m_nativeCursor + 1; position < size; ++position) {
+        const int id = m_nativeOrder[position];
+        if (IsToLearnAndActive(id)) {
+            if (move)
+                m_nativeCursor = position;
+            return id;
+        }
+    }
+    return -1;
+}
+
+int CData::PrevNative(bool move)
+{
+    const int size = static_cast<int>(m_nativeOrder.size());
+    for (int position = std::min(m_nativeCursor, size) - 1; position >= 0; --position) {
+        const int id = m_nativeOrder[position];
+        if (IsToLearnAndActive(id)) {
+            if (move)
+                m_nativeCursor = position;
+            return id;
+        }
+    }
+    return -1;
+}
+
+int CData::FindNextWordIndex(bool move, int start)
+{
+    const int from = start == -2 ? m_wordCursor : start;
+    const int size = static_cast<int>(m_wordOrder.size());
+    for (int position = from < -1 ? 0 : from + 1; position < size; ++position) {
+        const int id = m_wordOrder[position];
+        if (IsWordToLearn(id, true) && IsWordActive(id)) {
+            if (move)
+                m_wordCursor = position;
+            return position;
+        }
+    }
+    return -1;
+}
+
+int CData::GetNextWord(bool move, int start)
+{
+    const int position = FindNextWordIndex(move, start);
+    return position < 0 ? -1 : m_wordOrder[position];
+}
+
+std::vector<char> CData::ActiveWordFlags() const
+{
+    const bool all = m_activeGroups.empty();
+    std::vector<char> flags(static_cast<size_t>(m_lastWordId) + 1, all ? 1 : 0);
+    if (!all) {
+        // One walk over the memberships instead of a look-up per word.
+        for (const auto& membership : m_wordGroups) {
+            if (membership.first >= 0 && membership.first <= m_lastWordId && m_activeGroups.count(membership.second))
+                flags[membership.first] = 1;
+        }
+    }
+    return flags;
+}
+
+int CData::CountNativesToLearn() const
+{
+    const std::vector<char> active = ActiveWordFlags();
+    int count = 0;
+    for (const auto& entry : m_natives) {
+        const int word = entry.second.foreignId;
+        if (entry.second.toLearn && word >= 0 && word <= m_lastWordId && active[word])
+            ++count;
+    }
+    return count;
+}
+
+std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNativeId, int count) const
+{
+    std::vector<ListItem> items;
+    if (count < 1)
+        return items;
+    const ListItem right{GetNativeText(rightNativeId), rightNativeId};
+
+    TextSet used;
+    LinkPosition position;
+    while (NextNativeOf(position, foreignId))
+        used.insert(GetNativeText(position.Id()));
+
+    const int r = std::rand() % count + 1;
+    std::vector<int> order = m_nativeOrder;
+    ShuffleOrder(order);
+
+    int remaining = count;
+    bool placed = false;
+    size_t i = 0;
+    while (remaining > 0 && i < order.size()) {
+        if (remaining == r) {
+            items.push_back(right);
+            --remaining;
+            placed = true;
+            continue;
+        }
+        const int id = order[i++];
+        auto entry = m_natives.find(id);
+        if (entry == m_natives.end())
+            continue;
+        const wxString& text = entry->second.text;
+        if (IsWordActive(entry->second.foreignId) && used.count(text) == 0) {
+            used.insert(text);
+            items.push_back({text, id});
+            --remaining;
+        }
+    }
+    if (!placed)
+        items.push_back(right);
+    return items;
+}
+
+std::vector<ListItem> CData::CollectWordChoices(int nativeId, int count)
+{
+    std::vector<ListItem> items;
+    if (count < 1)
+        return items;
+    const ListItem right{GetNativeWordText(nativeId), GetNativeWordId(nativeId)};
+    const wxString asked = GetNativeText(nativeId);
+
+    TextSet used;
+    used.insert(right.text);
+
+    const int r = std::rand() % count + 1;
+    ShuffleWords();
+
+    int remaining = count;
+    bool placed = false;
+    size_t i = 0;
+    while (remaining > 0 && i < m_wordOrder.size()) {
+        if (remaining == r) {
+            items.push_back(right);
+            --remaining;
+            placed = true;
+            continue;
+        }
+        // The activity test goes first: it needs no look-up of the word itself.
+        const int id = m_wordOrder[i++];
+        if (!IsWordActive(id))
+            continue;
+        auto word = m_words.find(id);
+        if (word == m_words.end())
+            continue;
+        const wxString& text = word->second.text;
+        if (used.count(text) == 0) {
+            // A synonym of the right word would be a second right answer.
+            if (FindNative(id, asked) < 0) {
+                items.push_back({text, id});
+                --remaining;
+            }
+            used.insert(text);
+        }
+    }
+    if (!placed)
+        items.push_back(right);
+    return items;
+}

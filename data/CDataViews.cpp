@@ -1,0 +1,200 @@
+// Read-only views of the course: display texts, lists, statistics, export
+// lines and pronunciation.
+#include "data/AppFolders.h"
+#include "data/CData.h"
+#include "data/UserInterface.h"
+
+#include <wx/filefn.h>
+#include <wx/textfile.h>
+#include <wx/translation.h>
+
+namespace {
+
+// The on/off setting of section 'x' for each place a spelling is shown; view 0
+// is the stored spelling itself.
+const char* SpellingViewKey(int view)
+{
+    static const char* const keys[] = {"learn_manual", "learn_auto", "card", "for_nat", "nat_for", "spelling"};
+    return view >= 1 && view <= 6 ? keys[view - 1] : nullptr;
+}
+
+} // namespace
+
+wxString CData::GetSpelling(int foreignId, int view) const
+{
+    auto word = m_words.find(foreignId);
+    const wxString spelling = word == m_words.end() ? wxString() : word->second.spelling;
+    if (view == 0)
+        return spelling;
+    const char* key = SpellingViewKey(view);
+    if (key == nullptr || spelling.empty() || GetIntSetting('x', key) == 0)
+        return wxString();
+    return " [" + spelling + "]";
+}
+
+wxString CData::GetNativesText(int foreignId) const
+{
+    wxString text;
+    LinkPosition position;
+    bool first = true;
+    while (NextNativeOf(position, foreignId)) {
+        if (!first)
+            text += "; ";
+        text += GetNativeText(position.Id());
+        first = false;
+    }
+    return text;
+}
+
+wxString CData::GetActiveGroupsText() const
+{
+    wxString text;
+    for (int groupId : m_activeGroups) {
+        auto name = m_groupNames.find(groupId);
+        if (name == m_groupNames.end())
+            continue; // a group removed while active has no name left to show
+        if (!text.empty())
+            text += "; ";
+        text += name->second;
+    }
+    if (text.empty())
+        text = _("All words");
+    return text;
+}
+
+std::vector<ListItem> CData::CollectWordList(int filter) const
+{
+    std::vector<ListItem> items;
+    for (const auto& word : m_wordIds) {
+        const int id = word.second;
+        bool accepted = true;
+        switch (filter) {
+        case 1: accepted = IsWordActive(id); break;
+        case 2: accepted = IsWordActive(id) && IsWordToLearn(id, true); break;
+        case 3: accepted = IsWordActive(id) && !IsWordToLearn(id, true) && CountNatives(id) > 0; break;
+        case 4: accepted = IsWordActive(id) && CountNatives(id) == 0; break;
+        default: break;
+        }
+        if (accepted)
+            items.push_back({word.first, id});
+    }
+    return items;
+}
+
+std::vector<ListItem> CData::CollectGroupList() const
+{
+    std::vector<ListItem> items;
+    items.reserve(m_groupIds.size());
+    for (const auto& group : m_groupIds)
+        items.push_back({group.first, group.second, IsGroupActive(group.second)});
+    return items;
+}
+
+std::vector<ListItem> CData::CollectExpressionList(int foreignId) const
+{
+    std::vector<ListItem> items;
+    LinkPosition position;
+    while (NextExpressionOf(position, foreignId)) {
+        const int id = position.Id();
+        wxString text = GetExpressionText(id);
+        const wxString translation = GetExpressionTranslation(id);
+        if (!translation.empty())
+            text += " - " + translation;
+        items.push_back({text, id});
+    }
+    return items;
+}
+
+void CData::GetStats(WordStats& stats) const
+{
+    stats = WordStats();
+    stats.words = static_cast<int>(m_words.size());
+    stats.natives = static_cast<int>(m_natives.size());
+    stats.expressions = static_cast<int>(m_expressions.size());
+    stats.activeGroupsText = GetActiveGroupsText();
+
+    // One pass over the entries gives every word's number of entries and of
+    // entries to learn, so the words need no look-ups of their own.
+    const std::vector<char> active = ActiveWordFlags();
+    std::vector<int> entries(active.size(), 0);
+    std::vector<int> toLearn(active.size(), 0);
+    for (const auto& entry : m_natives) {
+        const NativeEntry& native = entry.second;
+        const size_t word = static_cast<size_t>(native.foreignId);
+        if (word >= active.size())
+            continue; // every entry's word id lies within the word counter
+        ++entries[word];
+        if (native.toLearn)
+            ++toLearn[word];
+        else
+            ++stats.knownNatives;
+        if (active[word]) {
+            ++stats.activeNatives;
+            if (!native.toLearn)
+                ++stats.knownActiveNatives;
+        }
+    }
+    for (const auto& word : m_words) {
+        const size_t id = static_cast<size_t>(word.first);
+        if (id >= active.size())
+            continue;
+        const bool known = entries[id] > 0 && toLearn[id] == 0;
+        if (entries[id] == 0)
+            ++stats.wordsWithoutNative;
+        else if (known)
+            ++stats.knownWords;
+        if (active[id]) {
+            ++stats.activeWords;
+            if (known)
+                ++stats.knownActiveWords;
+        }
+    }
+}
+
+int CData::ExportLines(wxTextFile& file, bool perNative) const
+{
+    file.Clear();
+    int lines = 0;
+    for (const auto& word : m_wordIds) {
+        const int id = word.second;
+        if (!IsWordActive(id))
+            continue;
+        const wxString spelling = GetSpelling(id, 0);
+        wxString joined;
+        LinkPosition position;
+        bool first = true;
+        while (NextNativeOf(position, id)) {
+            const wxString native = GetNativeText(position.Id());
+            if (perNative) {
+                file.AddLine(word.first + "\t" + native + "\t" + spelling, wxTextFileType_Dos);
+                ++lines;
+            } else {
+                if (!first)
+                    joined += ";";
+                joined += native;
+                first = false;
+            }
+        }
+        if (!perNative) {
+            file.AddLine(word.first + "\t" + joined + "\t" + spelling, wxTextFileType_Dos);
+            ++lines;
+        }
+    }
+    return lines;
+}
+
+void CData::PlayWord(int foreignId) const
+{
+    if (!IsSoundEnabled())
+        return;
+    const wxString text = GetWordText(foreignId);
+    if (text.empty())
+        return;
+    const wxString separator = PathSeparator();
+    wxString path = GetSetting('s', "path") + separator;
+    if (GetIntSetting('s', "file_layout") == 0)
+        path += wxString(text[0]) + separator;
+    path += text + ".wav";
+    if (wxFileExists(path))
+        Ui().PlaySound(path);
+}

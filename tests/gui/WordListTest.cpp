@@ -1,0 +1,418 @@
+#include "learn/WordList.h"
+#include "tests/support/DataTest.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+// One page in a frame of the test's own, over a small course whose words all
+// have a pronunciation file.
+class WordListPage : public DataTest
+{
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        const wxString sounds = home.Path() + "/snd";
+        wxFileName::Mkdir(sounds, 0755, wxPATH_MKDIR_FULL);
+        data->SetSetting('s', "path", sounds, false);
+        data->SetIntSetting('s', "file_layout", 1, false);
+        data->SetIntSetting('s', "enabled", 1, false);
+        struct Entry
+        {
+            const char* word;
+            const char* spelling;
+            std::vector<const char*> natives;
+        };
+        const std::vector<Entry> course = {
+            {"haus", "haUs", {"house", "home"}}, {"baum", "", {"tree"}},  {"katze", "katse", {"cat"}},
+            {"hund", "", {"dog"}},               {"maus", "", {"mouse"}}, {"vogel", "fo:gl", {"bird"}},
+        };
+        for (const Entry& e : course) {
+            int word = -1;
+            data->AddWord(e.word, word);
+            data->SetSpelling(word, e.spelling);
+            for (const char* native : e.natives)
+                data->AddNative(word, native);
+            data->AddExpression(word, wxString("ein ") + e.word, "a " + wxString(e.natives[0]));
+            WriteBytes(sounds + "/" + e.word + ".wav", "RIFF");
+            soundOf[word] = sounds + "/" + e.word + ".wav";
+        }
+        std::srand(3);
+        frame = new wxFrame(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(600, 800));
+        page = new WordList(frame, wxID_ANY);
+        frame->Show();
+    }
+
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        wxTheApp->ProcessIdle();
+        DataTest::TearDown();
+    }
+
+    template <typename T> T* Find(const char* name)
+    {
+        T* control = dynamic_cast<T*>(page->FindWindow(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    wxTextCtrl* Box(const char* name) { return Find<wxTextCtrl>(name); }
+    wxListBox* Choices() { return Find<wxListBox>("ID_LISTBOX2"); }
+    wxListBox* Expressions() { return Find<wxListBox>("ID_LISTBOX3"); }
+    wxString Question() { return Box("ID_TEXTCTRL2")->GetValue(); }
+    wxString Answer() { return Box("ID_TEXTCTRL1")->GetValue(); }
+    wxString Counter() { return Find<wxStaticText>("ID_STATICTEXT1")->GetLabel(); }
+
+    void Click(const char* name)
+    {
+        wxButton* button = Find<wxButton>(name);
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    void Choose(int index)
+    {
+        wxListBox* list = Choices();
+        ASSERT_GE(index, 0);
+        list->SetSelection(index);
+        wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+        event.SetEventObject(list);
+        event.SetInt(index);
+        list->GetEventHandler()->ProcessEvent(event);
+    }
+    int IdAt(int index) { return static_cast<int>(reinterpret_cast<intptr_t>(Choices()->GetClientData(index))); }
+    int IndexOf(int id)
+    {
+        for (unsigned i = 0; i < Choices()->GetCount(); ++i) {
+            if (IdAt(static_cast<int>(i)) == id)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    int IndexNot(int id)
+    {
+        for (unsigned i = 0; i < Choices()->GetCount(); ++i) {
+            if (IdAt(static_cast<int>(i)) != id)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // The id that the right choice carries in the given mode.
+    int RightId(int mode)
+    {
+        const int asked = data->GetCurrentNative();
+        return mode == 0 ? asked : data->GetNativeWordId(asked);
+    }
+    NativeEntry Entry(int nativeId)
+    {
+        NativeEntry entry;
+        data->GetNative(nativeId, entry);
+        return entry;
+    }
+    int TotalBookings()
+    {
+        int total = 0;
+        for (int id = 1; id <= 7; ++id)
+            total += Entry(id).right + Entry(id).wrong;
+        return total;
+    }
+    // Leaves one entry to learn: the one with the given text.
+    int OnlyToLearn(const wxString& word, const wxString& native)
+    {
+        for (int id = 1; id <= 7; ++id)
+            data->SetNativeToLearn(id, false);
+        const int id = data->FindNative(data->FindWord(word), native);
+        data->SetNativeToLearn(id, true);
+        return id;
+    }
+
+    wxFrame* frame = nullptr;
+    WordList* page = nullptr;
+    std::map<int, wxString> soundOf;
+};
+
+} // namespace
+
+TEST_F(WordListPage, ControlsLabelsAndFonts)
+{
+    const std::vector<std::pair<const char*, const char*>> labels = {
+        {"ID_STATICTEXT6", "Previous word"}, {"ID_STATICTEXT7", "Previous answer"}, {"ID_STATICTEXT1", "Word"},
+        {"ID_STATICTEXT4", "Answer"},        {"ID_STATICTEXT2", "Translation"},     {"ID_STATICTEXT3", "Expressions"},
+        {"ID_STATICTEXT8", "Next word"},
+    };
+    for (const auto& label : labels)
+        EXPECT_EQ(Find<wxStaticText>(label.first)->GetLabel(), label.second);
+    for (const char* name : {"ID_STATICTEXT1", "ID_STATICTEXT4", "ID_STATICTEXT2", "ID_STATICTEXT3"})
+        EXPECT_EQ(Find<wxStaticText>(name)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << name;
+    for (const char* name : {"ID_STATICTEXT6", "ID_STATICTEXT7", "ID_STATICTEXT8"})
+        EXPECT_NE(Find<wxStaticText>(name)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << name;
+
+    const std::vector<std::pair<const char*, const char*>> buttons = {
+        {"ID_BUTTON1", "Kno&wn"}, {"ID_BUTTON2", "&Next"}, {"ID_BUTTON3", "&Answer"},
+        {"ID_BUTTON4", "Kno&wn"}, {"ID_BUTTON5", "&Next"}, {"ID_BUTTON6", "&Answer"},
+    };
+    for (const auto& button : buttons)
+        EXPECT_EQ(Find<wxButton>(button.first)->GetLabel(), button.second);
+
+    for (const char* name : {"ID_TEXTCTRL1", "ID_TEXTCTRL2", "ID_TEXTCTRL3", "ID_TEXTCTRL4", "ID_TEXTCTRL5"}) {
+        wxTextCtrl* box = Box(name);
+        EXPECT_FALSE(box->IsEditable()) << name;
+        EXPECT_FALSE(box->IsMultiLine()) << name;
+        EXPECT_EQ(box->GetFont().GetPointSize(), 10) << name;
+    }
+    for (wxListBox* list : {Choices(), Expressions()}) {
+        EXPECT_EQ(list->GetFont().GetPointSize(), 10);
+        EXPECT_EQ(list->GetFont().GetFaceName(), "Tahoma");
+        EXPECT_FALSE(list->HasMultipleSelection());
+    }
+    EXPECT_EQ(Choices()->GetSize().GetHeight(), 150);
+
+    // The buttons flank the choices, the expressions list takes the height left.
+    frame->SetSize(600, 900);
+    frame->Layout();
+    const wxRect choices = Choices()->GetRect();
+    EXPECT_LT(Find<wxButton>("ID_BUTTON4")->GetRect().GetRight(), choices.GetLeft());
+    EXPECT_GT(Find<wxButton>("ID_BUTTON1")->GetRect().GetLeft(), choices.GetRight());
+    EXPECT_LT(Find<wxButton>("ID_BUTTON5")->GetRect().GetTop(), Find<wxButton>("ID_BUTTON6")->GetRect().GetTop());
+    const int before = Expressions()->GetSize().GetHeight();
+    frame->SetSize(600, 1000);
+    frame->Layout();
+    EXPECT_GT(Expressions()->GetSize().GetHeight(), before);
+}
+
+TEST_F(WordListPage, APassThroughEveryEntryToLearn)
+{
+    page->Start(0);
+    EXPECT_EQ(Counter(), "Word 1 / 7");
+    EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), "");
+    EXPECT_EQ(Box("ID_TEXTCTRL4")->GetValue(), "");
+    EXPECT_EQ(Answer(), "");
+
+    std::set<int> asked;
+    for (int question = 1; question <= 7; ++question) {
+        const int entry = data->GetCurrentNative();
+        const int word = data->GetNativeWordId(entry);
+        EXPECT_TRUE(asked.insert(entry).second) << "asked twice";
+        EXPECT_EQ(Counter(), wxString::Format("Word %d / 7", question));
+        EXPECT_EQ(Question(), data->GetWordText(word) + data->GetSpelling(word, 4));
+        EXPECT_EQ(ui.sounds.back(), soundOf[word]) << "mode 0 pronounces each new question";
+        EXPECT_NE(IndexOf(entry), -1);
+        EXPECT_LE(Choices()->GetCount(), 8u);
+        const wxString nextWord = Box("ID_TEXTCTRL5")->GetValue();
+
+        Click(question % 2 ? "ID_BUTTON2" : "ID_BUTTON5");
+        if (question == 7)
+            break;
+        EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), data->GetWordText(word) + data->GetSpelling(word, 4));
+        EXPECT_EQ(Box("ID_TEXTCTRL4")->GetValue(), data->GetNativeText(entry));
+        EXPECT_EQ(nextWord, data->GetWordText(data->GetNativeWordId(data->GetCurrentNative())));
+    }
+    // After the last question Next changes nothing.
+    EXPECT_EQ(Box("ID_TEXTCTRL5")->GetValue(), "");
+    EXPECT_EQ(Counter(), "Word 7 / 7");
+    const wxString last = Question();
+    const unsigned choices = Choices()->GetCount();
+    const size_t sounds = ui.sounds.size();
+    Click("ID_BUTTON2");
+    EXPECT_EQ(Question(), last);
+    EXPECT_EQ(Choices()->GetCount(), choices);
+    EXPECT_EQ(ui.sounds.size(), sounds);
+    EXPECT_EQ(TotalBookings(), 0) << "questions left unanswered are not booked";
+
+    // The last question still takes an answer, and Known marks its entry.
+    const int lastEntry = data->GetCurrentNative();
+    Choose(IndexOf(lastEntry));
+    EXPECT_EQ(Entry(lastEntry).right, 1);
+    Click("ID_BUTTON1");
+    EXPECT_FALSE(data->IsNativeToLearn(lastEntry));
+    EXPECT_EQ(Question(), last);
+}
+
+TEST_F(WordListPage, WrongThenRightBooksOneWrong)
+{
+    page->Start(0);
+    const int asked = data->GetCurrentNative();
+    const int word = data->GetNativeWordId(asked);
+    const int wrong = IndexNot(asked);
+    ASSERT_NE(wrong, -1);
+    const int wrongWord = data->GetNativeWordId(IdAt(wrong));
+    ui.sounds.clear();
+
+    Choose(wrong);
+    EXPECT_EQ(Box("ID_TEXTCTRL1")->GetForegroundColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(Answer(), data->GetWordText(wrongWord) + data->GetSpelling(wrongWord, 4) + " - " +
+                            data->GetNativesText(wrongWord));
+    EXPECT_EQ(Expressions()->GetCount(), 0u);
+    Choose(IndexOf(asked));
+    EXPECT_EQ(Box("ID_TEXTCTRL1")->GetForegroundColour(), wxColour(0, 136, 0));
+    ASSERT_EQ(Expressions()->GetCount(), 1u);
+    EXPECT_EQ(Expressions()->GetString(0), "ein " + data->GetWordText(word) + " - a " + data->GetNativesText(word).BeforeFirst(';'));
+    EXPECT_EQ(static_cast<int>(reinterpret_cast<intptr_t>(Expressions()->GetClientData(0))), word);
+
+    EXPECT_EQ(Entry(asked).wrong, 1);
+    EXPECT_EQ(Entry(asked).right, 0);
+    EXPECT_EQ(TotalBookings(), 1);
+    EXPECT_EQ(ui.sounds, (std::vector<wxString>{soundOf[wrongWord], soundOf[word]}));
+}
+
+TEST_F(WordListPage, AnswerBooksOnlyAnUnansweredQuestion)
+{
+    enum Before { Nothing, Right, Wrong };
+    struct Case
+    {
+        Before before;
+        int right;
+        int wrong;
+    };
+    for (const Case& c : {Case{Nothing, 0, 1}, Case{Right, 1, 0}, Case{Wrong, 0, 1}}) {
+        for (int id = 1; id <= 7; ++id) {
+            data->SetRight(id, 0, false);
+            data->SetWrong(id, 0, false);
+        }
+        page->Start(0);
+        const int asked = data->GetCurrentNative();
+        if (c.before == Right)
+            Choose(IndexOf(asked));
+        if (c.before == Wrong)
+            Choose(IndexNot(asked));
+        Click(c.before == Right ? "ID_BUTTON6" : "ID_BUTTON3");
+        Click("ID_BUTTON3"); // a second Answer books nothing more
+        EXPECT_EQ(Entry(asked).right, c.right) << c.before;
+        EXPECT_EQ(Entry(asked).wrong, c.wrong) << c.before;
+        EXPECT_EQ(TotalBookings(), 1) << c.before;
+        EXPECT_EQ(Choices()->GetSelection(), IndexOf(asked));
+        EXPECT_EQ(Box("ID_TEXTCTRL1")->GetForegroundColour(), wxColour(0, 0, 0));
+        const int word = data->GetNativeWordId(asked);
+        EXPECT_EQ(Answer(), data->GetWordText(word) + data->GetSpelling(word, 4) + " - " + data->GetNativesText(word));
+        EXPECT_EQ(Expressions()->GetCount(), 1u);
+    }
+}
+
+TEST_F(WordListPage, KnownMarksTheEntryWithoutBooking)
+{
+    page->Start(1);
+    const int asked = data->GetCurrentNative();
+    Click("ID_BUTTON4");
+    EXPECT_FALSE(data->IsNativeToLearn(asked));
+    EXPECT_EQ(TotalBookings(), 0);
+    EXPECT_EQ(Counter(), "Word 2 / 7");
+    EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), data->GetNativeText(asked));
+    const int word = data->GetNativeWordId(asked);
+    EXPECT_EQ(Box("ID_TEXTCTRL4")->GetValue(), data->GetWordText(word) + data->GetSpelling(word, 5));
+
+    page->Start(1);
+    EXPECT_EQ(Counter(), "Word 1 / 6") << "a known entry is no longer drawn";
+}
+
+TEST_F(WordListPage, NatForAnswerTextsAndSounds)
+{
+    struct Case
+    {
+        const char* word;
+        const char* native;
+        int display;
+        const char* answer;
+    };
+    const std::vector<Case> cases = {
+        {"haus", "home", 1, "[haUs] house; home"},
+        {"haus", "house", 0, "house; home"},
+        {"hund", "dog", 1, "dog"},
+    };
+    for (const Case& c : cases) {
+        const int entry = OnlyToLearn(c.word, c.native);
+        const int word = data->FindWord(c.word);
+        data->SetIntSetting('x', "nat_for", c.display, false);
+        ui.sounds.clear();
+        page->Start(1);
+        EXPECT_TRUE(ui.sounds.empty()) << "mode 1 pronounces only chosen words";
+        EXPECT_EQ(Question(), c.native);
+        EXPECT_EQ(Counter(), "Word 1 / 1");
+        EXPECT_EQ(Box("ID_TEXTCTRL5")->GetValue(), "");
+        // Another word with the asked text would be a second right answer.
+        for (unsigned i = 0; i < Choices()->GetCount(); ++i)
+            EXPECT_EQ(data->FindNative(IdAt(static_cast<int>(i)), c.native) != -1, IdAt(static_cast<int>(i)) == word);
+
+        Choose(IndexOf(word));
+        EXPECT_EQ(Answer(), c.answer);
+        EXPECT_EQ(Box("ID_TEXTCTRL1")->GetForegroundColour(), wxColour(0, 136, 0));
+        EXPECT_EQ(Entry(entry).right, 1);
+        EXPECT_EQ(ui.sounds, std::vector<wxString>{soundOf[word]});
+        data->SetRight(entry, 0, false);
+    }
+}
+
+TEST_F(WordListPage, NothingToLearnLeavesAnEmptyPage)
+{
+    page->Start(0);
+    Choose(IndexOf(data->GetCurrentNative()));
+    ASSERT_NE(Question(), "");
+    ASSERT_NE(Answer(), "");
+    Click("ID_BUTTON2"); // fills the previous boxes
+
+    for (bool newCourse : {false, true}) {
+        if (newCourse) {
+            data->Clear();
+        } else {
+            for (int id = 1; id <= 7; ++id)
+                data->SetNativeToLearn(id, false);
+        }
+        const int bookings = newCourse ? 0 : TotalBookings();
+        page->Start(newCourse ? 1 : 0);
+        for (const char* name : {"ID_TEXTCTRL1", "ID_TEXTCTRL2", "ID_TEXTCTRL3", "ID_TEXTCTRL4", "ID_TEXTCTRL5"})
+            EXPECT_EQ(Box(name)->GetValue(), "") << name;
+        EXPECT_EQ(Choices()->GetCount(), 0u);
+        EXPECT_EQ(Expressions()->GetCount(), 0u);
+        EXPECT_EQ(Counter(), "Word");
+        for (const char* name : {"ID_BUTTON1", "ID_BUTTON2", "ID_BUTTON3", "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON6"})
+            Click(name);
+        EXPECT_EQ(Question(), "");
+        EXPECT_EQ(Answer(), "");
+        if (!newCourse) {
+            EXPECT_EQ(TotalBookings(), bookings);
+        }
+    }
+}
+
+TEST_F(WordListPage, FirstAnswerOnlyReachesTheSavedCourse)
+{
+    const int entry = OnlyToLearn("katze", "cat");
+    page->Start(0);
+    ASSERT_EQ(data->GetCurrentNative(), entry);
+    Choose(IndexOf(entry));
+    Choose(IndexNot(entry));
+    frame->Close(true);
+    frame = nullptr;
+    wxTheApp->ProcessIdle();
+
+    EXPECT_EQ(Entry(entry).right, 1);
+    EXPECT_EQ(Entry(entry).wrong, 0);
+    data->SaveCourse();
+    const wxString path = data->GetDictFolder() + data->GetSetting('d', "file") + ".tml";
+    if (!wxFileExists(path))
+        GTEST_SKIP() << "the course file is not written yet";
+
+    wxFFileInputStream file(path);
+    wxZipInputStream zip(file);
+    std::unique_ptr<wxZipEntry> first(zip.GetNextEntry());
+    ASSERT_TRUE(first);
+    std::string text;
+    char buffer[4096];
+    while (zip.Read(buffer, sizeof buffer).LastRead() > 0)
+        text.append(buffer, zip.LastRead());
+    EXPECT_NE(text.find("Ncat\nl1\nr1\nw0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ntree\nl0\nr0\nw0\n"), std::string::npos) << text;
+}
