@@ -13,6 +13,7 @@
 namespace {
 
 constexpr size_t Chunk = size_t(1) << 20;
+constexpr size_t FirstChunk = size_t(1) << 14;
 
 // The largest size deflate can expand a byte to, to keep a damaged size
 // field from reserving absurd amounts of memory.
@@ -94,7 +95,9 @@ bool StarDictArticles::Inflate(wxInputStream& stream, uint64_t expected)
         m_data.reserve(size_t(std::min(expected, m_limit)));
     while (m_data.size() < m_limit) {
         const size_t before = m_data.size();
-        const size_t want = size_t(std::min<uint64_t>(Chunk, m_limit - before));
+        // Small reads first, so that a small article file costs little.
+        const size_t step = std::min(Chunk, std::max(FirstChunk, before));
+        const size_t want = size_t(std::min<uint64_t>(step, m_limit - before));
         m_data.resize(before + want);
         stream.Read(&m_data[before], want);
         const size_t got = stream.LastRead();

@@ -57,8 +57,9 @@ StarDictImport::StarDictImport(const StarDictOptions& options)
 
 wxString StarDictImport::ArticlePath(const wxString& indexPath)
 {
-    const wxFileName name(indexPath);
-    return name.GetPath() + wxFileName::GetPathSeparator() + name.GetName() + ".dict";
+    wxFileName name(indexPath);
+    name.SetFullName(name.GetName() + ".dict");
+    return name.GetFullPath();
 }
 
 bool StarDictImport::IsSupported(const wxString& indexPath)
