@@ -12,6 +12,9 @@
 #include <wx/wfstream.h>
 #include <wx/zstream.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -134,6 +137,44 @@ size_t Floor(const wxString& indexPath, const wxString& articlePath, bool compre
 
 } // namespace
 
+// Runs work in a child process, so that each measurement starts from the same
+// memory; gives its seconds and its peak and start resident memory in MiB.
+struct Measure
+{
+    double seconds = 0;
+    double peakMiB = 0;
+    double startMiB = 0;
+};
+
+template <class Work> Measure InChild(Work work)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        ResetPeak();
+        Measure m;
+        m.startMiB = PeakMiB();
+        const auto start = Clock::now();
+        work();
+        m.seconds = Seconds(start);
+        m.peakMiB = PeakMiB();
+        if (write(pipeEnds[1], &m, sizeof m) != ssize_t(sizeof m))
+            _exit(1);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    Measure m;
+    if (read(pipeEnds[0], &m, sizeof m) != ssize_t(sizeof m))
+        m = {};
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return m;
+}
+
 int main()
 {
     wxInitializer initializer;
@@ -141,45 +182,70 @@ int main()
     wxRemoveFile(folder);
     wxMkdir(folder);
 
-    std::printf("%-28s %9s %9s %9s %7s %10s %10s %10s\n", "dictionary", "MiB", "floor s", "import s", "ratio",
-                "floor MiB", "peak MiB", "after MiB");
+    std::printf("Times in seconds; memory in MiB (peak resident less the resident memory at the start).\n");
+    std::printf("%-24s %7s %7s %7s %7s %7s %7s %9s %9s %9s\n", "dictionary", "size", "floor", "course", "import",
+                "/floor", "/course", "floor mem", "course mem", "import mem");
     for (int entries : {100000, 500000}) {
         for (int kind = 0; kind < 3; ++kind) {
             const bool compressed = kind > 0;
             const bool shuffled = kind == 2;
-            const Dictionary d = Generate(entries, shuffled);
             const wxString base = folder + "/d" + std::to_string(entries) + "_" + std::to_string(kind);
             const wxString articlePath = base + (compressed ? ".dict.dz" : ".dict");
-            Write(base + ".idx", d.index, false);
-            Write(articlePath, d.articles, compressed);
-            const double mib = double(d.index.size() + d.articles.size()) / (1 << 20);
+            double mib = 0;
+            {
+                const Dictionary d = Generate(entries, shuffled);
+                Write(base + ".idx", d.index, false);
+                Write(articlePath, d.articles, compressed);
+                mib = double(d.index.size() + d.articles.size()) / (1 << 20);
+            }
 
-            ResetPeak();
-            auto start = Clock::now();
-            Floor(base + ".idx", articlePath, compressed);
-            const double floorSeconds = Seconds(start);
-            const double floorPeak = PeakMiB();
-
-            theData = new CData();
-            ResetPeak();
-            start = Clock::now();
-            StarDictImport import{StarDictOptions()};
-            import.SetProgress([](int) {});
-            import.ImportFiles(base + ".idx");
-            const double importSeconds = Seconds(start);
-            const double peak = PeakMiB();
-            ResetPeak();
-            const double after = PeakMiB();
-            delete theData;
-            theData = nullptr;
+            const Measure floor = InChild([&] {
+                if (Floor(base + ".idx", articlePath, compressed) == 0)
+                    std::printf("  nothing read\n");
+            });
+            // The course calls the import makes, with their texts ready: what
+            // the course itself costs.
+            const Measure course = InChild([&] {
+                std::vector<wxString> texts;
+                texts.reserve(size_t(entries) * 7);
+                char headword[32];
+                for (int i = 0; i < entries; ++i) {
+                    std::snprintf(headword, sizeof headword, "h%07dword", i);
+                    texts.push_back(headword);
+                    texts.push_back("spel" + std::to_string(i % 977));
+                    texts.push_back("word " + std::to_string(i));
+                    texts.push_back("other " + std::to_string(i * 7 % 100003));
+                    texts.push_back("meaning " + std::to_string(i % 5000));
+                    texts.push_back("example " + std::to_string(i) + " - translated example");
+                }
+                CData data;
+                for (size_t t = 0; t < texts.size(); t += 6) {
+                    int id = -1;
+                    data.AddWord(texts[t], id);
+                    data.SetSpelling(id, texts[t + 1]);
+                    for (size_t k = 2; k < 6; ++k)
+                        data.AddNative(id, texts[t + k]);
+                }
+            });
+            int count = 0;
+            const Measure import = InChild([&] {
+                theData = new CData();
+                StarDictImport import{StarDictOptions()};
+                import.SetProgress([](int) {});
+                import.ImportFiles(base + ".idx");
+                count = import.GetCount();
+                if (count != entries)
+                    std::printf("  imported %d of %d entries\n", count, entries);
+            });
 
             const char* names[] = {".dict", ".dz", ".dz, out of order"};
             char label[64];
             std::snprintf(label, sizeof label, "%d %s", entries, names[kind]);
-            std::printf("%-28s %9.1f %9.3f %9.3f %7.2f %10.1f %10.1f %10.1f\n", label, mib, floorSeconds,
-                        importSeconds, importSeconds / floorSeconds, floorPeak, peak, after);
-            if (import.GetCount() != entries)
-                std::printf("  imported %d of %d entries\n", import.GetCount(), entries);
+            std::printf("%-24s %7.1f %7.3f %7.3f %7.3f %7.1f %7.2f %9.1f %9.1f %9.1f\n", label, mib,
+                        floor.seconds, course.seconds, import.seconds, import.seconds / floor.seconds,
+                        import.seconds / course.seconds, floor.peakMiB - floor.startMiB,
+                        course.peakMiB - course.startMiB, import.peakMiB - import.startMiB);
+            std::fflush(stdout);
             wxRemoveFile(base + ".idx");
             wxRemoveFile(articlePath);
         }

@@ -136,7 +136,9 @@ void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool
     if (line.StartsWith("(") && line.EndsWith(")"))
         return;
 
-    const wxString word = theData->GetWordText(foreignId);
+    // The word's text matters only to an armed first-word check, which no
+    // later step of this line can arm again.
+    const wxString word = firstWordPending ? theData->GetWordText(foreignId) : wxString();
     if (firstWordPending && changeIfSimilar) {
         if (line == word) {
             headwordMatched = true;
