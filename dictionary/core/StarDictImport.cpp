@@ -12,6 +12,7 @@
 #include <wx/tokenzr.h>
 #include <wx/translation.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -146,6 +147,10 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
     const char* articleBytes = nullptr;
     size_t articleLength = 0;
     articles.Get(entry.offset, entry.size, articleBytes, articleLength);
+    if (articleLength > MaxArticle) {
+        const char* lineEnd = static_cast<const char*>(memrchr(articleBytes, '\n', MaxArticle));
+        articleLength = lineEnd ? size_t(lineEnd - articleBytes) : 0;
+    }
     if (headword.empty() || headword.StartsWith("00"))
         return;
 

@@ -36,6 +36,11 @@ public:
     // Entries processed: every entry but those without a usable headword.
     int GetCount() const { return m_count; }
 
+    // The longest article read; a longer one (which only a damaged index
+    // gives) is cut after its last line feed within the limit, so that every
+    // entry costs bounded time and memory.
+    static constexpr size_t MaxArticle = size_t(16) << 20;
+
     // The plain article file that belongs to an index file.
     static wxString ArticlePath(const wxString& indexPath);
     // Whether the description file beside the index allows reading it.

@@ -219,6 +219,18 @@ TEST_F(StarDictImportTest, ArticleLimit)
     EXPECT_EQ(compressed.DataSize(), 3u);
 }
 
+TEST_F(StarDictImportTest, OverlongArticleIsCutAtALineFeed)
+{
+    const std::string head = "first\nsecond\n";
+    std::string articles = head + std::string(StarDictImport::MaxArticle, 'y') + "\nlast";
+    std::string index;
+    AppendEntry(index, "long", 0, 0xFFFFFFFFu);
+    AppendEntry(index, "oneline", uint32_t(head.size()), 0xFFFFFFFFu);
+    EXPECT_EQ(Import(index, articles), 2);
+    EXPECT_EQ(Describe("long"), "long[]: first; second;");
+    EXPECT_EQ(Describe("oneline"), "oneline[]:");
+}
+
 TEST_F(StarDictImportTest, ProgressIsThrottledAndEndsOnTheCount)
 {
     std::vector<StarDictBytes::Article> entries;
