@@ -12,6 +12,7 @@
 #include <wx/wfstream.h>
 #include <wx/zstream.h>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,6 +149,9 @@ struct Measure
 
 template <class Work> Measure InChild(Work work)
 {
+    // Freed memory the parent still holds would let the child grow without
+    // its resident size showing it.
+    malloc_trim(0);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return {};
