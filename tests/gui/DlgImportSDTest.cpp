@@ -2,6 +2,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -125,4 +126,75 @@ TEST_F(DlgImportSDTest, ShowModalGivesTheButton)
         wxTEST_DIALOG(result = dialog.ShowModal(), wxExpectDismissableModal<DlgImportSD>(answer));
         EXPECT_EQ(result, answer);
     }
+}
+
+TEST_F(DlgImportSDTest, LayoutInItsOrder)
+{
+    DlgImportSD dialog(frame, wxID_ANY);
+    wxSizer* top = dialog.GetSizer();
+    ASSERT_NE(top, nullptr);
+    struct Item
+    {
+        long id; // 0 for a sizer
+        int proportion;
+        int flags;
+        int border;
+    };
+    const int lrt = wxLEFT | wxRIGHT | wxTOP;
+    const std::vector<Item> items = {
+        {DlgImportSD::ID_STATICTEXT1, 0, lrt, 5},
+        {DlgImportSD::ID_TEXTCTRL1, 0, wxALL | wxEXPAND, 5},
+        {DlgImportSD::ID_STATICTEXT2, 0, lrt, 5},
+        {DlgImportSD::ID_TEXTCTRL2, 0, wxALL | wxEXPAND, 5},
+        {DlgImportSD::ID_CHECKBOX1, 0, wxALL, 5},
+        {DlgImportSD::ID_CHECKBOX2, 1, wxALL, 5},
+        {DlgImportSD::ID_CHECKBOX3, 0, wxALL, 5},
+        {0, 0, 0, 0},
+        {0, 0, wxEXPAND, 0},
+        {DlgImportSD::ID_CHECKBOX8, 0, wxALL, 5},
+        {DlgImportSD::ID_CHECKBOX9, 0, wxALL, 5},
+        {DlgImportSD::ID_CHECKBOX10, 0, wxALL, 5},
+        {DlgImportSD::ID_CHECKBOX11, 0, wxALL, 5},
+        {0, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5},
+    };
+    ASSERT_EQ(top->GetItemCount(), items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        wxSizerItem* item = top->GetItem(i);
+        if (items[i].id) {
+            ASSERT_NE(item->GetWindow(), nullptr) << i;
+            EXPECT_EQ(item->GetWindow()->GetId(), items[i].id) << i;
+        } else {
+            EXPECT_NE(item->GetSizer(), nullptr) << i;
+        }
+        EXPECT_EQ(item->GetProportion(), items[i].proportion) << i;
+        EXPECT_EQ(item->GetFlag(), items[i].flags) << i;
+        EXPECT_EQ(item->GetBorder(), items[i].border) << i;
+    }
+
+    auto* grid = dynamic_cast<wxFlexGridSizer*>(top->GetItem(size_t(7))->GetSizer());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCols(), 2);
+    const std::vector<long> cells = {DlgImportSD::ID_STATICTEXT3, DlgImportSD::ID_CHECKBOX4, 0,
+                                     DlgImportSD::ID_CHECKBOX5,   0, DlgImportSD::ID_CHECKBOX6,
+                                     0,                           DlgImportSD::ID_CHECKBOX7};
+    ASSERT_EQ(grid->GetItemCount(), cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        wxSizerItem* cell = grid->GetItem(i);
+        if (cells[i]) {
+            ASSERT_NE(cell->GetWindow(), nullptr) << i;
+            EXPECT_EQ(cell->GetWindow()->GetId(), cells[i]) << i;
+            EXPECT_EQ(cell->GetFlag(), wxALL) << i;
+            EXPECT_EQ(cell->GetBorder(), 5) << i;
+        } else {
+            EXPECT_TRUE(cell->IsSpacer()) << i;
+        }
+    }
+
+    wxSizer* till = top->GetItem(size_t(8))->GetSizer();
+    ASSERT_NE(till, nullptr);
+    ASSERT_EQ(till->GetItemCount(), 2u);
+    EXPECT_EQ(till->GetItem(size_t(0))->GetWindow()->GetId(), DlgImportSD::ID_STATICTEXT4);
+    EXPECT_EQ(till->GetItem(size_t(1))->GetWindow()->GetId(), DlgImportSD::ID_TEXTCTRL3);
+    EXPECT_EQ(till->GetItem(size_t(1))->GetProportion(), 1);
+    EXPECT_EQ(till->GetItem(size_t(1))->GetFlag(), wxALL | wxEXPAND);
 }
