@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev stardict-czech)
 
 ensure_packages() {
     local missing=()

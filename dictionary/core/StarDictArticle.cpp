@@ -1,0 +1,226 @@
+#include "dictionary/core/StarDictArticle.h"
+
+#include "data/CData.h"
+
+namespace StarDictArticle {
+
+namespace {
+
+// Characters that end a line when one of them stands alone as a translation.
+bool IsLineEnding(wxUniChar c)
+{
+    switch (c.GetValue()) {
+    case '?': case '!': case '-': case '_': case '[': case ']': case '{': case '}':
+    case '(': case ')': case '\'': case '"': case '~': case '^': case '<': case '>':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsSimilarityCharacter(wxUniChar c)
+{
+    switch (c.GetValue()) {
+    case ' ': case '<': case '>': case '(': case ')': case '{': case '}': case '"':
+    case '\'': case '-': case '?': case '!': case ':': case ';': case ',': case '.':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsControl(wxUniChar c)
+{
+    const auto v = c.GetValue();
+    return v < 0x20 || (v >= 0x7F && v <= 0x9F);
+}
+
+void TrimBoth(wxString& text)
+{
+    text.Trim(true).Trim(false);
+}
+
+// A piece that opens with "[" and holds a "]" carries a spelling: store it and
+// leave the text after it.
+bool TakeSpelling(wxString& piece, int foreignId)
+{
+    if (!piece.StartsWith("["))
+        return false;
+    const size_t close = piece.find(']');
+    if (close == wxString::npos)
+        return false;
+    theData->SetSpelling(foreignId, piece.substr(1, close - 1));
+    piece.erase(0, close + 1);
+    piece.Trim(false);
+    return true;
+}
+
+// The line cut at every ";" and ",", without empty pieces.
+wxArrayString SplitTranslations(const wxString& line)
+{
+    wxArrayString pieces;
+    size_t start = 0;
+    const size_t length = line.length();
+    for (size_t i = 0; i <= length; ++i) {
+        if (i == length || line[i] == ';' || line[i] == ',') {
+            if (i > start)
+                pieces.Add(line.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
+void BlankControls(wxString& text)
+{
+    for (auto it = text.begin(); it != text.end(); ++it) {
+        if (IsControl(*it))
+            *it = ' ';
+    }
+}
+
+void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool& spellingPending,
+                      const wxArrayString& ignoreList, const wxArrayString& lineStartList,
+                      bool& headwordMatched, bool ignoreExpressions, bool changeIfSimilar,
+                      const wxString& ignoreTill)
+{
+    BlankControls(line);
+    TrimBoth(line);
+    if (line.empty())
+        return;
+    for (const wxString& start : lineStartList) {
+        if (line.StartsWith(start))
+            return;
+    }
+    if (!ignoreTill.empty()) {
+        const size_t at = line.find(ignoreTill);
+        if (at != wxString::npos) {
+            line.erase(0, at + ignoreTill.length());
+            line.Trim(false);
+        }
+    }
+
+    if (!ignoreExpressions) {
+        const wxString separators[] = {
+            wxString(" - "),
+            wxString(" ") + wxUniChar(0x2012) + " ",
+            wxString(" ") + wxUniChar(0x2013) + " ",
+        };
+        for (const wxString& separator : separators) {
+            const size_t at = line.find(separator);
+            if (at == wxString::npos)
+                continue;
+            const wxString left = line.substr(0, at);
+            wxString right = line.substr(at + separator.length());
+            if (right.EndsWith(";"))
+                right.RemoveLast();
+            wxString text;
+            const size_t semicolon = left.rfind(';');
+            if (semicolon == wxString::npos) {
+                text = left;
+                line.clear();
+            } else {
+                text = left.substr(semicolon + 1);
+                text.Trim(false);
+                line = left.substr(0, semicolon);
+                line.Trim(true);
+            }
+            theData->AddExpression(foreignId, text, right);
+            if (line.empty())
+                return;
+        }
+    }
+
+    if (line.StartsWith("(") && line.EndsWith(")"))
+        return;
+
+    // The word's text matters only to an armed first-word check, which no
+    // later step of this line can arm again.
+    const wxString word = firstWordPending ? theData->GetWordText(foreignId) : wxString();
+    if (firstWordPending && changeIfSimilar) {
+        if (line == word) {
+            headwordMatched = true;
+            firstWordPending = false;
+            return;
+        }
+        if (StripPunctuation(line) == StripPunctuation(word)) {
+            const wxString newText = RemoveWords(line, ignoreList);
+            if (!newText.empty())
+                theData->RenameWord(foreignId, newText);
+            headwordMatched = true;
+            firstWordPending = false;
+            return;
+        }
+    }
+
+    for (wxString piece : SplitTranslations(line)) {
+        TrimBoth(piece);
+        piece = RemoveWords(piece, ignoreList);
+        if (firstWordPending) {
+            if (piece.Lower().StartsWith(word.Lower())) {
+                piece.erase(0, word.length());
+                piece.Trim(false);
+                headwordMatched = true;
+            }
+            firstWordPending = false;
+            if (TakeSpelling(piece, foreignId))
+                spellingPending = false;
+        } else if (spellingPending) {
+            TakeSpelling(piece, foreignId);
+            spellingPending = false;
+        }
+        if (piece.empty())
+            continue;
+        if (piece.length() == 1 && IsLineEnding(piece[0]))
+            return;
+        theData->AddNative(foreignId, piece);
+    }
+}
+
+void RemoveBracketed(wxString& text, const wxChar* open, const wxChar* close)
+{
+    // Each removal leaves no opening mark before the place where it was, so
+    // searching on from there finds what a search from the start would.
+    const size_t first = text.find(open);
+    if (first == wxString::npos)
+        return;
+    wxString result;
+    size_t from = 0;
+    size_t at = first;
+    while (at != wxString::npos) {
+        const size_t end = text.find(close, at + 1);
+        if (end == wxString::npos)
+            break;
+        result.append(text, from, at - from);
+        from = end + 1;
+        at = text.find(open, from);
+    }
+    result.append(text, from, wxString::npos);
+    text.swap(result);
+}
+
+wxString RemoveWords(const wxString& text, const wxArrayString& list)
+{
+    wxString result = text;
+    for (const wxString& item : list) {
+        if (!item.empty())
+            result.Replace(item, wxString(), true);
+    }
+    TrimBoth(result);
+    return result;
+}
+
+wxString StripPunctuation(const wxString& text)
+{
+    wxString result;
+    result.reserve(text.length());
+    for (wxUniChar c : text) {
+        if (!IsSimilarityCharacter(c))
+            result += c;
+    }
+    return result;
+}
+
+} // namespace StarDictArticle

@@ -1,0 +1,124 @@
+#include "dictionary/core/StarDictArticles.h"
+
+#include <wx/file.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+#include <wx/zstream.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr size_t Chunk = size_t(1) << 20;
+constexpr size_t FirstChunk = size_t(1) << 14;
+
+// The largest size deflate can expand a byte to, to keep a damaged size
+// field from reserving absurd amounts of memory.
+constexpr uint64_t MaxRatio = 1032;
+
+} // namespace
+
+void StarDictArticles::SetData(std::string bytes)
+{
+    m_data = std::move(bytes);
+    if (m_data.size() > m_limit)
+        m_data.resize(size_t(m_limit));
+}
+
+bool StarDictArticles::SetCompressed(const std::string& bytes)
+{
+    wxMemoryInputStream memory(bytes.data(), bytes.size());
+    wxZlibInputStream stream(memory, wxZLIB_AUTO);
+    return Inflate(stream, 0) || bytes.empty();
+}
+
+bool StarDictArticles::Open(const wxString& path, bool compressed)
+{
+    m_data.clear();
+    wxLogNull quiet; // the caller reports a failure with the path
+    if (!compressed) {
+        wxFile file;
+        if (!file.Open(path, wxFile::read))
+            return false;
+        const wxFileOffset length = file.Length();
+        if (length < 0)
+            return false;
+        const size_t wanted = size_t(std::min<uint64_t>(uint64_t(length), m_limit));
+        m_data.resize(wanted);
+        size_t done = 0;
+        while (done < wanted) {
+            const ssize_t got = file.Read(&m_data[done], std::min(Chunk, wanted - done));
+            if (got == wxInvalidOffset)
+                return false;
+            if (got == 0)
+                break;
+            done += size_t(got);
+        }
+        m_data.resize(done);
+        return true;
+    }
+
+    // A gzip file ends with the uncompressed size (modulo 4 GiB): a hint for
+    // reserving the memory at once rather than growing into it.
+    uint64_t expected = 0;
+    {
+        wxFile file;
+        if (!file.Open(path, wxFile::read))
+            return false;
+        const wxFileOffset length = file.Length();
+        unsigned char tail[4];
+        if (length >= 18 && file.Seek(length - 4) != wxInvalidOffset && file.Read(tail, 4) == 4) {
+            expected = uint64_t(tail[0]) | (uint64_t(tail[1]) << 8) | (uint64_t(tail[2]) << 16) |
+                       (uint64_t(tail[3]) << 24);
+            expected = std::min(expected, uint64_t(length) * MaxRatio);
+        }
+        if (length == 0)
+            return true;
+    }
+    auto* file = new wxFileInputStream(path);
+    if (!file->IsOk()) {
+        delete file;
+        return false;
+    }
+    wxZlibInputStream stream(file, wxZLIB_AUTO); // owns the file stream
+    return Inflate(stream, expected);
+}
+
+bool StarDictArticles::Inflate(wxInputStream& stream, uint64_t expected)
+{
+    wxLogNull quiet; // a damaged stream gives what could be read, silently
+    m_data.clear();
+    if (expected)
+        m_data.reserve(size_t(std::min(expected, m_limit)));
+    while (m_data.size() < m_limit) {
+        const size_t before = m_data.size();
+        // Small reads first, so that a small article file costs little.
+        const size_t step = std::min(Chunk, std::max(FirstChunk, before));
+        const size_t want = size_t(std::min<uint64_t>(step, m_limit - before));
+        m_data.resize(before + want);
+        stream.Read(&m_data[before], want);
+        const size_t got = stream.LastRead();
+        m_data.resize(before + got);
+        if (got == 0 || !stream.IsOk())
+            break;
+    }
+    if (m_data.capacity() > m_data.size() + m_data.size() / 4 + Chunk)
+        m_data.shrink_to_fit();
+    return !m_data.empty() || stream.GetLastError() == wxSTREAM_EOF;
+}
+
+void StarDictArticles::Get(uint32_t offset, uint32_t size, const char*& text, size_t& length) const
+{
+    if (offset >= m_data.size()) {
+        text = m_data.data();
+        length = 0;
+        return;
+    }
+    text = m_data.data() + offset;
+    length = std::min<size_t>(size, m_data.size() - offset);
+    if (const void* zero = std::memchr(text, 0, length))
+        length = size_t(static_cast<const char*>(zero) - text);
+}

@@ -1,0 +1,213 @@
+#include "dictionary/core/StarDictImport.h"
+
+#include "data/CData.h"
+#include "data/UserInterface.h"
+#include "dictionary/core/StarDictArticle.h"
+#include "dictionary/core/StarDictArticles.h"
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/tokenzr.h>
+#include <wx/translation.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr auto ReportInterval = std::chrono::milliseconds(100);
+
+bool ReadWholeFile(const wxString& path, std::string& bytes)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    bytes.resize(size_t(length));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = file.Read(&bytes[done], bytes.size() - done);
+        if (got == wxInvalidOffset)
+            return false;
+        if (got == 0)
+            break;
+        done += size_t(got);
+    }
+    bytes.resize(done);
+    return true;
+}
+
+wxString FileError(const wxString& text, const wxString& path)
+{
+    return text + " (" + path + ")";
+}
+
+} // namespace
+
+StarDictImport::StarDictImport(const StarDictOptions& options)
+    : m_options(options),
+      m_ignoreList(StarDictOptions::SplitList(options.ignore)),
+      m_lineStartList(StarDictOptions::SplitList(options.ignoreStart))
+{
+}
+
+wxString StarDictImport::ArticlePath(const wxString& indexPath)
+{
+    wxFileName name(indexPath);
+    name.SetFullName(name.GetName() + ".dict");
+    return name.GetFullPath();
+}
+
+bool StarDictImport::IsSupported(const wxString& indexPath)
+{
+    wxFileName name(indexPath);
+    name.SetExt("ifo");
+    if (!name.FileExists())
+        name.SetExt("IFO");
+    if (!name.FileExists())
+        return true;
+    std::string bytes;
+    if (!ReadWholeFile(name.GetFullPath(), bytes))
+        return true;
+    wxStringTokenizer lines(wxString::From8BitData(bytes.data(), bytes.size()), "\r\n");
+    while (lines.HasMoreTokens()) {
+        wxString line = lines.GetNextToken();
+        line.Replace(" ", "");
+        if (line == "idxoffsetbits=64")
+            return false;
+    }
+    return true;
+}
+
+bool StarDictImport::ImportFiles(const wxString& indexPath)
+{
+    if (!IsSupported(indexPath)) {
+        Ui().ShowError(FileError(_("Unsupported dictionary format"), indexPath));
+        return false;
+    }
+    const wxString plainPath = ArticlePath(indexPath);
+    const wxString compressedPath = plainPath + ".dz";
+    const bool compressed = !wxFileExists(plainPath) && wxFileExists(compressedPath);
+    const wxString articlePath = compressed ? compressedPath : plainPath;
+
+    wxString failed;
+    {
+        BusyScope busy;
+        StarDictArticles articles;
+        std::string index;
+        if (!articles.Open(articlePath, compressed))
+            failed = articlePath;
+        else if (!ReadWholeFile(indexPath, index))
+            failed = indexPath;
+        else
+            ImportEntries(index.data(), index.size(), articles);
+    }
+    if (!failed.empty()) {
+        Ui().ShowError(FileError(_("Can not open file"), failed));
+        return false;
+    }
+    return true;
+}
+
+void StarDictImport::ImportEntries(const char* index, size_t size, const StarDictArticles& articles)
+{
+    StarDictIndex reader(index, size);
+    StarDictIndex::Entry entry;
+    while (reader.Next(entry)) {
+        Report(false);
+        ImportEntry(entry, articles);
+    }
+    Report(true);
+}
+
+void StarDictImport::Report(bool last)
+{
+    if (!m_progress)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!last && m_reported && now - m_lastReport < ReportInterval)
+        return;
+    m_reported = true;
+    m_lastReport = now;
+    m_progress(m_count);
+}
+
+void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDictArticles& articles)
+{
+    using namespace StarDictArticle;
+
+    wxString headword = wxString::FromUTF8(entry.headword, entry.length);
+    BlankControls(headword);
+    headword.Replace("  ", " ", true);
+    const char* articleBytes = nullptr;
+    size_t articleLength = 0;
+    articles.Get(entry.offset, entry.size, articleBytes, articleLength);
+    if (articleLength > MaxArticle) {
+        const char* lineEnd = static_cast<const char*>(memrchr(articleBytes, '\n', MaxArticle));
+        articleLength = lineEnd ? size_t(lineEnd - articleBytes) : 0;
+    }
+    if (headword.empty() || headword.StartsWith("00"))
+        return;
+
+    const StarDictOptions& o = m_options;
+    if (o.foreignToLower)
+        headword.MakeLower();
+    bool firstWordPending = o.ignoreFirstWordInTranslation || o.ignoreFirstWordInLine;
+    bool spellingPending = true;
+    bool headwordMatched = false;
+    wxString article = wxString::FromUTF8(articleBytes, articleLength);
+
+    const struct
+    {
+        bool on;
+        const wxChar* open;
+        const wxChar* close;
+    } brackets[] = {
+        {o.ignoreRoundBrackets, wxT("("), wxT(")")},
+        {o.ignoreSquareBrackets, wxT("["), wxT("]")},
+        {o.ignoreCurlyBrackets, wxT("{"), wxT("}")},
+        {o.ignoreAngleBrackets, wxT("<"), wxT(">")},
+    };
+    for (const auto& pair : brackets) {
+        if (!pair.on)
+            continue;
+        RemoveBracketed(article, pair.open, pair.close);
+        if (o.applyToForeign)
+            RemoveBracketed(headword, pair.open, pair.close);
+    }
+    if (o.translationToLower) {
+        article.MakeLower();
+        if (o.applyToForeign)
+            headword.MakeLower();
+    }
+    if (o.applyToForeign)
+        headword = RemoveWords(headword, m_ignoreList);
+
+    if (!headword.empty()) {
+        int id = -1;
+        theData->AddWord(headword, id);
+        size_t start = 0;
+        const size_t length = article.length();
+        while (start < length) {
+            size_t end = article.find('\n', start);
+            if (end == wxString::npos)
+                end = length;
+            if (end > start) {
+                ParseArticleLine(article.substr(start, end - start), id, firstWordPending, spellingPending,
+                                 m_ignoreList, m_lineStartList, headwordMatched, o.ignoreExpressions,
+                                 o.changeForeignIfSimilar, o.ignoreTill);
+                if (!firstWordPending)
+                    firstWordPending = o.ignoreFirstWordInLine;
+            }
+            start = end + 1;
+        }
+        if (headwordMatched && theData->CountNatives(id) == 0 && theData->CountExpressions(id) == 0)
+            theData->AddNative(id, headword);
+    }
+    ++m_count;
+}

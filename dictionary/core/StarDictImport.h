@@ -1,0 +1,60 @@
+#pragma once
+
+#include "dictionary/core/StarDictIndex.h"
+#include "dictionary/core/StarDictOptions.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <chrono>
+#include <functional>
+
+class StarDictArticles;
+
+// Brings the entries of a StarDict dictionary into the course (theData) with
+// the options of one import. Shows no window: errors go through Ui(), the
+// progress through a callback.
+class StarDictImport
+{
+public:
+    // Called with the number of entries processed so far.
+    using Progress = std::function<void(int count)>;
+
+    explicit StarDictImport(const StarDictOptions& options);
+
+    // Progress is reported about ten times a second at most, and once more at
+    // the end with the final count.
+    void SetProgress(Progress progress) { m_progress = std::move(progress); }
+
+    // Imports the dictionary whose index file is indexPath. False, after an
+    // error box, when the dictionary cannot be read; nothing is added then.
+    bool ImportFiles(const wxString& indexPath);
+
+    // Imports index bytes against article data already in memory.
+    void ImportEntries(const char* index, size_t size, const StarDictArticles& articles);
+
+    // Entries processed: every entry but those without a usable headword.
+    int GetCount() const { return m_count; }
+
+    // The longest article read; a longer one (which only a damaged index
+    // gives) is cut after its last line feed within the limit, so that every
+    // entry costs bounded time and memory.
+    static constexpr size_t MaxArticle = size_t(16) << 20;
+
+    // The plain article file that belongs to an index file.
+    static wxString ArticlePath(const wxString& indexPath);
+    // Whether the description file beside the index allows reading it.
+    static bool IsSupported(const wxString& indexPath);
+
+private:
+    void ImportEntry(const StarDictIndex::Entry& entry, const StarDictArticles& articles);
+    void Report(bool last);
+
+    StarDictOptions m_options;
+    wxArrayString m_ignoreList;
+    wxArrayString m_lineStartList;
+    Progress m_progress;
+    std::chrono::steady_clock::time_point m_lastReport;
+    bool m_reported = false;
+    int m_count = 0;
+};

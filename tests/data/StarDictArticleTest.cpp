@@ -1,0 +1,239 @@
+#include "dictionary/core/StarDictArticle.h"
+#include "dictionary/core/StarDictOptions.h"
+#include "tests/support/DataTest.h"
+
+using namespace StarDictArticle;
+
+namespace {
+
+// What a word holds: its text, spelling, translations joined by "|" and
+// expressions as "text=translation" joined by "|".
+struct WordContent
+{
+    wxString text;
+    wxString spelling;
+    wxString natives;
+    wxString expressions;
+};
+
+WordContent ContentOf(const CData& data, int id)
+{
+    WordContent c;
+    ForeignWord word;
+    data.GetWord(id, word);
+    c.text = word.text;
+    c.spelling = word.spelling;
+    LinkPosition n;
+    while (data.NextNativeOf(n, id))
+        c.natives += (c.natives.empty() ? "" : "|") + data.GetNativeText(n.Id());
+    LinkPosition e;
+    while (data.NextExpressionOf(e, id))
+        c.expressions += (c.expressions.empty() ? "" : "|") + data.GetExpressionText(e.Id()) + "=" +
+                         data.GetExpressionTranslation(e.Id());
+    return c;
+}
+
+class StarDictArticleTest : public DataTest
+{
+};
+
+} // namespace
+
+TEST_F(StarDictArticleTest, ParseArticleLine)
+{
+    const wxString figureDash = wxString(wxUniChar(0x2012));
+    const wxString enDash = wxString(wxUniChar(0x2013));
+    struct Case
+    {
+        const char* what;
+        wxString word;
+        wxString line;
+        bool first;    // firstWordPending before
+        bool spelling; // spellingPending before
+        bool ignoreExpressions;
+        bool changeIfSimilar;
+        wxString ignore;      // ignore list text
+        wxString lineStart;   // line-start list text
+        wxString ignoreTill;
+        WordContent expected; // text, spelling, natives, expressions
+        bool firstAfter;
+        bool spellingAfter;
+        bool matched;
+    };
+    const std::vector<Case> cases = {
+        {"transcription only", "haus", L"[haʊs]", false, true, true, false, "", "", "",
+         {"haus", L"haʊs", "", ""}, false, false, false},
+        {"empty transcription", "haus", "[] house", false, true, true, false, "", "", "",
+         {"haus", "", "house", ""}, false, false, false},
+        {"white space only", "haus", " \t\r ", false, true, true, false, "", "", "",
+         {"haus", "", "", ""}, false, true, false},
+        {"expression after semicolon", "haus", "house, home; das Haus - the house", false, false, false, false,
+         "", "", "", {"haus", "", "house|home", "das Haus=the house"}, false, false, false},
+        {"expression without semicolon", "haus", "big house, home - the house", false, false, false, false, "",
+         "", "", {"haus", "", "", "big house, home=the house"}, false, false, false},
+        {"expressions ignored", "haus", "house, home; das Haus - the house", false, false, true, false, "", "",
+         "", {"haus", "", "house|home|das Haus - the house", ""}, false, false, false},
+        {"translation loses one trailing semicolon", "haus", "a - b;;", false, false, false, false, "", "", "",
+         {"haus", "", "", "a=b;"}, false, false, false},
+        {"right part keeps further dashes", "haus", "a - b - c", false, false, false, false, "", "", "",
+         {"haus", "", "", "a=b - c"}, false, false, false},
+        {"figure dash", "haus", "x; a " + figureDash + " b", false, false, false, false, "", "", "",
+         {"haus", "", "x", "a=b"}, false, false, false},
+        {"en dash", "haus", "x; a " + enDash + " b", false, false, false, false, "", "", "",
+         {"haus", "", "x", "a=b"}, false, false, false},
+        {"unspaced hyphen", "haus", "a-b, c", false, false, false, false, "", "", "",
+         {"haus", "", "a-b|c", ""}, false, false, false},
+        {"dash spaced on one side", "haus", "a " + enDash + "b, c -d", false, false, false, false, "", "", "",
+         {"haus", "", "a " + enDash + "b|c -d", ""}, false, false, false},
+        {"lone hyphen ends the line", "haus", "one, -, two", false, false, true, false, "", "", "",
+         {"haus", "", "one", ""}, false, false, false},
+        {"lone full stop and colon stay", "haus", "one, ., :", false, false, true, false, "", "", "",
+         {"haus", "", "one|.|:", ""}, false, false, false},
+        {"bracketed line", "haus", "(see also: heim)", false, true, true, false, "", "", "",
+         {"haus", "", "", ""}, false, true, false},
+        {"first piece begins with headword", "Haus", L"haustür, door", true, true, true, false, "", "", "",
+         {"Haus", "", L"tür|door", ""}, false, false, true},
+        {"first word check used once", "haus", "home, haus", true, true, true, false, "", "", "",
+         {"haus", "", "home|haus", ""}, false, false, false},
+        {"headword then spelling", "haus", L"Haus [haʊs] house", true, true, true, false, "", "", "",
+         {"haus", L"haʊs", "house", ""}, false, false, true},
+        {"similar line renames", "abc", "a-b c!", true, true, true, true, "!", "", "",
+         {"a-b c", "", "", ""}, false, true, true},
+        {"equal line adds nothing", "abc", "abc", true, true, true, true, "", "", "",
+         {"abc", "", "", ""}, false, true, true},
+        {"similar needs an armed check", "abc", "a-b c", false, true, true, true, "", "", "",
+         {"abc", "", "a-b c", ""}, false, false, false},
+        {"similar, ignored texts removed to nothing", "ab", "a b", true, true, true, true, "a;b", "", "",
+         {"ab", "", "", ""}, false, true, true},
+        {"line start list", "haus", "#note, x", false, true, true, false, "", "x;#", "",
+         {"haus", "", "", ""}, false, true, false},
+        {"line start not trimmed", "haus", "#note", false, true, true, false, "", " #", "",
+         {"haus", "", "#note", ""}, false, false, false},
+        {"ignore till", "haus", "n. => house, home", false, false, true, false, "", "", "=>",
+         {"haus", "", "house|home", ""}, false, false, false},
+        {"ignore list inside words", "haus", "1. house, 2. home, 11.", false, false, true, false, "1.;2.", "", "",
+         {"haus", "", "house|home|1", ""}, false, false, false},
+        {"duplicate translations dropped", "haus", "a, a; a", false, false, true, false, "", "", "",
+         {"haus", "", "a", ""}, false, false, false},
+        {"control characters", "haus", "a\tb, c\x01" "d\x7f", false, false, true, false, "", "", "",
+         {"haus", "", "a b|c d", ""}, false, false, false},
+        {"spelling only while pending", "haus", "[x] y", false, false, true, false, "", "", "",
+         {"haus", "", "[x] y", ""}, false, false, false},
+        {"spelling pending used up by first piece", "haus", "y, [x] z", false, true, true, false, "", "", "",
+         {"haus", "", "y|[x] z", ""}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        data->Clear();
+        int id = -1;
+        ASSERT_TRUE(data->AddWord(c.word, id)) << c.what;
+        bool first = c.first;
+        bool spelling = c.spelling;
+        bool matched = false;
+        ParseArticleLine(c.line, id, first, spelling, StarDictOptions::SplitList(c.ignore),
+                         StarDictOptions::SplitList(c.lineStart), matched, c.ignoreExpressions, c.changeIfSimilar,
+                         c.ignoreTill);
+        const WordContent got = ContentOf(*data, id);
+        EXPECT_EQ(got.text, c.expected.text) << c.what;
+        EXPECT_EQ(got.spelling, c.expected.spelling) << c.what;
+        EXPECT_EQ(got.natives, c.expected.natives) << c.what;
+        EXPECT_EQ(got.expressions, c.expected.expressions) << c.what;
+        EXPECT_EQ(first, c.firstAfter) << c.what;
+        EXPECT_EQ(spelling, c.spellingAfter) << c.what;
+        EXPECT_EQ(matched, c.matched) << c.what;
+    }
+}
+
+TEST_F(StarDictArticleTest, RenameRefusedKeepsTextButMatches)
+{
+    int id = -1;
+    data->AddWord("abc", id);
+    data->AddWord("a.bc");
+    bool first = true, spelling = true, matched = false;
+    ParseArticleLine("a.bc", id, first, spelling, {}, {}, matched, true, true, "");
+    EXPECT_EQ(data->GetWordText(id), "abc");
+    EXPECT_TRUE(matched);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(data->CountNatives(id), 0);
+}
+
+TEST(StarDictText, RemoveBracketed)
+{
+    struct Case
+    {
+        wxString text;
+        const wxChar* open;
+        const wxChar* close;
+        wxString expected;
+    };
+    const std::vector<Case> cases = {
+        {"a(b)c", wxT("("), wxT(")"), "ac"},
+        {"a (b", wxT("("), wxT(")"), "a (b"},
+        {"(a) b (c)d", wxT("("), wxT(")"), " b d"},
+        {"((a)b)c", wxT("("), wxT(")"), "b)c"},
+        {"x(\nline\n)y", wxT("("), wxT(")"), "xy"},
+        {"a)b(c", wxT("("), wxT(")"), "a)b(c"},
+        {"a(b)c(d", wxT("("), wxT(")"), "ac(d"},
+        {"[x] y [z]", wxT("["), wxT("]"), " y "},
+        {"{a}b", wxT("{"), wxT("}"), "b"},
+        {"<i>b</i>", wxT("<"), wxT(">"), "b"},
+        {"", wxT("("), wxT(")"), ""},
+    };
+    for (const Case& c : cases) {
+        wxString text = c.text;
+        RemoveBracketed(text, c.open, c.close);
+        EXPECT_EQ(text, c.expected) << c.text;
+    }
+}
+
+TEST(StarDictText, RemoveWords)
+{
+    struct Case
+    {
+        wxString text;
+        wxString list;
+        wxString expected;
+    };
+    const std::vector<Case> cases = {
+        {"  house  ", "", "house"},
+        {"11.", "1.", "1"},
+        {"1. a 2. b", "1.;2.", "a  b"},
+        {"1. a 2. b", "1.; 2.", "a b"}, // a space after ";" belongs to the piece
+        {"aabb", "ab", "ab"},              // a removal is not searched again
+        {"abab", "ab;ba", ""},
+        {"xbay", "ab;ba", "xy"},
+        {"a;;b", ";", "ab"},
+        {"Haus", "haus", "Haus"},          // case-sensitive
+    };
+    for (const Case& c : cases) {
+        wxArrayString list = StarDictOptions::SplitList(c.list);
+        if (c.list == ";")
+            list.Add(";");
+        EXPECT_EQ(RemoveWords(c.text, list), c.expected) << c.text << " / " << c.list;
+    }
+    wxArrayString withEmpty;
+    withEmpty.Add("");
+    EXPECT_EQ(RemoveWords(" a ", withEmpty), "a");
+}
+
+TEST(StarDictText, StripPunctuation)
+{
+    const std::vector<std::pair<wxString, wxString>> cases = {
+        {"a-b (c)!", "abc"},
+        {" <x>{y}\"z'?:;,.", "xyz"},
+        {"[sp]", "[sp]"},
+        {"1.5", "15"},
+        {L"über straße", L"überstraße"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StripPunctuation(c.first), c.second) << c.first;
+}
+
+TEST(StarDictText, SplitList)
+{
+    const wxArrayString pieces = StarDictOptions::SplitList(";a;; b ;");
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0], "a");
+    EXPECT_EQ(pieces[1], " b ");
+    EXPECT_TRUE(StarDictOptions::SplitList("").empty());
+}

@@ -1,0 +1,371 @@
+#include "dictionary/core/StarDictArticles.h"
+#include "dictionary/core/StarDictImport.h"
+#include "tests/support/DataTest.h"
+#include "tests/support/StarDictBytes.h"
+
+#include <ostream>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+using StarDictBytes::AppendEntry;
+
+// Readable failures.
+inline void PrintTo(const wxString& s, std::ostream* os)
+{
+    *os << '"' << s.ToStdString(wxConvUTF8) << '"';
+}
+
+namespace {
+
+class StarDictImportTest : public DataTest
+{
+protected:
+    int Import(const std::string& index, const std::string& articles, const StarDictOptions& options = {})
+    {
+        StarDictArticles data;
+        data.SetData(articles);
+        StarDictImport import(options);
+        import.ImportEntries(index.data(), index.size(), data);
+        return import.GetCount();
+    }
+    int Import(const std::vector<StarDictBytes::Article>& entries, const StarDictOptions& options = {})
+    {
+        std::string index, articles;
+        StarDictBytes::Build(entries, index, articles);
+        return Import(index, articles, options);
+    }
+
+    // A word as "text[spelling]: natives | expressions".
+    wxString Describe(int id) const
+    {
+        ForeignWord word;
+        if (!data->GetWord(id, word))
+            return "(none)";
+        wxString out = word.text + "[" + word.spelling + "]:";
+        LinkPosition n;
+        while (data->NextNativeOf(n, id))
+            out += " " + data->GetNativeText(n.Id()) + ";";
+        LinkPosition e;
+        while (data->NextExpressionOf(e, id))
+            out += " {" + data->GetExpressionText(e.Id()) + "=" + data->GetExpressionTranslation(e.Id()) + "}";
+        return out;
+    }
+    wxString Describe(const wxString& text) const { return Describe(data->FindWord(text)); }
+
+    // The whole course, word by word in id order.
+    wxString Course() const
+    {
+        wxString out;
+        for (int id = 1; data->GetWordText(id) != ""; ++id)
+            out += Describe(id) + "\n";
+        return out;
+    }
+
+    wxString Folder() const { return wxFileName::DirName(home.AppFolder()).GetPath(); }
+};
+
+} // namespace
+
+TEST_F(StarDictImportTest, EntriesBecomeWords)
+{
+    EXPECT_EQ(Import({{"haus", "[haUs]\nhouse, home\r\n\nbuilding"}, {"baum", "tree"}}), 2);
+    EXPECT_EQ(Describe("haus"), "haus[haUs]: house; home; building;");
+    EXPECT_EQ(Describe("baum"), "baum[]: tree;");
+}
+
+TEST_F(StarDictImportTest, DamagedAndOddIndexEntries)
+{
+    std::string index;
+    const std::string articles = std::string("one\0hidden", 10) + "two";
+    AppendEntry(index, "\xff\xfe", 0, 3);          // invalid UTF-8: skipped, not counted
+    AppendEntry(index, "00abc", 0, 3);             // skipped, not counted
+    AppendEntry(index, "bad", 0, 3);
+    AppendEntry(index, "a   b", 0, 3);            // three spaces become two
+    AppendEntry(index, "c    d", 0, 3);           // four become two
+    AppendEntry(index, "tab\t\tx", 0, 3);          // controls become spaces first
+    AppendEntry(index, "nul", 0, 10);              // the text ends at a 0 byte
+    AppendEntry(index, "past", 1000, 5);           // nothing there: an empty article
+    AppendEntry(index, "partly", 10, 100);         // only the bytes that exist
+    AppendEntry(index, "rest", 10, 0xFFFFFFFFu);   // the largest size
+    AppendEntry(index, std::string(300, 'z'), 0, 3); // damaged: passed over
+    AppendEntry(index, "after", 10, 3);
+    AppendEntry(index, "x\xc3", 0, 3);              // cut UTF-8 sequence
+    index += "cut";
+
+    EXPECT_EQ(Import(index, articles), 9);
+    EXPECT_EQ(data->FindWord("00abc"), -1);
+    EXPECT_EQ(Describe("bad"), "bad[]: one;");
+    EXPECT_EQ(Describe("a  b"), "a  b[]: one;");
+    EXPECT_EQ(Describe("c  d"), "c  d[]: one;");
+    EXPECT_EQ(Describe("tab x"), "tab x[]: one;");
+    EXPECT_EQ(Describe("nul"), "nul[]: one;");
+    EXPECT_EQ(Describe("past"), "past[]:");
+    EXPECT_EQ(Describe("partly"), "partly[]: two;");
+    EXPECT_EQ(Describe("rest"), "rest[]: two;");
+    EXPECT_EQ(Describe("after"), "after[]: two;");
+    EXPECT_EQ(data->FindWord(wxString(300, 'z')), -1);
+    EXPECT_EQ(data->FindWord("cut"), -1);
+}
+
+TEST_F(StarDictImportTest, InvalidArticleIsEmptyButWordStays)
+{
+    EXPECT_EQ(Import({{"w", "ok\n\xff"}}), 1);
+    EXPECT_EQ(Describe("w"), "w[]:");
+}
+
+TEST_F(StarDictImportTest, SharedAndOutOfOrderArticles)
+{
+    const std::string articles = "second\nfirst\n";
+    std::string index;
+    AppendEntry(index, "a", 7, 6);
+    AppendEntry(index, "b", 0, 7);
+    AppendEntry(index, "c", 7, 6);
+    EXPECT_EQ(Import(index, articles), 3);
+    EXPECT_EQ(Course(), "a[]: first;\nb[]: second;\nc[]: first;\n");
+}
+
+TEST_F(StarDictImportTest, ExistingWordIsExtendedAndCounted)
+{
+    int id = -1;
+    data->AddWord("haus", id);
+    data->AddNative(id, "house");
+    EXPECT_EQ(Import({{"haus", "house, home"}, {"haus", "[h]"}}), 2);
+    EXPECT_EQ(Describe(id), "haus[h]: house; home;");
+    EXPECT_EQ(data->FindWord("haus"), id);
+}
+
+TEST_F(StarDictImportTest, HeadwordOptions)
+{
+    StarDictOptions lower;
+    lower.foreignToLower = true;
+    lower.ignoreRoundBrackets = true;
+    lower.ignore = "x";
+    EXPECT_EQ(Import({{"Haus (X)", "(a) house"}}, lower), 1);
+    EXPECT_EQ(Describe(L"haus (x)"), "haus (x)[]: house;");
+
+    StarDictOptions apply = lower;
+    apply.applyToForeign = true;
+    apply.translationToLower = true;
+    data->Clear();
+    EXPECT_EQ(Import({{"BAUM (y) X", "TREE"}, {"(only)", "gone"}}, apply), 2);
+    EXPECT_EQ(Course(), "baum[]: tree;\n"); // the bracketed headword adds nothing but is counted
+}
+
+TEST_F(StarDictImportTest, BracketsSpanLinesInTheirOrder)
+{
+    StarDictOptions o;
+    o.ignoreRoundBrackets = true;
+    o.ignoreSquareBrackets = true;
+    o.ignoreCurlyBrackets = true;
+    o.ignoreAngleBrackets = true;
+    EXPECT_EQ(Import({{"w", "<b>a</b> (x\ny), [sp] b {c}\nd"}}, o), 1);
+    EXPECT_EQ(Describe("w"), "w[]: a; b; d;");
+}
+
+TEST_F(StarDictImportTest, FirstWordOptions)
+{
+    const std::vector<StarDictBytes::Article> entries = {{"haus", "haus, house\nhaus\nhaus, home"}};
+    StarDictOptions translation;
+    translation.ignoreFirstWordInTranslation = true;
+    EXPECT_EQ(Import(entries, translation), 1);
+    // Only the first piece of the article is compared.
+    EXPECT_EQ(Describe("haus"), "haus[]: house; haus; home;");
+
+    StarDictOptions line;
+    line.ignoreFirstWordInLine = true;
+    data->Clear();
+    Import(entries, line);
+    EXPECT_EQ(Describe("haus"), "haus[]: house; home;");
+
+    // A headword repeated alone gives the word itself as its translation.
+    data->Clear();
+    Import({{"haus", "Haus"}, {"baum", "baum\n(tree)"}}, line);
+    EXPECT_EQ(Course(), "haus[]: haus;\nbaum[]: baum;\n");
+
+    StarDictOptions similar = line;
+    similar.changeForeignIfSimilar = true;
+    data->Clear();
+    Import({{"abc", "a-b.c\nx"}}, similar);
+    EXPECT_EQ(Course(), "a-b.c[]: x;\n");
+}
+
+TEST_F(StarDictImportTest, ExpressionsAndIgnoreLists)
+{
+    StarDictOptions o;
+    o.ignoreExpressions = false;
+    o.ignore = "1.;2.";
+    o.ignoreStart = "#";
+    o.ignoreTill = ":";
+    EXPECT_EQ(Import({{"haus", "#comment, x\nn.: 1. house, 2. home; das Haus - the house"}}, o), 1);
+    EXPECT_EQ(Describe("haus"), "haus[]: house; home; {das Haus=the house}");
+}
+
+TEST_F(StarDictImportTest, ArticleLimit)
+{
+    StarDictArticles limited(4);
+    limited.SetData("abcdefgh");
+    EXPECT_EQ(limited.DataSize(), 4u);
+    std::string index;
+    AppendEntry(index, "in", 0, 4);
+    AppendEntry(index, "across", 2, 4);
+    AppendEntry(index, "beyond", 5, 2);
+    StarDictImport import{StarDictOptions()};
+    import.ImportEntries(index.data(), index.size(), limited);
+    EXPECT_EQ(Course(), "in[]: abcd;\nacross[]: cd;\nbeyond[]:\n");
+
+    StarDictArticles compressed(3);
+    EXPECT_TRUE(compressed.SetCompressed(StarDictBytes::Gzip("abcdef")));
+    EXPECT_EQ(compressed.DataSize(), 3u);
+}
+
+TEST_F(StarDictImportTest, OverlongArticleIsCutAtALineFeed)
+{
+    const std::string head = "first\nsecond\n";
+    std::string articles = head + std::string(StarDictImport::MaxArticle, 'y') + "\nlast";
+    std::string index;
+    AppendEntry(index, "long", 0, 0xFFFFFFFFu);
+    AppendEntry(index, "oneline", uint32_t(head.size()), 0xFFFFFFFFu);
+    EXPECT_EQ(Import(index, articles), 2);
+    EXPECT_EQ(Describe("long"), "long[]: first; second;");
+    EXPECT_EQ(Describe("oneline"), "oneline[]:");
+}
+
+TEST_F(StarDictImportTest, ProgressIsThrottledAndEndsOnTheCount)
+{
+    std::vector<StarDictBytes::Article> entries;
+    for (int i = 0; i < 30000; ++i)
+        entries.push_back({"w" + std::to_string(i), "t" + std::to_string(i)});
+    entries.push_back({"00skip", "x"});
+    std::string index, articles;
+    StarDictBytes::Build(entries, index, articles);
+    StarDictArticles data;
+    data.SetData(articles);
+    StarDictImport import{StarDictOptions()};
+    std::vector<int> reports;
+    import.SetProgress([&](int count) { reports.push_back(count); });
+    const auto start = std::chrono::steady_clock::now();
+    import.ImportEntries(index.data(), index.size(), data);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front(), 0);
+    EXPECT_EQ(reports.back(), 30000);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_LE(reports.size(), size_t(2 + seconds * 10 + 1));
+}
+
+TEST_F(StarDictImportTest, PlainAndCompressedFilesGiveTheSameCourse)
+{
+    // Articles stored in another order than the index's, one of them shared.
+    const std::string articles = "[b]\nbee; - x\n" "a, alpha\n" "(c) see";
+    std::string index;
+    AppendEntry(index, "a", 13, 9);
+    AppendEntry(index, "b", 0, 13);
+    AppendEntry(index, "c", 22, 7);
+    AppendEntry(index, "d", 13, 9);
+    const wxString plain = Folder() + "/plain.idx";
+    const wxString packed = Folder() + "/packed.idx";
+    ASSERT_TRUE(StarDictBytes::WriteFile(plain, index));
+    ASSERT_TRUE(StarDictBytes::WriteFile(Folder() + "/plain.dict", articles));
+    ASSERT_TRUE(StarDictBytes::WriteFile(packed, index));
+    ASSERT_TRUE(StarDictBytes::WriteFile(Folder() + "/packed.dict.dz", StarDictBytes::Gzip(articles)));
+
+    StarDictOptions o;
+    o.ignoreExpressions = false;
+    StarDictImport first(o);
+    ASSERT_TRUE(first.ImportFiles(plain));
+    EXPECT_EQ(first.GetCount(), 4);
+    const wxString fromPlain = Course();
+    EXPECT_EQ(fromPlain, "a[]: a; alpha;\nb[b]: bee;\nc[]: (c) see;\nd[]: a; alpha;\n");
+    data->Clear();
+    StarDictImport second(o);
+    ASSERT_TRUE(second.ImportFiles(packed));
+    EXPECT_EQ(second.GetCount(), 4);
+    EXPECT_EQ(Course(), fromPlain);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.busyDepth, 0);
+    EXPECT_GT(ui.busyCalls, 0);
+}
+
+TEST_F(StarDictImportTest, FileChoiceAndErrors)
+{
+    std::string index;
+    AppendEntry(index, "w", 0, 5);
+    const wxString base = Folder() + "/dict";
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".idx", index));
+
+    // No article file: an error naming the plain one, nothing added.
+    StarDictImport missing{StarDictOptions()};
+    EXPECT_FALSE(missing.ImportFiles(base + ".idx"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Can not open file (" + base + ".dict)") << ui.messages[0].text.ToStdString(wxConvUTF8);
+    EXPECT_EQ(ui.messages[0].caption, "Error");
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(Course(), "");
+
+    // Both present: the plain one is read.
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".dict", "plain"));
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".dict.dz", StarDictBytes::Gzip("gzip!")));
+    StarDictImport both{StarDictOptions()};
+    EXPECT_TRUE(both.ImportFiles(base + ".idx"));
+    EXPECT_EQ(Course(), "w[]: plain;\n");
+
+    // A compressed file that is not one cannot be read.
+    data->Clear();
+    ui.messages.clear();
+    wxRemoveFile(base + ".dict");
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".dict.dz", "not compressed at all"));
+    StarDictImport broken{StarDictOptions()};
+    EXPECT_FALSE(broken.ImportFiles(base + ".idx"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Can not open file (" + base + ".dict.dz)");
+
+    // No index file.
+    ui.messages.clear();
+    ASSERT_TRUE(StarDictBytes::WriteFile(Folder() + "/gone.dict", "x"));
+    StarDictImport noIndex{StarDictOptions()};
+    EXPECT_FALSE(noIndex.ImportFiles(Folder() + "/gone.idx"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Can not open file (" + Folder() + "/gone.idx)");
+
+    // 64-bit offsets are refused before anything is read.
+    ui.messages.clear();
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".dict.dz", StarDictBytes::Gzip("gzip!")));
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".ifo", "StarDict's dict ifo file\nversion=3.0.0\nidxoffsetbits=64\n"));
+    StarDictImport wide{StarDictOptions()};
+    EXPECT_FALSE(wide.ImportFiles(base + ".idx"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Unsupported dictionary format (" + base + ".idx)");
+    EXPECT_EQ(ui.messages[0].caption, "Error");
+    EXPECT_EQ(Course(), "");
+
+    ui.messages.clear();
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".ifo", "StarDict's dict ifo file\r\nidxoffsetbits=32\r\n"));
+    StarDictImport narrow{StarDictOptions()};
+    EXPECT_TRUE(narrow.ImportFiles(base + ".idx"));
+    EXPECT_EQ(Course(), "w[]: gzip!;\n");
+
+    // An empty index reads as no entries.
+    data->Clear();
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".idx", ""));
+    StarDictImport empty{StarDictOptions()};
+    EXPECT_TRUE(empty.ImportFiles(base + ".idx"));
+    EXPECT_EQ(empty.GetCount(), 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(StarDictImportTest, RealDebianDictionary)
+{
+    const wxString index = "/usr/share/stardict/dic/czech-cizi.idx";
+    if (!wxFileExists(index) || !wxFileExists("/usr/share/stardict/dic/czech-cizi.dict.dz"))
+        GTEST_SKIP() << "stardict-czech is not installed";
+    StarDictOptions o;
+    o.ignoreAngleBrackets = true;
+    StarDictImport import(o);
+    ASSERT_TRUE(import.ImportFiles(index));
+    EXPECT_EQ(import.GetCount(), 18259);
+    EXPECT_EQ(Describe("absurdum"), L"absurdum[]: co je sporné; nelogické; nemůže platit současně;");
+    EXPECT_EQ(Describe("favorit"), L"favorit[]: oblíbenec; chráněnec; předpokládaný vítěz;");
+    EXPECT_EQ(Describe(L"žžonka"), L"žžonka[]: nápoj z cukru a pálenky; který se na moment zapálí;");
+    EXPECT_TRUE(ui.messages.empty());
+}
