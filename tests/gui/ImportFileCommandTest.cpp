@@ -1,0 +1,93 @@
+#include "tests/gui/MainFrameFixture.h"
+
+#include <algorithm>
+
+namespace {
+
+class ImportFileCommand : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        int id = -1;
+        theData->AddWord("old", id);
+        theData->SetWordGroup(id, "X", true);
+        theData->SetActiveGroups("X;");
+        Build();
+    }
+
+    void RunImport(std::optional<wxString> file)
+    {
+        dialogs.files.push_back(std::move(file));
+        steps.clear();
+        wxCommandEvent event;
+        frame->ImportFile(event);
+    }
+
+    bool Refreshed() const
+    {
+        return std::find(steps.begin(), steps.end(), "WordProgress::UpdateStats") != steps.end();
+    }
+};
+
+} // namespace
+
+TEST_F(ImportFileCommand, CsvFileIsImportedWithEveryWordActive)
+{
+    const wxString path = home.Path() + "/words.csv";
+    ASSERT_TRUE(WriteBytes(path, "haus;house;Nouns\nbaum;tree;Nouns\n"));
+    dialogs.modalResults.push_back(wxID_OK);
+    RunImport(path);
+
+    EXPECT_EQ(dialogs.fileFilters.back(),
+              "All supported|*.idx;*.csv|StarDict files (*.idx)|*.idx|CSV files (*.csv)|*.csv");
+    EXPECT_NE(theData->FindWord("baum"), -1);
+    EXPECT_FALSE(theData->IsGroupActive("X"));
+    EXPECT_EQ(theData->GetSetting('g', "active"), "X;");
+    EXPECT_TRUE(Refreshed());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages.back().text.StartsWith("Successfully inserted"));
+}
+
+TEST_F(ImportFileCommand, NothingImportedStillRefreshesThePage)
+{
+    const wxString text = home.Path() + "/notes.txt";
+    ASSERT_TRUE(WriteBytes(text, "hello\n"));
+    RunImport(text);
+    EXPECT_FALSE(theData->IsGroupActive("X"));
+    EXPECT_TRUE(Refreshed());
+
+    theData->SetActiveGroups("X;");
+    const wxString index = home.Path() + "/dict.idx";
+    ASSERT_TRUE(WriteBytes(index, std::string("a\0\0\0\0\0\0\0\0\1", 10)));
+    RunImport(index); // the options dialog is cancelled
+    EXPECT_FALSE(theData->IsGroupActive("X"));
+    EXPECT_TRUE(Refreshed());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ImportFileCommand, CancelledFileDialogChangesNothing)
+{
+    RunImport(std::nullopt);
+    EXPECT_TRUE(theData->IsGroupActive("X"));
+    EXPECT_FALSE(Refreshed());
+}
+
+TEST_F(ImportFileCommand, StarDictImportEndsOnTheFinalCountInTheStatusBar)
+{
+    const wxString index = home.Path() + "/tiny.idx";
+    const std::string entry = std::string("haus\0", 5) + std::string("\0\0\0\0\0\0\0\5", 8);
+    ASSERT_TRUE(WriteBytes(index, entry));
+    ASSERT_TRUE(WriteBytes(home.Path() + "/tiny.dict", "house"));
+    dialogs.modalResults.push_back(wxID_OK);
+    RunImport(index);
+
+    const int word = theData->FindWord("haus");
+    ASSERT_NE(word, -1);
+    EXPECT_NE(theData->FindNative(word, "house"), -1);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Imported: 1");
+    EXPECT_TRUE(Refreshed());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "Successfully inserted 1 records");
+}
