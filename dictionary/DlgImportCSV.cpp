@@ -1,0 +1,203 @@
+#include "dictionary/DlgImportCSV.h"
+
+#include "dictionary/core/CsvFields.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filefn.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+namespace {
+
+const int kPreviewRows = 10;
+const int kColumnWidth = 100;
+
+} // namespace
+
+DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& fileName,
+                           const wxArrayString& columnTitles)
+    : wxDialog(parent, id, _("Import CSV"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_fileName(fileName)
+{
+    auto* charsetLabel = new wxStaticText(this, wxID_ANY, _("Character set"));
+    m_charset = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                             wxDefaultValidator, "charset");
+    // Character-set names are not translated.
+    m_charset->Append("Local");
+    m_charset->Append("UTF-8");
+    m_charset->SetSelection(0);
+
+    // TRANSLATORS: the number of the first line of the file to import
+    auto* rowLabel = new wxStaticText(this, wxID_ANY, _("From row"));
+    m_fromRow = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(60, -1), 0, 1, 20, 1,
+                               "fromRow");
+
+    // TRANSLATORS: the character between the fields of a line
+    auto* separatorLabel = new wxStaticText(this, wxID_ANY, _("Separated by"));
+    m_tab = new wxRadioButton(this, wxID_ANY, _("Tab"), wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, "tab");
+    m_comma = new wxRadioButton(this, wxID_ANY, _("Comma"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "comma");
+    m_semicolon = new wxRadioButton(this, wxID_ANY, _("Semicolon"), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "semicolon");
+    m_space = new wxRadioButton(this, wxID_ANY, _("Space"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "space");
+    // GTK checks the first button of a group when it is created; the
+    // separator in force before the user picks one is the semicolon.
+    m_semicolon->SetValue(true);
+
+    // TRANSLATORS: the quotation mark around a field that holds separators
+    auto* delimiterLabel = new wxStaticText(this, wxID_ANY, _("Text delimiter"));
+    m_delimiter = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                               wxDefaultValidator, "delimiter");
+    m_delimiter->Append("\"");
+    m_delimiter->Append("'");
+    m_delimiter->SetSelection(0);
+
+    auto* ok = new wxButton(this, wxID_OK, _("OK"));
+    auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
+    m_preview = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT, wxDefaultValidator,
+                               "preview");
+
+    auto* grid = new wxFlexGridSizer(2);
+    const int centred = wxALL | wxALIGN_CENTER_VERTICAL;
+    grid->Add(charsetLabel, 0, centred, 5);
+    grid->Add(m_charset, 0, wxALL, 5);
+    grid->Add(rowLabel, 0, centred, 5);
+    grid->Add(m_fromRow, 0, wxALL, 5);
+    grid->Add(separatorLabel, 0, wxALL, 5);
+    grid->Add(m_tab, 0, wxALL, 5);
+    grid->AddSpacer(0);
+    grid->Add(m_comma, 0, wxALL, 5);
+    grid->AddSpacer(0);
+    grid->Add(m_semicolon, 0, wxALL, 5);
+    grid->AddSpacer(0);
+    grid->Add(m_space, 0, wxALL, 5);
+    grid->Add(delimiterLabel, 0, centred, 5);
+    grid->Add(m_delimiter, 0, wxALL, 5);
+
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    buttons->Add(ok, 0, wxALL, 5);
+    buttons->Add(cancel, 0, wxALL, 5);
+
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(grid, 0, wxALL, 5);
+    top->Add(buttons, 0, wxALL, 5);
+
+    auto* main = new wxBoxSizer(wxVERTICAL);
+    main->Add(top, 0, 0, 0);
+    main->Add(m_preview, 1, wxALL | wxEXPAND, 5);
+    SetSizer(main);
+    main->Fit(this);
+    main->SetSizeHints(this);
+    Centre();
+
+    for (size_t i = 0; i < columnTitles.size(); ++i) {
+        m_preview->InsertColumn(i, columnTitles[i], wxLIST_FORMAT_LEFT);
+        m_preview->SetColumnWidth(i, kColumnWidth);
+    }
+
+    m_charset->Bind(wxEVT_CHOICE, &DlgImportCSV::OnChoiceChanged, this);
+    m_delimiter->Bind(wxEVT_CHOICE, &DlgImportCSV::OnChoiceChanged, this);
+    m_fromRow->Bind(wxEVT_SPINCTRL, &DlgImportCSV::OnRowChanged, this);
+    for (wxRadioButton* button : {m_tab, m_comma, m_semicolon, m_space})
+        button->Bind(wxEVT_RADIOBUTTON, &DlgImportCSV::OnSeparatorChanged, this);
+
+    LoadPreview();
+}
+
+DlgImportCSV::~DlgImportCSV() = default;
+
+const wxMBConv& DlgImportCSV::GetConv() const
+{
+    // "Local" is the locale's character set (UTF-8 on Linux).
+    if (m_charset->GetSelection() == 0)
+        return wxConvLocal;
+    return wxConvUTF8;
+}
+
+wxUniChar DlgImportCSV::GetSeparator() const
+{
+    if (m_comma->GetValue())
+        return ',';
+    if (m_semicolon->GetValue())
+        return ';';
+    if (m_tab->GetValue())
+        return '\t';
+    if (m_space->GetValue())
+        return ' ';
+    return ';';
+}
+
+wxUniChar DlgImportCSV::GetDelimiter() const
+{
+    const wxString item = m_delimiter->GetStringSelection();
+    return item.empty() ? wxUniChar('"') : item[0];
+}
+
+int DlgImportCSV::GetFromRow() const
+{
+    const int row = m_fromRow->GetValue() - 1;
+    return row < 0 ? 0 : row;
+}
+
+CsvChoices DlgImportCSV::GetChoices() const
+{
+    CsvChoices choices;
+    choices.separator = GetSeparator();
+    choices.delimiter = GetDelimiter();
+    choices.fromRow = GetFromRow();
+    return choices;
+}
+
+wxString DlgImportCSV::ParseField(wxString& line, wxUniChar separator, wxUniChar delimiter)
+{
+    return ParseCsvField(line, separator, delimiter);
+}
+
+void DlgImportCSV::LoadPreview()
+{
+    CsvFile file;
+    const CsvFile::Status status = file.Read(m_fileName, GetConv());
+    if (status == CsvFile::Status::Missing)
+        return;
+    m_preview->DeleteAllItems();
+    // A file that cannot be read in this character set shows no rows, as
+    // its import would read none.
+    if (status != CsvFile::Status::Read)
+        return;
+
+    const CsvChoices choices = GetChoices();
+    const int columns = m_preview->GetColumnCount();
+    const size_t end = choices.fromRow + kPreviewRows;
+    for (size_t i = choices.fromRow; i < file.GetLineCount() && i < end; ++i) {
+        wxString line = file.GetLine(i);
+        // New rows go on top: the last line read is shown first.
+        m_preview->InsertItem(0, wxString());
+        for (int column = 0; column < columns; ++column) {
+            wxString field = ParseField(line, choices.separator, choices.delimiter);
+            ReplaceControlChars(field);
+            m_preview->SetItem(0, column, field);
+        }
+    }
+}
+
+void DlgImportCSV::OnChoiceChanged(wxCommandEvent&)
+{
+    LoadPreview();
+}
+
+void DlgImportCSV::OnRowChanged(wxSpinEvent&)
+{
+    LoadPreview();
+}
+
+void DlgImportCSV::OnSeparatorChanged(wxCommandEvent&)
+{
+    LoadPreview();
+}

@@ -1,0 +1,49 @@
+#include "dictionary/core/CsvWordImport.h"
+
+#include "data/CData.h"
+#include "data/UserInterface.h"
+#include "dictionary/core/CsvFields.h"
+
+#include <wx/tokenzr.h>
+#include <wx/translation.h>
+
+int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices& choices)
+{
+    CsvFile file;
+    if (file.Read(path, conv) != CsvFile::Status::Read) {
+        Ui().ShowError(_("Can not read file") + " (" + path + ")");
+        return -1;
+    }
+
+    BusyScope busy;
+    int count = 0;
+    for (size_t i = choices.fromRow; i < file.GetLineCount(); ++i) {
+        wxString line = file.GetLine(i);
+        wxString foreign = ParseCsvField(line, choices.separator, choices.delimiter);
+        wxString natives = ParseCsvField(line, choices.separator, choices.delimiter);
+        wxString group = ParseCsvField(line, choices.separator, choices.delimiter);
+        if (foreign.empty() || natives.empty())
+            continue;
+        ReplaceControlChars(foreign);
+        ReplaceControlChars(natives);
+        ReplaceControlChars(group);
+
+        int wordId = -1;
+        if (theData->AddWord(foreign, wordId))
+            ++count;
+        // ";" separates the stored names of the active groups, so no group may hold it.
+        if (group.find(';') == wxString::npos) {
+            int groupId = -1;
+            theData->AddGroup(group, groupId);
+            if (groupId > 0)
+                theData->SetWordGroup(wordId, group, true);
+        }
+        wxStringTokenizer tokens(natives, ";,", wxTOKEN_STRTOK);
+        while (tokens.HasMoreTokens()) {
+            wxString native = tokens.GetNextToken();
+            native.Trim(true).Trim(false);
+            theData->AddNative(wordId, native);
+        }
+    }
+    return count;
+}
