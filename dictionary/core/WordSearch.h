@@ -1,0 +1,30 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+// The texts of the Dictionary page's word rows, kept in step with its list,
+// and the rule that picks the row a search text leads to. The page searches
+// this copy because reading 100,000 rows back out of the list control on
+// every keystroke is far too slow.
+class WordSearch
+{
+public:
+    void Assign(std::vector<wxString> rows) { m_rows = std::move(rows); }
+    void Append(const wxString& text) { m_rows.push_back(text); }
+    void SetText(size_t row, const wxString& text);
+    void Remove(size_t row);
+    size_t GetCount() const { return m_rows.size(); }
+    const wxString& GetText(size_t row) const { return m_rows[row]; }
+
+    // The row a search text leads to, -1 for none. White space at the start
+    // of the text is dropped; an empty text leads nowhere. A row equal to the
+    // text wins wherever it stands; otherwise the first row, in row order,
+    // among those sharing the longest beginning with the text; no row
+    // sharing even the first character leads nowhere. Case matters.
+    int Find(const wxString& text) const;
+
+private:
+    std::vector<wxString> m_rows;
+};
