@@ -2,6 +2,7 @@
 
 #include "data/CData.h"
 #include "data/UserInterface.h"
+#include "dictionary/DlgExpression.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -123,6 +124,11 @@ bool AskText(wxWindow* parent, const wxString& title, const wxString& prompt, co
         return false;
     answer = Trimmed(dialog.GetValue());
     return true;
+}
+
+wxString ExpressionRow(const wxString& text, const wxString& translation)
+{
+    return translation.empty() ? text : text + " - " + translation;
 }
 
 bool AskYesNo(wxWindow* parent, const wxString& text)
@@ -618,32 +624,103 @@ void WordEdit::OnRemoveTranslation(wxCommandEvent& event)
 
 void WordEdit::SetSelectedExpressionText(const wxString& text, const wxString& translation)
 {
+    const int row = m_expressions->GetSelection();
+    if (row != wxNOT_FOUND)
+        m_expressions->SetString(static_cast<unsigned>(row), ExpressionRow(text, translation));
 }
 
 void WordEdit::RemoveSelectedExpression()
 {
+    DeleteSelectedRow(m_expressions);
 }
 
 void WordEdit::OnAddExpression(wxCommandEvent& event)
 {
+    const int wordId = GetSelectedWordId();
+    if (wordId == -1)
+        return;
+    DlgExpression dialog(this, wxID_ANY);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString text = dialog.GetForeign();
+    const wxString translation = dialog.GetNative();
+    int id = -1;
+    if (!theData->AddExpression(wordId, text, translation, id))
+        return;
+    const int row = m_expressions->Append(ExpressionRow(text, translation), IdAsClientData(id));
+    m_expressions->SetSelection(row);
 }
 
 void WordEdit::OnEditExpression(wxCommandEvent& event)
 {
+    const int id = GetSelectedExpressionId();
+    if (id == -1)
+        return;
+    DlgExpression dialog(this, wxID_ANY);
+    dialog.SetForeign(theData->GetExpressionText(id));
+    dialog.SetNative(theData->GetExpressionTranslation(id));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString text = dialog.GetForeign();
+    const wxString translation = dialog.GetNative();
+    if (theData->SetExpression(id, text, translation))
+        SetSelectedExpressionText(text, translation);
 }
 
 void WordEdit::OnRemoveExpression(wxCommandEvent& event)
 {
+    const int id = GetSelectedExpressionId();
+    if (id == -1)
+        return;
+    if (!AskYesNo(this, _("Are you sure to remove selected expression?")))
+        return;
+    if (theData->RemoveExpression(id))
+        RemoveSelectedExpression();
 }
 
 void WordEdit::OnGroupToggled(wxCommandEvent& event)
 {
+    const int wordId = GetSelectedWordId();
+    const int item = event.GetInt();
+    if (wordId == -1 || item < 0 || item >= static_cast<int>(m_groups->GetCount()))
+        return;
+    const wxString name = m_groups->GetString(static_cast<unsigned>(item));
+    if (name.empty())
+        return;
+    theData->SetWordGroup(wordId, name, m_groups->IsChecked(static_cast<unsigned>(item)));
 }
 
 void WordEdit::OnAddGroup(wxCommandEvent& event)
 {
+    wxString name;
+    if (!AskText(this, _("Please enter a word group"), _("Word group name"), wxEmptyString, true, name) ||
+        name.empty())
+        return;
+    // ";" separates the stored names of the active groups.
+    if (name.find(';') != wxString::npos) {
+        Ui().ShowError(_("Group name can not contain ';'"));
+        return;
+    }
+    int id = -1;
+    if (!theData->AddGroup(name, id)) {
+        Ui().ShowError(_("Group already exists"));
+        return;
+    }
+    m_groups->Append(name);
 }
 
 void WordEdit::OnRemoveGroup(wxCommandEvent& event)
 {
+    const int item = m_groups->GetSelection();
+    if (item == wxNOT_FOUND)
+        return;
+    const wxString name = m_groups->GetString(static_cast<unsigned>(item));
+    if (theData->IsGroupActive(name)) {
+        Ui().ShowError(_("You can not remove active group"));
+        return;
+    }
+    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the group '%s' ?"), name)))
+        return;
+    if (theData->RemoveGroup(name))
+        DeleteSelectedRow(m_groups);
 }
