@@ -106,6 +106,16 @@ int main(int argc, char** argv)
         double sum = 0;
         for (double s : strokes)
             sum += s;
+        WordSearch copy;
+        {
+            std::vector<wxString> texts;
+            data.FillWordList(bare, 1, texts);
+            copy.Assign(std::move(texts));
+        }
+        const double walkCopy = BestSeconds(kRuns, [&] { copy.Find(typed); });
+        const double showWord = BestSeconds(kRuns, [&] { page->ShowWord(); });
+        std::printf("of which the walk over the page's copy: %.2f ms; showing the word: %.2f ms\n", walkCopy * 1000,
+                    showWord * 1000);
         const double walkControl = BestSeconds(1, [&] { FindInControl(words, typed); });
         std::printf("search keystroke (walk, select, show), %zu keystrokes: mean %.2f ms, worst %.2f ms; "
                     "the same walk reading the list control: %.1f ms (%.0fx the worst keystroke)\n",

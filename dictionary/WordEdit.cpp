@@ -60,6 +60,7 @@ const long ID_BUTTON12 = wxNewId();
 // while it is shown, so it is never clipped.
 const int kRightMax = 100;
 const int kWrongMax = 1000;
+const int kCounterWidth = 60;
 // Rows kept visible above a row that the search selects.
 const int kRowsAbove = 10;
 
@@ -106,6 +107,13 @@ void ShowCount(wxSpinCtrl* spin, int value, int ownMax)
     spin->SetRange(std::min({0, value, old}), std::max({ownMax, value, old}));
     spin->SetValue(value);
     spin->SetRange(std::min(0, value), std::max(ownMax, value));
+}
+
+// 60 pixels wide, unless the toolkit needs more for the digits and arrows
+// (GTK's spin buttons do, and complain when squeezed).
+void SetCounterWidth(wxSpinCtrl* spin)
+{
+    spin->SetInitialSize(wxSize(std::max(kCounterWidth, spin->GetBestSize().GetWidth()), -1));
 }
 
 wxString Trimmed(wxString text)
@@ -185,9 +193,11 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
                                         "ID_CHECKBOX2");
     m_translationInUse->SetValue(false);
     auto* rightLabel = label(ID_STATICTEXT5, _("Right answers"), "ID_STATICTEXT5");
-    m_right = new wxSpinCtrl(this, ID_SPINCTRL1, "0", pos, wxSize(60, -1), 0, 0, kRightMax, 0, "ID_SPINCTRL1");
+    m_right = new wxSpinCtrl(this, ID_SPINCTRL1, "0", pos, size, 0, 0, kRightMax, 0, "ID_SPINCTRL1");
+    SetCounterWidth(m_right);
     auto* wrongLabel = label(ID_STATICTEXT6, _("Wrong answers"), "ID_STATICTEXT6");
-    m_wrong = new wxSpinCtrl(this, ID_SPINCTRL2, "0", pos, wxSize(60, -1), 0, 0, kWrongMax, 0, "ID_SPINCTRL2");
+    m_wrong = new wxSpinCtrl(this, ID_SPINCTRL2, "0", pos, size, 0, 0, kWrongMax, 0, "ID_SPINCTRL2");
+    SetCounterWidth(m_wrong);
     auto* addTranslation = button(ID_BUTTON7, _("Add"), _("Add new translation"), "ID_BUTTON7");
     auto* editTranslation = button(ID_BUTTON8, _("Edit"), _("Edit selected translation"), "ID_BUTTON8");
     auto* removeTranslation = button(ID_BUTTON9, _("Remove"), _("Delete selected translation"), "ID_BUTTON9");
@@ -324,8 +334,12 @@ void WordEdit::ShowWord()
     LinkPosition group;
     while (theData->NextGroupOf(group, id))
         groups.insert(theData->GetGroupName(group.Id()));
-    for (unsigned i = 0; i < m_groups->GetCount(); ++i)
-        m_groups->Check(i, groups.count(m_groups->GetString(i)) > 0);
+    // Only the marks that change are set: setting one costs far more than reading it.
+    for (unsigned i = 0; i < m_groups->GetCount(); ++i) {
+        const bool member = groups.count(m_groups->GetString(i)) > 0;
+        if (m_groups->IsChecked(i) != member)
+            m_groups->Check(i, member);
+    }
 
     wxArrayString texts;
     std::vector<void*> ids;

@@ -11,8 +11,8 @@
 class WordSearch
 {
 public:
-    void Assign(std::vector<wxString> rows) { m_rows = std::move(rows); }
-    void Append(const wxString& text) { m_rows.push_back(text); }
+    void Assign(std::vector<wxString> rows);
+    void Append(const wxString& text);
     void SetText(size_t row, const wxString& text);
     void Remove(size_t row);
     size_t GetCount() const { return m_rows.size(); }
@@ -26,5 +26,12 @@ public:
     int Find(const wxString& text) const;
 
 private:
+    static wchar_t FirstOf(const wxString& text) { return text.empty() ? 0 : text.wc_str()[0]; }
+
     std::vector<wxString> m_rows;
+    // The first character of every row, side by side: a row whose first
+    // character differs from the text's can neither equal it nor share a
+    // beginning with it, so the walk looks at most rows without touching
+    // their texts.
+    std::vector<wchar_t> m_first;
 };
