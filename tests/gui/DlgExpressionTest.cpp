@@ -57,16 +57,20 @@ TEST_F(DlgExpressionTest, BlankExpressionIsRefusedWithAWarning)
     EXPECT_EQ(dialog.GetTitle(), "Expression");
     EXPECT_EQ(dialog.GetClientSize().GetWidth(), 500);
     bool stayedOpen = false;
+    wxWindow* focused = nullptr;
     const int result = RunModal(dialog, [&] {
         Box(dialog, "ID_TEXTCTRL1")->SetValue(" \t ");
         Box(dialog, "ID_TEXTCTRL2")->SetValue("nur Leerzeichen");
+        Box(dialog, "ID_TEXTCTRL2")->SetFocus();
         Press(dialog, wxID_OK);
+        focused = wxWindow::FindFocus();
         Enter(Box(dialog, "ID_TEXTCTRL1"));
         Enter(Box(dialog, "ID_TEXTCTRL2"));
         stayedOpen = dialog.IsModal();
     });
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(result, kLeftOpen);
+    EXPECT_EQ(focused, Box(dialog, "ID_TEXTCTRL1"));
     ASSERT_EQ(ui.messages.size(), 3u);
     for (const auto& message : ui.messages) {
         EXPECT_EQ(message.text, "Foreign expression is empty");

@@ -111,6 +111,29 @@ TEST_F(DlgGroupTest, CancelChangesNothing)
     EXPECT_EQ(Active(), (std::vector<bool>{false, true, false}));
 }
 
+TEST_F(DlgGroupTest, EscapeAndTheCloseBoxCancel)
+{
+    data->SetActiveGroups("B;");
+    for (const char* how : {"escape", "close"}) {
+        SCOPED_TRACE(how);
+        DlgGroup dialog(frame, wxID_ANY);
+        const int result = RunModal(dialog, [&] {
+            List(dialog)->Check(0, true);
+            if (wxString(how) == "escape") {
+                wxKeyEvent key(wxEVT_CHAR_HOOK);
+                key.m_keyCode = WXK_ESCAPE;
+                key.SetEventObject(&dialog);
+                dialog.GetEventHandler()->ProcessEvent(key);
+            } else {
+                dialog.Close();
+            }
+        });
+        EXPECT_EQ(result, wxID_CANCEL);
+        EXPECT_EQ(data->GetSetting('g', "active"), "B;");
+        EXPECT_EQ(Active(), (std::vector<bool>{false, true, false}));
+    }
+}
+
 TEST_F(DlgGroupTest, CourseWithoutGroupsAndTheDialogSize)
 {
     data->Clear();
