@@ -64,15 +64,35 @@ wxString CData::GetActiveGroupsText() const
 
 std::vector<ListItem> CData::CollectWordList(int filter) const
 {
+    // Per-word flags from one walk over the entries: on a large course, tree
+    // look-ups for every word cost several times the walk.
+    const std::vector<char> active = ActiveWordFlags();
+    std::vector<char> hasEntries(active.size(), 0);
+    std::vector<char> toLearn(active.size(), 0);
+    if (filter >= 2 && filter <= 4) {
+        for (const auto& entry : m_natives) {
+            const size_t word = static_cast<size_t>(entry.second.foreignId);
+            if (word >= active.size())
+                continue; // every entry's word id lies within the word counter
+            hasEntries[word] = 1;
+            if (entry.second.toLearn)
+                toLearn[word] = 1;
+        }
+    }
     std::vector<ListItem> items;
     for (const auto& word : m_wordIds) {
         const int id = word.second;
+        const size_t at = static_cast<size_t>(id);
+        const bool known = at < active.size();
+        const bool isActive = known ? active[at] != 0 : IsWordActive(id);
+        const bool learning = known ? toLearn[at] != 0 : IsWordToLearn(id, true);
+        const bool entries = known ? hasEntries[at] != 0 : CountNatives(id) > 0;
         bool accepted = true;
         switch (filter) {
-        case 1: accepted = IsWordActive(id); break;
-        case 2: accepted = IsWordActive(id) && IsWordToLearn(id, true); break;
-        case 3: accepted = IsWordActive(id) && !IsWordToLearn(id, true) && CountNatives(id) > 0; break;
-        case 4: accepted = IsWordActive(id) && CountNatives(id) == 0; break;
+        case 1: accepted = isActive; break;
+        case 2: accepted = isActive && learning; break;
+        case 3: accepted = isActive && !learning && entries; break;
+        case 4: accepted = isActive && !entries; break;
         default: break;
         }
         if (accepted)

@@ -2,10 +2,22 @@
 
 #include <wx/dialog.h>
 
-// The "Active groups" dialog; for now it offers only OK and Cancel and
-// changes nothing.
+class wxCheckListBox;
+
+// Lists every group of the course with the active ones checked. OK makes the
+// checked groups the active ones (none checked: every word is active) before
+// the dialog ends with wxID_OK; Cancel changes nothing. The caller then lets
+// the visible page read the course again.
 class DlgGroup : public wxDialog
 {
 public:
     DlgGroup(wxWindow* parent, wxWindowID id);
+    ~DlgGroup() override;
+
+private:
+    void OnOK(wxCommandEvent& event);
+
+    wxCheckListBox* m_groups = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
 };

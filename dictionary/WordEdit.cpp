@@ -1,10 +1,740 @@
 #include "dictionary/WordEdit.h"
 
-WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id)
+#include "data/CData.h"
+#include "data/UserInterface.h"
+#include "dictionary/DlgExpression.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/textdlg.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <set>
+
+namespace {
+
+// Allocated once at start-up, in the order the controls are created.
+const long ID_STATICTEXT1 = wxNewId();
+const long ID_TEXTCTRL1 = wxNewId();
+const long ID_CHOICE1 = wxNewId();
+const long ID_LISTBOX1 = wxNewId();
+const long ID_CHECKBOX1 = wxNewId();
+const long ID_STATICTEXT2 = wxNewId();
+const long ID_TEXTCTRL2 = wxNewId();
+const long ID_STATICTEXT3 = wxNewId();
+const long ID_CHECKLISTBOX1 = wxNewId();
+const long ID_BUTTON1 = wxNewId();
+const long ID_BUTTON2 = wxNewId();
+const long ID_BUTTON3 = wxNewId();
+const long ID_BUTTON4 = wxNewId();
+const long ID_BUTTON5 = wxNewId();
+const long ID_BUTTON6 = wxNewId();
+const long ID_STATICTEXT4 = wxNewId();
+const long ID_LISTBOX2 = wxNewId();
+const long ID_CHECKBOX2 = wxNewId();
+const long ID_STATICTEXT5 = wxNewId();
+const long ID_SPINCTRL1 = wxNewId();
+const long ID_STATICTEXT6 = wxNewId();
+const long ID_SPINCTRL2 = wxNewId();
+const long ID_BUTTON7 = wxNewId();
+const long ID_BUTTON8 = wxNewId();
+const long ID_BUTTON9 = wxNewId();
+const long ID_STATICTEXT7 = wxNewId();
+const long ID_LISTBOX3 = wxNewId();
+const long ID_BUTTON10 = wxNewId();
+const long ID_BUTTON11 = wxNewId();
+const long ID_BUTTON12 = wxNewId();
+
+// The counters' own ranges; a stored count beyond them widens the range
+// while it is shown, so it is never clipped.
+const int kRightMax = 100;
+const int kWrongMax = 1000;
+const int kCounterWidth = 60;
+// Rows kept visible above a row that the search selects.
+const int kRowsAbove = 10;
+
+void* IdAsClientData(int id)
 {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(id));
 }
+
+int SelectedId(const wxListBox* list)
+{
+    const int row = list->GetSelection();
+    if (row == wxNOT_FOUND)
+        return -1;
+    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(row))));
+}
+
+wxString SelectedText(const wxListBox* list)
+{
+    const int row = list->GetSelection();
+    return row == wxNOT_FOUND ? wxString() : list->GetString(static_cast<unsigned>(row));
+}
+
+// Deletes the selected row and selects the one now at its place, or the one
+// before when the last row went. Returns the deleted row, -1 for none.
+int DeleteSelectedRow(wxControlWithItems* list)
+{
+    const int row = list->GetSelection();
+    if (row == wxNOT_FOUND)
+        return -1;
+    list->Delete(static_cast<unsigned>(row));
+    const int count = static_cast<int>(list->GetCount());
+    if (count > 0)
+        list->SetSelection(std::min(row, count - 1));
+    return row;
+}
+
+// Shows value in a counter whose own range ends at ownMax. The range is first
+// widened to hold both the old and the new value, so the toolkit never clamps
+// (which could report a change that nobody made), then narrowed to the own
+// range plus the value.
+void ShowCount(wxSpinCtrl* spin, int value, int ownMax)
+{
+    const int old = spin->GetValue();
+    spin->SetRange(std::min({0, value, old}), std::max({ownMax, value, old}));
+    spin->SetValue(value);
+    spin->SetRange(std::min(0, value), std::max(ownMax, value));
+}
+
+// 60 pixels wide, unless the toolkit needs more for the digits and arrows
+// (GTK's spin buttons do, and complain when squeezed).
+void SetCounterWidth(wxSpinCtrl* spin)
+{
+    spin->SetInitialSize(wxSize(std::max(kCounterWidth, spin->GetBestSize().GetWidth()), -1));
+}
+
+wxString Trimmed(wxString text)
+{
+    text.Trim(true);
+    text.Trim(false);
+    return text;
+}
+
+// Asks for a text; false on Cancel. The answer comes back trimmed.
+bool AskText(wxWindow* parent, const wxString& title, const wxString& prompt, const wxString& value, bool centre,
+             wxString& answer)
+{
+    wxTextEntryDialog dialog(parent, prompt, title, value, centre ? wxOK | wxCANCEL | wxCENTRE : wxOK | wxCANCEL);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    answer = Trimmed(dialog.GetValue());
+    return true;
+}
+
+wxString ExpressionRow(const wxString& text, const wxString& translation)
+{
+    return translation.empty() ? text : text + " - " + translation;
+}
+
+bool AskYesNo(wxWindow* parent, const wxString& text)
+{
+    return wxMessageBox(text, _("Question"), wxYES_NO | wxICON_QUESTION, parent) == wxYES;
+}
+
+} // namespace
+
+WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+{
+    const wxPoint pos = wxDefaultPosition;
+    const wxSize size = wxDefaultSize;
+    const wxValidator& none = wxDefaultValidator;
+    auto label = [&](long labelId, const wxString& text, const char* name) {
+        return new wxStaticText(this, labelId, text, pos, size, 0, name);
+    };
+    auto button = [&](long buttonId, const wxString& text, const wxString& tip, const char* name) {
+        auto* b = new wxButton(this, buttonId, text, pos, size, 0, none, name);
+        b->SetToolTip(tip);
+        return b;
+    };
+
+    auto* foreignLabel = label(ID_STATICTEXT1, _("Foreign word"), "ID_STATICTEXT1");
+    m_search = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, pos, size, 0, none, "ID_TEXTCTRL1");
+    m_search->SetMinSize(wxSize(50, -1));
+    m_search->SetToolTip(_("Word search"));
+    const wxString filters[] = {_("All"), _("In Use"), _("Not In Use"),
+                                // TRANSLATORS: filter of the word list: words without any translation
+                                _("W/O Translation")};
+    m_filter = new wxChoice(this, ID_CHOICE1, pos, wxSize(110, -1), 4, filters, 0, none, "ID_CHOICE1");
+    m_filter->SetSelection(0);
+    m_words = new wxListBox(this, ID_LISTBOX1, pos, size, 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX1");
+    m_words->SetMinSize(wxSize(100, -1));
+    m_wordInUse = new wxCheckBox(this, ID_CHECKBOX1, _("In Use (unknown word)"), pos, size, 0, none, "ID_CHECKBOX1");
+    m_wordInUse->SetValue(false);
+    auto* spellingLabel = label(ID_STATICTEXT2, _("Spelling"), "ID_STATICTEXT2");
+    m_spelling = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, pos, size, 0, none, "ID_TEXTCTRL2");
+    auto* groupsLabel = label(ID_STATICTEXT3, _("Groups"), "ID_STATICTEXT3");
+    m_groups = new wxCheckListBox(this, ID_CHECKLISTBOX1, pos, size, 0, nullptr, 0, none, "ID_CHECKLISTBOX1");
+    auto* addWord = button(ID_BUTTON1, _("Add"), _("Add new word to dictionary"), "ID_BUTTON1");
+    auto* editWord = button(ID_BUTTON2, _("Edit"), _("Edit selected word"), "ID_BUTTON2");
+    auto* removeWord = button(ID_BUTTON3, _("Remove"), _("Delete selected word from dictionary"), "ID_BUTTON3");
+    auto* copyWord = button(ID_BUTTON4, _("Copy"), _("Copy selected word into clipboard"), "ID_BUTTON4");
+    auto* addGroup = button(ID_BUTTON5, _("Add Group"), _("Add new word group"), "ID_BUTTON5");
+    // TRANSLATORS: short for "Remove Group"; the button is narrow
+    auto* removeGroup = button(ID_BUTTON6, _("Rem. Group"), _("Delete selected group"), "ID_BUTTON6");
+    auto* translationsLabel = label(ID_STATICTEXT4, _("Translations"), "ID_STATICTEXT4");
+    m_translations = new wxListBox(this, ID_LISTBOX2, pos, wxSize(-1, 100), 0, nullptr, wxLB_SINGLE, none,
+                                   "ID_LISTBOX2");
+    m_translations->SetMinSize(wxSize(100, 100));
+    m_translationInUse = new wxCheckBox(this, ID_CHECKBOX2, _("In Use (unknown translation)"), pos, size, 0, none,
+                                        "ID_CHECKBOX2");
+    m_translationInUse->SetValue(false);
+    auto* rightLabel = label(ID_STATICTEXT5, _("Right answers"), "ID_STATICTEXT5");
+    m_right = new wxSpinCtrl(this, ID_SPINCTRL1, "0", pos, size, 0, 0, kRightMax, 0, "ID_SPINCTRL1");
+    SetCounterWidth(m_right);
+    auto* wrongLabel = label(ID_STATICTEXT6, _("Wrong answers"), "ID_STATICTEXT6");
+    m_wrong = new wxSpinCtrl(this, ID_SPINCTRL2, "0", pos, size, 0, 0, kWrongMax, 0, "ID_SPINCTRL2");
+    SetCounterWidth(m_wrong);
+    auto* addTranslation = button(ID_BUTTON7, _("Add"), _("Add new translation"), "ID_BUTTON7");
+    auto* editTranslation = button(ID_BUTTON8, _("Edit"), _("Edit selected translation"), "ID_BUTTON8");
+    auto* removeTranslation = button(ID_BUTTON9, _("Remove"), _("Delete selected translation"), "ID_BUTTON9");
+    auto* expressionsLabel = label(ID_STATICTEXT7, _("Expressions"), "ID_STATICTEXT7");
+    m_expressions = new wxListBox(this, ID_LISTBOX3, pos, wxSize(100, 100), 0, nullptr, wxLB_SINGLE, none,
+                                  "ID_LISTBOX3");
+    auto* addExpression = button(ID_BUTTON10, _("Add"), _("Add new expression"), "ID_BUTTON10");
+    auto* editExpression = button(ID_BUTTON11, _("Edit"), _("Edit selected expression"), "ID_BUTTON11");
+    auto* removeExpression = button(ID_BUTTON12, _("Remove"), _("Delete selected expression"), "ID_BUTTON12");
+
+    const int border = 5;
+    auto* grid = new wxFlexGridSizer(2, 0, 0);
+    grid->AddGrowableCol(0);
+    grid->AddGrowableRow(1);
+
+    auto* searchRow = new wxBoxSizer(wxHORIZONTAL);
+    searchRow->Add(foreignLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
+    searchRow->Add(m_search, 1, wxALL | wxALIGN_CENTER_VERTICAL, border);
+    searchRow->Add(m_filter, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
+    searchRow->Add(200, 0);
+    grid->Add(searchRow, 1, wxEXPAND, 0);
+    grid->Add(0, 0);
+
+    auto* wordRow = new wxBoxSizer(wxHORIZONTAL);
+    wordRow->Add(m_words, 1, wxALL | wxEXPAND, border);
+    auto* wordColumn = new wxBoxSizer(wxVERTICAL);
+    wordColumn->Add(m_wordInUse, 0, wxALL, border);
+    auto* spellingGrid = new wxFlexGridSizer(2, 0, 0);
+    spellingGrid->AddGrowableCol(1);
+    spellingGrid->Add(spellingLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
+    spellingGrid->Add(m_spelling, 1, wxALL | wxEXPAND, border);
+    wordColumn->Add(spellingGrid, 0, wxEXPAND, 0);
+    wordColumn->Add(groupsLabel, 0, wxALL, border);
+    wordColumn->Add(m_groups, 1, wxALL | wxEXPAND, border);
+    wordColumn->Add(200, 0);
+    wordRow->Add(wordColumn, 0, wxEXPAND, 0);
+    grid->Add(wordRow, 1, wxEXPAND, 0);
+    auto* wordButtons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : {addWord, editWord, removeWord, copyWord, addGroup, removeGroup})
+        wordButtons->Add(b, 0, wxALL | wxEXPAND, border);
+    grid->Add(wordButtons, 0, wxEXPAND, 0);
+
+    grid->Add(translationsLabel, 0, wxALL, border);
+    grid->Add(0, 0);
+
+    auto* translationRow = new wxBoxSizer(wxHORIZONTAL);
+    translationRow->Add(m_translations, 1, wxALL | wxEXPAND, border);
+    auto* translationColumn = new wxBoxSizer(wxVERTICAL);
+    translationColumn->Add(m_translationInUse, 0, wxALL, border);
+    auto* countersGrid = new wxFlexGridSizer(2, 0, 0);
+    countersGrid->Add(rightLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
+    countersGrid->Add(m_right, 0, wxALL, border);
+    countersGrid->Add(wrongLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
+    countersGrid->Add(m_wrong, 0, wxALL, border);
+    translationColumn->Add(countersGrid, 0, 0, 0);
+    translationColumn->Add(200, 0);
+    translationRow->Add(translationColumn, 0, wxEXPAND, 0);
+    grid->Add(translationRow, 1, wxEXPAND, 0);
+    auto* translationButtons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : {addTranslation, editTranslation, removeTranslation})
+        translationButtons->Add(b, 0, wxALL | wxEXPAND, border);
+    grid->Add(translationButtons, 0, wxEXPAND, 0);
+
+    grid->Add(expressionsLabel, 0, wxALL, border);
+    grid->Add(0, 0);
+
+    grid->Add(m_expressions, 1, wxALL | wxEXPAND, border);
+    auto* expressionButtons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : {addExpression, editExpression, removeExpression})
+        expressionButtons->Add(b, 0, wxALL | wxEXPAND, border);
+    grid->Add(expressionButtons, 0, wxEXPAND, 0);
+
+    SetSizer(grid);
+    grid->Fit(this);
+    grid->SetSizeHints(this);
+
+    Connect(ID_TEXTCTRL1, wxEVT_TEXT, wxCommandEventHandler(WordEdit::SearchWord));
+    Connect(ID_CHOICE1, wxEVT_CHOICE, wxCommandEventHandler(WordEdit::OnFilterSelected));
+    Connect(ID_LISTBOX1, wxEVT_LISTBOX, wxCommandEventHandler(WordEdit::OnWordSelected));
+    Connect(ID_LISTBOX1, wxEVT_LISTBOX_DCLICK, wxCommandEventHandler(WordEdit::OnWordDoubleClick));
+    Connect(ID_CHECKBOX1, wxEVT_CHECKBOX, wxCommandEventHandler(WordEdit::OnWordInUse));
+    Connect(ID_TEXTCTRL2, wxEVT_TEXT, wxCommandEventHandler(WordEdit::OnSpellingText));
+    Connect(ID_CHECKLISTBOX1, wxEVT_CHECKLISTBOX, wxCommandEventHandler(WordEdit::OnGroupToggled));
+    Connect(ID_BUTTON1, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnAddWord));
+    Connect(ID_BUTTON2, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnEditWord));
+    Connect(ID_BUTTON3, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnRemoveWord));
+    Connect(ID_BUTTON4, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnCopyWord));
+    Connect(ID_BUTTON5, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnAddGroup));
+    Connect(ID_BUTTON6, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnRemoveGroup));
+    Connect(ID_LISTBOX2, wxEVT_LISTBOX, wxCommandEventHandler(WordEdit::OnTranslationSelected));
+    Connect(ID_LISTBOX2, wxEVT_LISTBOX_DCLICK, wxCommandEventHandler(WordEdit::OnTranslationDoubleClick));
+    Connect(ID_CHECKBOX2, wxEVT_CHECKBOX, wxCommandEventHandler(WordEdit::OnTranslationInUse));
+    Connect(ID_SPINCTRL1, wxEVT_SPINCTRL, wxSpinEventHandler(WordEdit::OnRightAnswers));
+    Connect(ID_SPINCTRL2, wxEVT_SPINCTRL, wxSpinEventHandler(WordEdit::OnWrongAnswers));
+    Connect(ID_BUTTON7, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnAddTranslation));
+    Connect(ID_BUTTON8, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnEditTranslation));
+    Connect(ID_BUTTON9, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnRemoveTranslation));
+    Connect(ID_BUTTON10, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnAddExpression));
+    Connect(ID_BUTTON11, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnEditExpression));
+    Connect(ID_BUTTON12, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnRemoveExpression));
+}
+
+// --- activation, selection and search ---------------------------------------
 
 void WordEdit::Reload()
 {
+    const int filter = m_filter->GetSelection() + 1;
+    std::vector<wxString> texts;
+    theData->FillWordList(m_words, filter, texts);
+    m_rows.Assign(std::move(texts));
+    theData->FillGroupList(m_groups, false);
+    if (m_words->GetCount() > 0)
+        m_words->SetSelection(0);
+    ShowWord();
+}
+
+void WordEdit::ShowWord()
+{
+    m_translations->Clear();
+    const int id = theData->FindWord(GetSelectedWordText());
+    if (id == -1) {
+        m_wordInUse->SetValue(false);
+        m_spelling->ChangeValue(wxEmptyString);
+        m_expressions->Clear();
+        ShowTranslation();
+        return;
+    }
+    ForeignWord word;
+    theData->GetWord(id, word);
+    UpdateWordInUse();
+    m_spelling->ChangeValue(word.spelling);
+
+    std::set<wxString> groups;
+    LinkPosition group;
+    while (theData->NextGroupOf(group, id))
+        groups.insert(theData->GetGroupName(group.Id()));
+    // Only the marks that change are set: setting one costs far more than reading it.
+    for (unsigned i = 0; i < m_groups->GetCount(); ++i) {
+        const bool member = groups.count(m_groups->GetString(i)) > 0;
+        if (m_groups->IsChecked(i) != member)
+            m_groups->Check(i, member);
+    }
+
+    wxArrayString texts;
+    std::vector<void*> ids;
+    LinkPosition native;
+    while (theData->NextNativeOf(native, id)) {
+        texts.push_back(theData->GetNativeText(native.Id()));
+        ids.push_back(IdAsClientData(native.Id()));
+    }
+    if (!texts.empty()) {
+        m_translations->Append(texts, ids.data());
+        m_translations->SetSelection(0);
+    }
+    ShowTranslation();
+    theData->FillExpressionList(m_expressions, id);
+}
+
+void WordEdit::ShowTranslation()
+{
+    const int id = GetSelectedTranslationId();
+    NativeEntry entry;
+    const bool shown = id != -1 && theData->GetNative(id, entry);
+    m_translationInUse->SetValue(shown && entry.toLearn);
+    ShowCount(m_right, shown ? entry.right : 0, kRightMax);
+    ShowCount(m_wrong, shown ? entry.wrong : 0, kWrongMax);
+}
+
+void WordEdit::UpdateWordInUse()
+{
+    m_wordInUse->SetValue(theData->IsWordToLearn(theData->FindWord(GetSelectedWordText()), true));
+}
+
+int WordEdit::GetSelectedWordId() const
+{
+    return SelectedId(m_words);
+}
+
+wxString WordEdit::GetSelectedWordText() const
+{
+    return SelectedText(m_words);
+}
+
+int WordEdit::GetSelectedTranslationId() const
+{
+    return SelectedId(m_translations);
+}
+
+wxString WordEdit::GetSelectedTranslationText() const
+{
+    return SelectedText(m_translations);
+}
+
+int WordEdit::GetSelectedExpressionId() const
+{
+    return SelectedId(m_expressions);
+}
+
+void WordEdit::SearchWord(wxCommandEvent& event)
+{
+    const int row = m_rows.Find(m_search->GetValue());
+    if (row < 0 || row >= static_cast<int>(m_words->GetCount()))
+        return;
+    m_words->SetSelection(row);
+    m_words->SetFirstItem(std::max(0, row - kRowsAbove));
+    ShowWord();
+}
+
+void WordEdit::OnFilterSelected(wxCommandEvent& event)
+{
+    Reload();
+}
+
+void WordEdit::OnWordSelected(wxCommandEvent& event)
+{
+    ShowWord();
+}
+
+void WordEdit::OnTranslationSelected(wxCommandEvent& event)
+{
+    ShowTranslation();
+}
+
+// --- word rows and commands --------------------------------------------------
+
+void WordEdit::AppendWord(const wxString& text, int foreignId)
+{
+    const int row = m_words->Append(text, IdAsClientData(foreignId));
+    m_rows.Append(text);
+    m_words->SetSelection(row);
+    ShowWord();
+}
+
+void WordEdit::SetSelectedWordText(const wxString& text)
+{
+    const int row = m_words->GetSelection();
+    if (row == wxNOT_FOUND)
+        return;
+    m_words->SetString(static_cast<unsigned>(row), text);
+    m_rows.SetText(static_cast<size_t>(row), text);
+}
+
+void WordEdit::RemoveSelectedWord()
+{
+    const int row = DeleteSelectedRow(m_words);
+    if (row >= 0)
+        m_rows.Remove(static_cast<size_t>(row));
+    ShowWord();
+}
+
+void WordEdit::OnAddWord(wxCommandEvent& event)
+{
+    wxString text;
+    if (!AskText(this, _("Please enter a new foreign word"), _("Foreign word"), wxEmptyString, true, text) ||
+        text.empty())
+        return;
+    int id = -1;
+    if (!theData->AddWord(text, id))
+        return;
+    AppendWord(text, id);
+}
+
+void WordEdit::OnEditWord(wxCommandEvent& event)
+{
+    const wxString current = GetSelectedWordText();
+    if (current.empty())
+        return;
+    wxString text;
+    if (!AskText(this, _("Please enter a foreign word"), _("Foreign word"), current, false, text) || text.empty() ||
+        text == current)
+        return;
+    if (!theData->RenameWord(current, text))
+        return;
+    SetSelectedWordText(text);
+}
+
+void WordEdit::OnRemoveWord(wxCommandEvent& event)
+{
+    const int id = GetSelectedWordId();
+    if (id == -1)
+        return;
+    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the word '%s' ?"), GetSelectedWordText())))
+        return;
+    if (!theData->RemoveWord(id))
+        return;
+    RemoveSelectedWord();
+}
+
+void WordEdit::OnCopyWord(wxCommandEvent& event)
+{
+    const wxString text = GetSelectedWordText();
+    if (text.empty())
+        return;
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
+}
+
+void WordEdit::StoreWordInUse()
+{
+    const int id = GetSelectedWordId();
+    // Nothing to mark: show the stored state again rather than a tick that
+    // no translation holds.
+    if (id == -1 || theData->CountNatives(id) == 0) {
+        UpdateWordInUse();
+        return;
+    }
+    const bool toLearn = m_wordInUse->GetValue();
+    theData->SetWordToLearn(id, toLearn);
+    m_translationInUse->SetValue(toLearn);
+}
+
+void WordEdit::OnWordInUse(wxCommandEvent& event)
+{
+    StoreWordInUse();
+}
+
+void WordEdit::OnWordDoubleClick(wxCommandEvent& event)
+{
+    m_wordInUse->SetValue(!m_wordInUse->GetValue());
+    StoreWordInUse();
+}
+
+void WordEdit::OnSpellingText(wxCommandEvent& event)
+{
+    const int id = GetSelectedWordId();
+    if (id == -1)
+        return;
+    theData->SetSpelling(id, m_spelling->GetValue());
+}
+
+// --- translations and counters ---------------------------------------------------
+
+void WordEdit::AppendTranslation(const wxString& text, int nativeId)
+{
+    const int row = m_translations->Append(text, IdAsClientData(nativeId));
+    m_translations->SetSelection(row);
+    UpdateWordInUse();
+    ShowTranslation();
+}
+
+void WordEdit::SetSelectedTranslationText(const wxString& text)
+{
+    const int row = m_translations->GetSelection();
+    if (row != wxNOT_FOUND)
+        m_translations->SetString(static_cast<unsigned>(row), text);
+}
+
+void WordEdit::RemoveSelectedTranslation()
+{
+    DeleteSelectedRow(m_translations);
+    UpdateWordInUse();
+    ShowTranslation();
+}
+
+void WordEdit::StoreTranslationInUse()
+{
+    const int id = GetSelectedTranslationId();
+    if (id == -1) {
+        ShowTranslation();
+        return;
+    }
+    theData->SetNativeToLearn(id, m_translationInUse->GetValue());
+    UpdateWordInUse();
+}
+
+void WordEdit::OnTranslationInUse(wxCommandEvent& event)
+{
+    StoreTranslationInUse();
+}
+
+void WordEdit::OnTranslationDoubleClick(wxCommandEvent& event)
+{
+    m_translationInUse->SetValue(!m_translationInUse->GetValue());
+    StoreTranslationInUse();
+}
+
+void WordEdit::OnRightAnswers(wxSpinEvent& event)
+{
+    const int id = GetSelectedTranslationId();
+    if (id != -1)
+        theData->SetRight(id, m_right->GetValue(), false);
+}
+
+void WordEdit::OnWrongAnswers(wxSpinEvent& event)
+{
+    const int id = GetSelectedTranslationId();
+    if (id != -1)
+        theData->SetWrong(id, m_wrong->GetValue(), false);
+}
+
+void WordEdit::OnAddTranslation(wxCommandEvent& event)
+{
+    const int wordId = GetSelectedWordId();
+    if (wordId == -1)
+        return;
+    wxString text;
+    if (!AskText(this, _("Please enter a new native word"), _("Native word"), wxEmptyString, true, text) ||
+        text.empty())
+        return;
+    int nativeId = -1;
+    if (!theData->AddNative(wordId, text, nativeId))
+        return;
+    AppendTranslation(text, nativeId);
+}
+
+void WordEdit::OnEditTranslation(wxCommandEvent& event)
+{
+    const int nativeId = GetSelectedTranslationId();
+    if (nativeId == -1)
+        return;
+    const wxString current = theData->GetNativeText(nativeId);
+    wxString text;
+    if (!AskText(this, _("Please enter a native word"), _("Native word"), current, true, text) || text.empty() ||
+        text == current)
+        return;
+    // A word's translations stay distinct: removing one finds it by its text.
+    if (theData->FindNative(theData->GetNativeWordId(nativeId), text) != -1)
+        return;
+    if (theData->SetNativeText(nativeId, text))
+        SetSelectedTranslationText(text);
+}
+
+void WordEdit::OnRemoveTranslation(wxCommandEvent& event)
+{
+    const int nativeId = GetSelectedTranslationId();
+    if (nativeId == -1)
+        return;
+    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the word '%s' ?"), GetSelectedTranslationText())))
+        return;
+    if (!theData->RemoveNative(nativeId))
+        return;
+    RemoveSelectedTranslation();
+}
+
+// --- expressions and groups ------------------------------------------------------
+
+void WordEdit::SetSelectedExpressionText(const wxString& text, const wxString& translation)
+{
+    const int row = m_expressions->GetSelection();
+    if (row != wxNOT_FOUND)
+        m_expressions->SetString(static_cast<unsigned>(row), ExpressionRow(text, translation));
+}
+
+void WordEdit::RemoveSelectedExpression()
+{
+    DeleteSelectedRow(m_expressions);
+}
+
+void WordEdit::OnAddExpression(wxCommandEvent& event)
+{
+    const int wordId = GetSelectedWordId();
+    if (wordId == -1)
+        return;
+    DlgExpression dialog(this, wxID_ANY);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString text = dialog.GetForeign();
+    const wxString translation = dialog.GetNative();
+    int id = -1;
+    if (!theData->AddExpression(wordId, text, translation, id))
+        return;
+    const int row = m_expressions->Append(ExpressionRow(text, translation), IdAsClientData(id));
+    m_expressions->SetSelection(row);
+}
+
+void WordEdit::OnEditExpression(wxCommandEvent& event)
+{
+    const int id = GetSelectedExpressionId();
+    if (id == -1)
+        return;
+    DlgExpression dialog(this, wxID_ANY);
+    dialog.SetForeign(theData->GetExpressionText(id));
+    dialog.SetNative(theData->GetExpressionTranslation(id));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString text = dialog.GetForeign();
+    const wxString translation = dialog.GetNative();
+    if (theData->SetExpression(id, text, translation))
+        SetSelectedExpressionText(text, translation);
+}
+
+void WordEdit::OnRemoveExpression(wxCommandEvent& event)
+{
+    const int id = GetSelectedExpressionId();
+    if (id == -1)
+        return;
+    if (!AskYesNo(this, _("Are you sure to remove selected expression?")))
+        return;
+    if (theData->RemoveExpression(id))
+        RemoveSelectedExpression();
+}
+
+void WordEdit::OnGroupToggled(wxCommandEvent& event)
+{
+    const int wordId = GetSelectedWordId();
+    const int item = event.GetInt();
+    if (wordId == -1 || item < 0 || item >= static_cast<int>(m_groups->GetCount()))
+        return;
+    const wxString name = m_groups->GetString(static_cast<unsigned>(item));
+    if (name.empty())
+        return;
+    theData->SetWordGroup(wordId, name, m_groups->IsChecked(static_cast<unsigned>(item)));
+}
+
+void WordEdit::OnAddGroup(wxCommandEvent& event)
+{
+    wxString name;
+    if (!AskText(this, _("Please enter a word group"), _("Word group name"), wxEmptyString, true, name) ||
+        name.empty())
+        return;
+    // ";" separates the stored names of the active groups.
+    if (name.find(';') != wxString::npos) {
+        Ui().ShowError(_("Group name can not contain ';'"));
+        return;
+    }
+    int id = -1;
+    if (!theData->AddGroup(name, id)) {
+        Ui().ShowError(_("Group already exists"));
+        return;
+    }
+    m_groups->Append(name);
+}
+
+void WordEdit::OnRemoveGroup(wxCommandEvent& event)
+{
+    const int item = m_groups->GetSelection();
+    if (item == wxNOT_FOUND)
+        return;
+    const wxString name = m_groups->GetString(static_cast<unsigned>(item));
+    if (theData->IsGroupActive(name)) {
+        Ui().ShowError(_("You can not remove active group"));
+        return;
+    }
+    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the group '%s' ?"), name)))
+        return;
+    if (theData->RemoveGroup(name))
+        DeleteSelectedRow(m_groups);
 }

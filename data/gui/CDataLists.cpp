@@ -83,3 +83,18 @@ int CData::FillWordChoices(wxControlWithItems* list, int nativeId, int count)
     AppendItems(list, CollectWordChoices(nativeId, count), true);
     return GetNativeWordId(nativeId);
 }
+
+void CData::FillWordList(wxControlWithItems* list, int filter, std::vector<wxString>& texts) const
+{
+    texts.clear();
+    if (list == nullptr)
+        return;
+    const std::vector<ListItem> items = CollectWordList(filter);
+    texts.reserve(items.size());
+    for (const ListItem& item : items)
+        texts.push_back(item.text);
+    list->Freeze();
+    list->Clear();
+    AppendItems(list, items, true);
+    list->Thaw();
+}

@@ -121,3 +121,15 @@ TEST_F(CDataLists, GroupListsCarryNamesAndChecks)
     ASSERT_EQ(list->GetCount(), 3u);
     EXPECT_EQ(list->GetString(2), "gc");
 }
+
+TEST_F(CDataLists, WordFillerHandsBackTheTextsOfItsRows)
+{
+    data->SetActiveGroups("ga;gc;");
+    std::vector<wxString> texts = {"stale"};
+    data->FillWordList(list, 1, texts);
+    ExpectSame(Items(list), data->CollectWordList(1));
+    EXPECT_EQ(texts, (std::vector<wxString>{"a", "c"}));
+    EXPECT_FALSE(list->IsFrozen());
+    data->FillWordList(nullptr, 1, texts);
+    EXPECT_TRUE(texts.empty());
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "dictionary/WordEdit.h"
+#include "tests/gui/MessageAnswer.h"
+#include "tests/gui/TextAnswer.h"
+#include "tests/support/DataTest.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <cstdint>
+#include <vector>
+
+// The Dictionary page in a frame of the test's own, with helpers that drive
+// its controls as the user would and read them back.
+class WordEditPage : public DataTest
+{
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, "dictionary", wxDefaultPosition, wxSize(900, 800));
+        page = new WordEdit(frame, wxID_ANY);
+        frame->Show();
+    }
+
+    void TearDown() override
+    {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        DataTest::TearDown();
+    }
+
+    // A word with its translations; the ones named in known are known.
+    int AddWord(const wxString& text, const std::vector<wxString>& natives = {},
+                const std::vector<wxString>& known = {})
+    {
+        int word = -1;
+        data->AddWord(text, word);
+        for (const wxString& native : natives) {
+            int id = -1;
+            data->AddNative(word, native, id);
+            for (const wxString& k : known) {
+                if (k == native)
+                    data->SetNativeToLearn(id, false);
+            }
+        }
+        return word;
+    }
+
+    template <typename T> T* Find(const char* name)
+    {
+        T* control = dynamic_cast<T*>(page->FindWindow(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    wxTextCtrl* Search() { return Find<wxTextCtrl>("ID_TEXTCTRL1"); }
+    wxChoice* Filter() { return Find<wxChoice>("ID_CHOICE1"); }
+    wxListBox* Words() { return Find<wxListBox>("ID_LISTBOX1"); }
+    wxCheckBox* WordInUse() { return Find<wxCheckBox>("ID_CHECKBOX1"); }
+    wxTextCtrl* Spelling() { return Find<wxTextCtrl>("ID_TEXTCTRL2"); }
+    wxCheckListBox* Groups() { return Find<wxCheckListBox>("ID_CHECKLISTBOX1"); }
+    wxListBox* Translations() { return Find<wxListBox>("ID_LISTBOX2"); }
+    wxCheckBox* TranslationInUse() { return Find<wxCheckBox>("ID_CHECKBOX2"); }
+    wxSpinCtrl* Right() { return Find<wxSpinCtrl>("ID_SPINCTRL1"); }
+    wxSpinCtrl* Wrong() { return Find<wxSpinCtrl>("ID_SPINCTRL2"); }
+    wxListBox* Expressions() { return Find<wxListBox>("ID_LISTBOX3"); }
+
+    static std::vector<wxString> Rows(wxControlWithItems* list)
+    {
+        std::vector<wxString> rows;
+        for (unsigned i = 0; i < list->GetCount(); ++i)
+            rows.push_back(list->GetString(i));
+        return rows;
+    }
+    static std::vector<wxString> Checked(wxCheckListBox* list)
+    {
+        std::vector<wxString> names;
+        for (unsigned i = 0; i < list->GetCount(); ++i) {
+            if (list->IsChecked(i))
+                names.push_back(list->GetString(i));
+        }
+        return names;
+    }
+    static int IdAt(wxListBox* list, int row)
+    {
+        return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(row))));
+    }
+    static wxString Selected(wxListBox* list)
+    {
+        const int row = list->GetSelection();
+        return row == wxNOT_FOUND ? wxString("<none>") : list->GetString(static_cast<unsigned>(row));
+    }
+
+    void Send(wxWindow* control, wxEventType type, int value = 0)
+    {
+        wxCommandEvent event(type, control->GetId());
+        event.SetEventObject(control);
+        event.SetInt(value);
+        control->GetEventHandler()->ProcessEvent(event);
+    }
+    // The user's clicks, choices and edits.
+    void Click(const char* button) { Send(Find<wxButton>(button), wxEVT_BUTTON); }
+    void ChooseFilter(int position)
+    {
+        Filter()->SetSelection(position);
+        Send(Filter(), wxEVT_CHOICE, position);
+    }
+    void SelectRow(wxListBox* list, int row)
+    {
+        list->SetSelection(row);
+        Send(list, wxEVT_LISTBOX, row);
+    }
+    void SelectWord(const wxString& text) { SelectRow(Words(), Words()->FindString(text, true)); }
+    void DoubleClick(wxListBox* list) { Send(list, wxEVT_LISTBOX_DCLICK, list->GetSelection()); }
+    void Tick(wxCheckBox* box, bool state)
+    {
+        box->SetValue(state);
+        Send(box, wxEVT_CHECKBOX, state ? 1 : 0);
+    }
+    void Spin(wxSpinCtrl* spin, int value)
+    {
+        spin->SetValue(value);
+        wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
+        event.SetEventObject(spin);
+        event.SetPosition(value);
+        spin->GetEventHandler()->ProcessEvent(event);
+    }
+    // Types text into a box one character at a time; every keystroke is one change.
+    void Type(wxTextCtrl* box, const wxString& text)
+    {
+        wxString shown = box->GetValue();
+        for (wxUniChar c : text) {
+            shown += c;
+            box->SetValue(shown);
+        }
+    }
+
+    // Lets the toolkit lay out and draw, which scrolling needs.
+    static void Settle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            wxMilliSleep(5);
+            wxYield();
+        }
+    }
+
+    NativeEntry Entry(int nativeId)
+    {
+        NativeEntry entry;
+        EXPECT_TRUE(data->GetNative(nativeId, entry));
+        return entry;
+    }
+
+    wxFrame* frame = nullptr;
+    WordEdit* page = nullptr;
+};
