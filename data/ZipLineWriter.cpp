@@ -1,6 +1,7 @@
 #include "data/ZipLineWriter.h"
 
 #include "data/AtomicFileWriter.h"
+#include "data/GuardedOutputStream.h"
 #include "data/LineWriter.h"
 
 #include <wx/datetime.h>
@@ -8,15 +9,20 @@
 
 bool ZipLineWriter::Write(wxOutputStream& out, const wxString& entryName, const Lines& lines)
 {
-    wxZipOutputStream zip(out);
-    if (!zip.PutNextEntry(entryName, wxDateTime::Now()))
-        return false;
-    LineWriter writer(zip);
-    lines(writer);
-    bool ok = writer.Finish();
-    ok = zip.CloseEntry() && ok;
-    ok = zip.Close() && ok;
-    return ok && out.IsOk();
+    GuardedOutputStream guarded(out);
+    bool ok;
+    {
+        wxZipOutputStream zip(guarded);
+        ok = zip.PutNextEntry(entryName, wxDateTime::Now());
+        if (ok) {
+            LineWriter writer(zip);
+            lines(writer);
+            ok = writer.Finish();
+            ok = zip.CloseEntry() && ok;
+        }
+        ok = zip.Close() && ok;
+    }
+    return ok && !guarded.Failed() && out.IsOk();
 }
 
 bool ZipLineWriter::WriteFile(const wxString& path, const wxString& entryName, const Lines& lines)
