@@ -135,7 +135,9 @@ bool CData::LoadWordRecord(const RecordFields& fields, int& wordId)
     }
     const int id = ++m_lastWordId;
     m_wordIds.emplace_hint(found, text, id);
-    m_words.emplace_hint(m_words.end(), id, ForeignWord{text, fields.Get('s')});
+    ForeignWord& word = m_words.emplace_hint(m_words.end(), id, ForeignWord())->second;
+    word.text = text;
+    word.spelling = fields.Get('s');
     m_wordOrder.push_back(id);
     wordId = id;
     return true;
@@ -147,13 +149,12 @@ bool CData::LoadNativeRecord(int wordId, const RecordFields& fields)
     if (wordId == 0 || text.empty() || FindNative(wordId, text) != -1)
         return false;
     const int id = ++m_lastNativeId;
-    NativeEntry entry;
+    NativeEntry& entry = m_natives.emplace_hint(m_natives.end(), id, NativeEntry())->second;
     entry.foreignId = wordId;
     entry.text = text;
     entry.toLearn = !fields.Has('l') || ReadInt(fields.Get('l')) != 0;
     entry.right = ReadInt(fields.Get('r'));
     entry.wrong = ReadInt(fields.Get('w'));
-    m_natives.emplace_hint(m_natives.end(), id, std::move(entry));
     m_wordNatives.emplace_hint(m_wordNatives.end(), wordId, id);
     m_nativeOrder.push_back(id);
     return true;
@@ -165,7 +166,10 @@ bool CData::LoadExpressionRecord(int wordId, const RecordFields& fields)
     if (wordId == 0 || text.empty())
         return false;
     const int id = ++m_lastExpressionId;
-    m_expressions.emplace_hint(m_expressions.end(), id, Expression{wordId, text, fields.Get('t')});
+    Expression& expression = m_expressions.emplace_hint(m_expressions.end(), id, Expression())->second;
+    expression.foreignId = wordId;
+    expression.text = text;
+    expression.translation = fields.Get('t');
     m_wordExpressions.emplace_hint(m_wordExpressions.end(), wordId, id);
     return true;
 }

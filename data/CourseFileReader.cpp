@@ -48,12 +48,12 @@ void CourseFileReader::OnLine(unsigned char tag, const char* text, size_t length
         m_fields.Clear();
         m_record = tag;
     }
-    wxString value;
-    DecodeUtf8(text, length, value);
-    if (m_record == 'O')
-        m_data.ParseSettingLine(static_cast<wxChar>(tag), value, false);
-    else
-        m_fields.Set(tag, std::move(value));
+    if (m_record == 'O') {
+        DecodeUtf8(text, length, m_settingLine);
+        m_data.ParseSettingLine(static_cast<wxChar>(tag), m_settingLine, false);
+    } else {
+        DecodeUtf8(text, length, m_fields.Slot(tag));
+    }
 }
 
 void CourseFileReader::CompleteRecord()

@@ -1,31 +1,23 @@
 #include "data/RecordFields.h"
 
-void RecordFields::Set(unsigned char tag, wxString&& text)
+wxString& RecordFields::Slot(unsigned char tag)
 {
-    for (auto& field : m_fields) {
-        if (field.first == tag) {
-            field.second = std::move(text);
-            return;
-        }
+    if (!m_present[tag]) {
+        m_present[tag] = true;
+        m_used.push_back(tag);
     }
-    m_fields.emplace_back(tag, std::move(text));
+    return m_texts[tag];
 }
 
 const wxString& RecordFields::Get(unsigned char tag) const
 {
     static const wxString none;
-    for (const auto& field : m_fields) {
-        if (field.first == tag)
-            return field.second;
-    }
-    return none;
+    return m_present[tag] ? m_texts[tag] : none;
 }
 
-bool RecordFields::Has(unsigned char tag) const
+void RecordFields::Clear()
 {
-    for (const auto& field : m_fields) {
-        if (field.first == tag)
-            return true;
-    }
-    return false;
+    for (unsigned char tag : m_used)
+        m_present[tag] = false;
+    m_used.clear();
 }
