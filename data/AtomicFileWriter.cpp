@@ -45,6 +45,17 @@ void SyncFolder(const wxString& path)
 #endif
 }
 
+// Only a rename replaces the file in one step; the toolkit's wxRenameFile
+// falls back to copying, which could leave half a file.
+bool ReplaceFile(const wxString& from, const wxString& to)
+{
+#ifdef __WINDOWS__
+    return wxRenameFile(from, to, true);
+#else
+    return wxRename(from, to) == 0;
+#endif
+}
+
 bool WriteTemporary(const wxString& temp, const AtomicFileWriter::Content& content)
 {
     wxFFile file;
@@ -69,7 +80,7 @@ bool AtomicFileWriter::Write(const wxString& path, const Content& content)
     bool ok;
     {
         wxLogNull quiet; // the one box below says what failed
-        ok = WriteTemporary(temp, content) && wxRenameFile(temp, path, true);
+        ok = WriteTemporary(temp, content) && ReplaceFile(temp, path);
         if (!ok && wxFileExists(temp))
             wxRemoveFile(temp);
     }
