@@ -30,7 +30,7 @@ bool CourseFileReader::ReadArchive(wxInputStream& archive)
 bool CourseFileReader::ReadEntry(const char* bytes, size_t length)
 {
     m_lines.Feed(bytes, length);
-    return Finish(!m_lines.HasBytesAfterLastLine());
+    return Finish(!m_lines.HasBytesAfterLastLine() && !m_lines.CutLongLine());
 }
 
 bool CourseFileReader::Finish(bool complete)

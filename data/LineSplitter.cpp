@@ -2,6 +2,16 @@
 
 #include <cstring>
 
+void LineSplitter::Keep(const char* bytes, size_t length)
+{
+    const size_t room = MaxLineBytes - m_text.size();
+    if (length > room) {
+        length = room;
+        m_cut = true;
+    }
+    m_text.append(bytes, length);
+}
+
 void LineSplitter::Feed(const char* bytes, size_t length)
 {
     size_t i = 0;
@@ -19,14 +29,14 @@ void LineSplitter::Feed(const char* bytes, size_t length)
         const char* start = bytes + i;
         const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', length - i));
         if (!lineFeed) {
-            m_text.append(start, length - i);
+            Keep(start, length - i);
             return;
         }
         const auto count = static_cast<size_t>(lineFeed - start);
         if (m_text.empty()) {
             m_handler.OnLine(m_tag, start, count);
         } else {
-            m_text.append(start, count);
+            Keep(start, count);
             m_handler.OnLine(m_tag, m_text.data(), m_text.size());
             m_text.clear();
         }

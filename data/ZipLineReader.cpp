@@ -33,7 +33,7 @@ bool ZipLineReader::Read(wxInputStream& archive, LineSplitter& lines)
         if (count == 0 || !zip.IsOk())
             break;
     }
-    return zip.GetLastError() == wxSTREAM_EOF && !lines.HasBytesAfterLastLine();
+    return zip.GetLastError() == wxSTREAM_EOF && !lines.HasBytesAfterLastLine() && !lines.CutLongLine();
 }
 
 bool ZipLineReader::ReadFile(const wxString& path, LineSplitter& lines)

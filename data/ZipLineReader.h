@@ -13,7 +13,8 @@ class ZipLineReader
 {
 public:
     // True when the entry was read to its end: the archive had an entry, it
-    // ended without a read or checksum error, and its last byte ended a line.
+    // ended without a read or checksum error, its last byte ended a line and
+    // no line was cut.
     static bool Read(wxInputStream& archive, LineSplitter& lines);
     // The same for a file; false also when it cannot be opened.
     static bool ReadFile(const wxString& path, LineSplitter& lines);

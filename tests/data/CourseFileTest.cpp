@@ -204,7 +204,24 @@ TEST_F(CourseFile, LinesSplitTheSameInAnyBlocks)
             splitter.Feed(content.data() + at, std::min(block, content.size() - at));
         EXPECT_EQ(pieces.lines, whole.lines) << block;
         EXPECT_TRUE(splitter.HasBytesAfterLastLine());
+        EXPECT_FALSE(splitter.CutLongLine());
     }
+
+    // A line beyond any real text (a hostile file) keeps memory bounded.
+    struct Lengths : LineSplitter::Handler
+    {
+        std::vector<size_t> lengths;
+        void OnLine(unsigned char, const char*, size_t length) override { lengths.push_back(length); }
+    } lengths;
+    LineSplitter splitter(lengths);
+    const std::string block(1 << 20, 'a');
+    splitter.Feed("F", 1);
+    for (size_t sent = 0; sent <= LineSplitter::MaxLineBytes; sent += block.size())
+        splitter.Feed(block.data(), block.size());
+    splitter.Feed("\nGx\n", 4);
+    EXPECT_EQ(lengths.lengths, (std::vector<size_t>{LineSplitter::MaxLineBytes, 1}));
+    EXPECT_TRUE(splitter.CutLongLine());
+    EXPECT_FALSE(splitter.HasBytesAfterLastLine());
 }
 
 TEST_F(CourseFile, LongLinesAndLineFeedsInTexts)
