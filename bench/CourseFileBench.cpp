@@ -6,7 +6,8 @@
 // that the memory figure does not include building the course.
 #include "bench/support/BenchCourse.h"
 #include "data/CData.h"
-#include "data/UserInterface.h"
+#include "data/LineSplitter.h"
+#include "data/ZipLineReader.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -102,6 +103,22 @@ std::string Inflate(const std::string& in, size_t size)
 
 // Each run loads into a new course object, as at start-up; building and
 // destroying it are not timed.
+// What loading costs before any record is built: opening the archive,
+// inflating and cutting the lines.
+double ReadLinesOnly(const wxString& path)
+{
+    struct Counter : LineSplitter::Handler
+    {
+        size_t lines = 0;
+        void OnLine(unsigned char, const char*, size_t) override { ++lines; }
+    };
+    return BestMilliseconds([&] {
+        Counter counter;
+        LineSplitter splitter(counter);
+        ZipLineReader::ReadFile(path, splitter);
+    });
+}
+
 int LoadOnly()
 {
     double best = 1e300;
@@ -155,6 +172,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const double readLines = ReadLinesOnly(coursePath);
+
     // The load, in a fresh process.
     const std::string command = std::string("\"") + argv[0] + "\" --load";
     FILE* child = popen(command.c_str(), "r");
@@ -173,6 +192,7 @@ int main(int argc, char** argv)
     std::printf("deflate floor:   %8.1f ms   save/deflate = %.2f (aim 1.5)\n", deflateFloor, save / deflateFloor);
     std::printf("load:            %8.1f ms\n", load);
     std::printf("inflate floor:   %8.1f ms   load/inflate = %.2f (aim 5)\n", inflateFloor, load / inflateFloor);
+    std::printf("  of which reading the lines: %.1f ms = %.2f x inflate\n", readLines, readLines / inflateFloor);
     std::printf("peak resident after loading: %.1f MB (aim 200)\n", peak / 1024.0);
     std::printf("(best of %d runs each; word 100,000 found at id %d)\n", Runs, lastWord);
 
