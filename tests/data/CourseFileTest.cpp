@@ -332,6 +332,7 @@ TEST_F(CourseFile, DamagedFilesAreKeptBeforeTheFirstSave)
         {"not a ZIP archive", "this is no archive", 0},
         {"empty ZIP archive", MakeEmptyZip(), 0},
         {"cut in half", good.substr(0, good.size() / 2), 400},
+        {"stored entry cut in half", MakeZip(goodContent, "data.txt", true).substr(0, goodContent.size() / 2), 400},
         {"bad checksum", badChecksum, 400},
         {"bytes after the last line", MakeZip("O\nFa\nFb"), 1},
     };
