@@ -2,6 +2,7 @@
 
 #include "data/ListItem.h"
 #include "data/Records.h"
+#include "data/SessionClock.h"
 #include "data/WordStats.h"
 
 #include <wx/arrstr.h>
@@ -17,6 +18,9 @@ class wxTimer;
 class CDataEventHandler;
 class wxControlWithItems;
 class wxTextFile;
+class CourseFileReader;
+class LineWriter;
+class RecordFields;
 
 using LinkMap = std::multimap<int, int>;
 
@@ -195,8 +199,21 @@ public:
     int64_t GetSessionTime() const;
     int64_t GetTotalTime() const;
     void ApplyAutosave();
+    // The autosave timer's period in milliseconds, 0 while there is no timer.
+    int GetAutosavePeriod() const;
 
 private:
+    // Course file: the record loaders and the writer's walk (CDataStorage.cpp).
+    friend class CourseFileReader;
+    bool LoadWordRecord(const RecordFields& fields, int& wordId);
+    bool LoadNativeRecord(int wordId, const RecordFields& fields);
+    bool LoadExpressionRecord(int wordId, const RecordFields& fields);
+    void LoadGroupRecord(int wordId, const RecordFields& fields);
+    void WriteCourseLines(LineWriter& out) const;
+    bool KeepUnreadCourseFile();
+    // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).
+    void StoreTotalTime();
+
     bool NextLinkOf(const LinkMap& links, LinkPosition& position, int foreignId) const;
     static bool EraseLink(LinkMap& links, int foreignId, int linkedId);
     static std::vector<int> LinkedIds(const LinkMap& links, int foreignId);
@@ -224,6 +241,11 @@ private:
     LinkMap m_wordGroups;
     std::set<int> m_activeGroups;
     int64_t m_addedSessionSeconds = 0;
+    SessionClock m_sessionClock;
+    // A course file that the last load could not read to its end; it is
+    // copied aside before the next save.
+    wxString m_unreadCourseFile;
+    bool m_saving = false; // a save is under way (a tick can come from its message box)
 };
 
 // The course-data object of the running program.

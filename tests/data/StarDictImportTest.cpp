@@ -357,8 +357,9 @@ TEST_F(StarDictImportTest, FileChoiceAndErrors)
 TEST_F(StarDictImportTest, RealDebianDictionary)
 {
     const wxString index = "/usr/share/stardict/dic/czech-cizi.idx";
-    if (!wxFileExists(index) || !wxFileExists("/usr/share/stardict/dic/czech-cizi.dict.dz"))
-        GTEST_SKIP() << "stardict-czech is not installed";
+    // scripts/test installs the package.
+    ASSERT_TRUE(wxFileExists(index) && wxFileExists("/usr/share/stardict/dic/czech-cizi.dict.dz"))
+        << "stardict-czech is not installed";
     StarDictOptions o;
     o.ignoreAngleBrackets = true;
     StarDictImport import(o);

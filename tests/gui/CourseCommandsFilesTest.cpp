@@ -32,18 +32,12 @@ bool CourseHasWord(const wxString& name, const wxString& word)
 class CourseCommandsFilesTest : public MainFrameFixture
 {
 protected:
-    // Whether the course file writer is in place; leaves no file behind.
-    bool StorageWritesFiles()
-    {
-        theData->SaveCourse();
-        const bool written = wxFileExists(CourseFile("default"));
-        if (written)
-            wxRemoveFile(CourseFile("default"));
-        return written;
-    }
 
     // Makes every save of course name fail: its temporary file cannot be created.
-    void BlockSaving(const wxString& name) { ASSERT_TRUE(wxMkdir(CourseFile(name) + ".tmp")); }
+    void BlockSaving(const wxString& name)
+    {
+        ASSERT_TRUE(wxFileName::Mkdir(CourseFile(name) + ".tmp", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    }
 
     bool SaveErrorShown() const
     {
@@ -54,15 +48,8 @@ protected:
     }
 };
 
-#define REQUIRE_STORAGE()                                                                   \
-    do {                                                                                    \
-        if (!StorageWritesFiles())                                                          \
-            GTEST_SKIP() << "course files are not written yet";                             \
-    } while (0)
-
 TEST_F(CourseCommandsFilesTest, NewAndCopySaveTheCurrentCourseFirst)
 {
-    REQUIRE_STORAGE();
     Build();
     theData->AddWord("x");
     dialogs.texts = {wxString("Fresh"), wxString("Copied")};
@@ -80,7 +67,6 @@ TEST_F(CourseCommandsFilesTest, NewAndCopySaveTheCurrentCourseFirst)
 
 TEST_F(CourseCommandsFilesTest, FailedSaveStopsTheSwitch)
 {
-    REQUIRE_STORAGE();
     MakeCourse("Other", "o");
     ASSERT_TRUE(wxRenameFile(CourseFile("Other"), home.Path() + "/Outside.tml"));
     MakeCourse("Other", "o");
@@ -108,7 +94,6 @@ TEST_F(CourseCommandsFilesTest, FailedSaveStopsTheSwitch)
 
 TEST_F(CourseCommandsFilesTest, OpenAnotherCourseSavesThisOneAndLoadsThat)
 {
-    REQUIRE_STORAGE();
     MakeCourse("Other", "o", true);
     Build();
     ASSERT_FALSE(MenuItem("Options", "Sound")->IsChecked());
@@ -129,7 +114,6 @@ TEST_F(CourseCommandsFilesTest, OpenAnotherCourseSavesThisOneAndLoadsThat)
 
 TEST_F(CourseCommandsFilesTest, OpenTheCurrentCourseReloadsItsSavedState)
 {
-    REQUIRE_STORAGE();
     theData->AddWord("x");
     ASSERT_TRUE(theData->SaveCourse());
     const std::string saved = ReadBytes(CourseFile("default"));
@@ -148,7 +132,6 @@ TEST_F(CourseCommandsFilesTest, OpenTheCurrentCourseReloadsItsSavedState)
 
 TEST_F(CourseCommandsFilesTest, OpenDictionaryFileImportsAndOpensIt)
 {
-    REQUIRE_STORAGE();
     MakeCourse("Outside", "o");
     ASSERT_TRUE(wxRenameFile(CourseFile("Outside"), home.Path() + "/Outside.tml"));
     Build();
@@ -164,7 +147,6 @@ TEST_F(CourseCommandsFilesTest, OpenDictionaryFileImportsAndOpensIt)
 
 TEST_F(CourseCommandsFilesTest, RenameMovesTheCourseFile)
 {
-    REQUIRE_STORAGE();
     theData->AddWord("x");
     ASSERT_TRUE(theData->SaveCourse());
     Build();
@@ -189,7 +171,6 @@ TEST_F(CourseCommandsFilesTest, RenameMovesTheCourseFile)
 
 TEST_F(CourseCommandsFilesTest, FailedRenameKeepsTheOldFileAndName)
 {
-    REQUIRE_STORAGE();
     theData->AddWord("x");
     ASSERT_TRUE(theData->SaveCourse());
     const std::string saved = ReadBytes(CourseFile("default"));
@@ -206,7 +187,6 @@ TEST_F(CourseCommandsFilesTest, FailedRenameKeepsTheOldFileAndName)
 
 TEST_F(CourseCommandsFilesTest, CloseWritesSettingsAndCourse)
 {
-    REQUIRE_STORAGE();
     Build();
     theData->AddWord("x");
     theData->SetIntSetting('o', "hint", 0, true);
@@ -228,7 +208,6 @@ TEST_F(CourseCommandsFilesTest, CloseWritesSettingsAndCourse)
 
 TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseIsShownAndTheWindowStillCloses)
 {
-    REQUIRE_STORAGE();
     Build();
     BlockSaving("default");
     EXPECT_TRUE(frame->Close());

@@ -60,12 +60,10 @@ TEST(TarmeloEndToEnd, AltF4QuitsAndLeavesTheCourse)
     TempHome home;
     FakeUserInterface ui;
     SetUserInterface(&ui);
-    bool storage = false;
     {
         CData prepared;
         prepared.AddWord("prepared");
-        prepared.SaveCourse();
-        storage = wxFileExists(home.DictFolder() + "default.tml");
+        ASSERT_TRUE(prepared.SaveCourse());
     }
     SetUserInterface(nullptr);
     ASSERT_TRUE(WriteBytes(home.Path() + "/hints.txt", "A hint\n"));
@@ -115,8 +113,6 @@ TEST(TarmeloEndToEnd, AltF4QuitsAndLeavesTheCourse)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
-    if (!storage)
-        GTEST_SKIP() << "course files are not written yet";
     EXPECT_TRUE(wxFileExists(home.AppFolder() + "settings"));
     SetUserInterface(&ui);
     CData reread;

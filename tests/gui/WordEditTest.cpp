@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "tests/gui/WordEditPage.h"
 
 #include <climits>
@@ -196,15 +197,18 @@ TEST_F(WordEditTest, SearchScrollsTenRowsAboveTheChoice)
         AddWord(wxString::Format("w%02d", i));
     page->Reload();
     Settle();
+    // GTK measures rows lazily, so the row it reports at the top can lag
+    // behind while the list settles, longer on a loaded machine.
+    auto topSettlesAt = [&](int expected) {
+        for (int i = 0; i < 50 && std::abs(Words()->GetTopItem() - expected) > 1; ++i)
+            Settle();
+        return Words()->GetTopItem();
+    };
     Search()->SetValue("w25");
     EXPECT_EQ(Selected(Words()), "w25");
-    // GTK measures rows lazily, so the row it reports at the top may be off
-    // by one while the list settles.
-    Settle();
-    EXPECT_NEAR(Words()->GetTopItem(), Words()->FindString("w15"), 1);
+    EXPECT_NEAR(topSettlesAt(Words()->FindString("w15")), Words()->FindString("w15"), 1);
     Search()->SetValue("w03");
-    Settle();
-    EXPECT_NEAR(Words()->GetTopItem(), 0, 1);
+    EXPECT_NEAR(topSettlesAt(0), 0, 1);
 }
 
 TEST_F(WordEditTest, SpellingIsStoredOnEveryKeystroke)

@@ -400,10 +400,8 @@ TEST_F(WordListPage, FirstAnswerOnlyReachesTheSavedCourse)
 
     EXPECT_EQ(Entry(entry).right, 1);
     EXPECT_EQ(Entry(entry).wrong, 0);
-    data->SaveCourse();
+    ASSERT_TRUE(data->SaveCourse());
     const wxString path = data->GetDictFolder() + data->GetSetting('d', "file") + ".tml";
-    if (!wxFileExists(path))
-        GTEST_SKIP() << "the course file is not written yet";
 
     wxFFileInputStream file(path);
     wxZipInputStream zip(file);

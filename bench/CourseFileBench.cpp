@@ -1,0 +1,201 @@
+// Times saving and loading a course of 100,000 words against what zlib alone
+// needs to deflate and inflate the same data.txt, and reports the peak
+// resident memory of a process that has only loaded the course.
+//
+// Run without arguments. It re-runs itself with "--load" for the load, so
+// that the memory figure does not include building the course.
+#include "bench/support/BenchCourse.h"
+#include "data/CData.h"
+#include "data/LineSplitter.h"
+#include "data/ZipLineReader.h"
+
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 3;
+
+double TimeMilliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return took.count();
+}
+
+double BestMilliseconds(const std::function<void()>& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < Runs; ++i)
+        best = std::min(best, TimeMilliseconds(work));
+    return best;
+}
+
+long PeakResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+std::string EntryBytes(const wxString& path)
+{
+    wxFFileInputStream file(path, "rb");
+    wxZipInputStream zip(file);
+    std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
+    std::string bytes;
+    std::vector<char> block(1 << 16);
+    while (entry && zip.Read(block.data(), block.size()).LastRead() > 0)
+        bytes.append(block.data(), zip.LastRead());
+    return bytes;
+}
+
+// Raw deflate, as inside a ZIP entry, at zlib's default level (the toolkit's default).
+std::string Deflate(const std::string& in)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, in.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+std::string Inflate(const std::string& in, size_t size)
+{
+    z_stream z{};
+    inflateInit2(&z, -MAX_WBITS);
+    std::string out(size, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    inflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    inflateEnd(&z);
+    return out;
+}
+
+// Each run loads into a new course object, as at start-up; building and
+// destroying it are not timed.
+// What loading costs before any record is built: opening the archive,
+// inflating and cutting the lines.
+double ReadLinesOnly(const wxString& path)
+{
+    struct Counter : LineSplitter::Handler
+    {
+        size_t lines = 0;
+        void OnLine(unsigned char, const char*, size_t) override { ++lines; }
+    };
+    return BestMilliseconds([&] {
+        Counter counter;
+        LineSplitter splitter(counter);
+        ZipLineReader::ReadFile(path, splitter);
+    });
+}
+
+int LoadOnly()
+{
+    double best = 1e300;
+    int lastWord = -1;
+    for (int i = 0; i < Runs; ++i) {
+        auto data = std::make_unique<CData>();
+        theData = data.get();
+        best = std::min(best, TimeMilliseconds([&] { data->LoadCourse(); }));
+        lastWord = data->FindWord(data->GetWordText(100000));
+        theData = nullptr;
+    }
+    std::printf("%.1f %ld %d\n", best, PeakResidentKilobytes(), lastWord);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 1;
+    if (argc > 1 && std::string(argv[1]) == "--load")
+        return LoadOnly();
+
+    // A home of its own, so that no course of the user's is touched.
+    char pattern[] = "/tmp/tarmelo-bench-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (!folder)
+        return 1;
+    wxSetEnv("HOME", folder);
+
+    double save;
+    wxString coursePath;
+    {
+        CData data;
+        theData = &data;
+        GenerateBenchCourse(data);
+        save = BestMilliseconds([&] { data.SaveCourse(); });
+        coursePath = data.GetDictFolder() + "default.tml";
+        theData = nullptr;
+    }
+
+    const std::string text = EntryBytes(coursePath);
+    std::string compressed;
+    const double deflateFloor = BestMilliseconds([&] { compressed = Deflate(text); });
+    std::string again;
+    const double inflateFloor = BestMilliseconds([&] { again = Inflate(compressed, text.size()); });
+    if (again != text) {
+        std::fprintf(stderr, "inflate floor does not give data.txt back\n");
+        return 1;
+    }
+
+    const double readLines = ReadLinesOnly(coursePath);
+
+    // The load, in a fresh process.
+    const std::string command = std::string("\"") + argv[0] + "\" --load";
+    FILE* child = popen(command.c_str(), "r");
+    double load = -1;
+    long peak = -1;
+    int lastWord = -1;
+    if (!child || std::fscanf(child, "%lf %ld %d", &load, &peak, &lastWord) != 3) {
+        std::fprintf(stderr, "the load run failed\n");
+        return 1;
+    }
+    pclose(child);
+
+    std::printf("data.txt:        %zu bytes, %zu compressed, file %lld bytes\n", text.size(), compressed.size(),
+                static_cast<long long>(wxFileName::GetSize(coursePath).GetValue()));
+    std::printf("save:            %8.1f ms\n", save);
+    std::printf("deflate floor:   %8.1f ms   save/deflate = %.2f (aim 1.5)\n", deflateFloor, save / deflateFloor);
+    std::printf("load:            %8.1f ms\n", load);
+    std::printf("inflate floor:   %8.1f ms   load/inflate = %.2f (aim 5)\n", inflateFloor, load / inflateFloor);
+    std::printf("  of which reading the lines: %.1f ms = %.2f x inflate\n", readLines, readLines / inflateFloor);
+    std::printf("peak resident after loading: %.1f MB (aim 200)\n", peak / 1024.0);
+    std::printf("(best of %d runs each; word 100,000 found at id %d)\n", Runs, lastWord);
+
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}

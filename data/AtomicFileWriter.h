@@ -1,0 +1,25 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <functional>
+
+class wxOutputStream;
+
+// Replaces a file without ever destroying it: the content goes to
+// "<path>.tmp", which is checked, flushed to the disk and only then renamed
+// over path. On any failure the old file stays as it was, the temporary file
+// is removed, the user sees "Can not save file (<path>)" and Write returns
+// false.
+class AtomicFileWriter
+{
+public:
+    // Writes the whole content into the stream; false when that failed.
+    using Content = std::function<bool(wxOutputStream&)>;
+
+    static bool Write(const wxString& path, const Content& content);
+    // The temporary file that Write uses for path.
+    static wxString TemporaryPath(const wxString& path) { return path + ".tmp"; }
+    // Shows the error box of a file that could not be saved.
+    static void ReportFailure(const wxString& path);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <wx/event.h>
+#include <wx/timer.h>
+
+// The identifier of the autosave timer, allocated when the program starts.
+extern const int ID_AUTOSAVE_TIMER;
+
+// Owns no window: receives the autosave timer's ticks and saves the course
+// that is current at that moment.
+class CDataEventHandler : public wxEvtHandler
+{
+public:
+    CDataEventHandler() = default;
+    ~CDataEventHandler() override = default;
+
+    void OnTimer(wxTimerEvent& event);
+
+private:
+    wxDECLARE_EVENT_TABLE();
+};

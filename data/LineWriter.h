@@ -1,0 +1,36 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+
+class wxOutputStream;
+
+// Builds the tagged lines of a course or settings file in large blocks and
+// hands each block to the stream in one call. A text is written as UTF-8 with
+// any line feed in it turned into a space, so that no text can become a line
+// of its own.
+class LineWriter
+{
+public:
+    explicit LineWriter(wxOutputStream& out);
+
+    // tag, text, line feed
+    void Line(wxChar tag, const wxString& text);
+    // tag, the decimal number, line feed
+    void Line(wxChar tag, int number);
+    // section, one space, key, "=", value, line feed
+    void SettingLine(wxChar section, const wxString& key, const wxString& value);
+
+    // Hands over what is left; true when the stream took every byte.
+    bool Finish();
+
+private:
+    void Tag(wxChar tag);
+    void EndLine();
+    void Flush();
+
+    wxOutputStream& m_out;
+    std::string m_block;
+    bool m_ok = true;
+};

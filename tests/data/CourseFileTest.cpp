@@ -1,0 +1,381 @@
+#include "data/CourseFileReader.h"
+#include "data/LineSplitter.h"
+#include "tests/data/CourseDump.h"
+#include "tests/data/ZipBytes.h"
+#include "tests/support/DataTest.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <cstdlib>
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string ExampleCourse = "O\n"
+                                  "t total=754\n"
+                                  "Fhaus\n"
+                                  "shaUs\n"
+                                  "Nhouse\n"
+                                  "l1\n"
+                                  "r3\n"
+                                  "w0\n"
+                                  "Edas Haus ist alt\n"
+                                  "tthe house is old\n"
+                                  "GNouns\n";
+
+class CourseFile : public DataTest
+{
+protected:
+    wxString CoursePath(const wxString& name = "default") { return home.DictFolder() + name + ".tml"; }
+
+    void MakeDictFolder()
+    {
+        if (!wxDirExists(home.DictFolder()))
+            wxFileName::Mkdir(home.DictFolder(), 0755, wxPATH_MKDIR_FULL);
+    }
+
+    void PutCourse(const std::string& content, const wxString& name = "default")
+    {
+        MakeDictFolder();
+        ASSERT_TRUE(WriteBytes(CoursePath(name), MakeZip(content)));
+    }
+
+    std::vector<wxString> MessageTexts() const
+    {
+        std::vector<wxString> texts;
+        for (const auto& m : ui.messages)
+            texts.push_back(m.caption + ": " + m.text);
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(CourseFile, ExampleCourseRoundTripsByteForByte)
+{
+    PutCourse(ExampleCourse);
+    data->LoadCourse();
+    EXPECT_EQ(DumpCourse(*data), "haus[haUs] N:house/1/3/0 E:das Haus ist alt=the house is old G:Nouns; ");
+    EXPECT_EQ(data->GetSetting('t', "total"), "754");
+    EXPECT_EQ(data->FindWord("haus"), 1);
+
+    ASSERT_TRUE(data->SaveCourse());
+    const ZipContent saved = ReadZip(CoursePath());
+    EXPECT_EQ(saved.bytes, ExampleCourse);
+    EXPECT_EQ(saved.name, "data.txt");
+    EXPECT_EQ(saved.entryCount, 1);
+    EXPECT_FALSE(wxFileExists(CoursePath() + ".tmp"));
+    EXPECT_FALSE(wxFileExists(CoursePath() + ".bak"));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.busyDepth, 0);
+    EXPECT_GE(ui.busyCalls, 2); // the load and the save
+}
+
+TEST_F(CourseFile, SaveAndLoadKeepEverythingAndRenumber)
+{
+    int a, b, c, n;
+    data->AddWord("gone", a);
+    data->AddWord(L"Straße", b);
+    data->AddWord("eins", c);
+    data->SetSpelling(b, L"ˈʃtʁaːsə");
+    data->AddNative(b, "street", n);
+    data->SetNativeToLearn(n, false);
+    data->SetRight(n, 12, false);
+    data->SetWrong(n, -4, false);
+    data->AddNative(b, "road");
+    data->AddExpression(b, L"die Straße", "");
+    data->AddExpression(c, "eins zwei", "one two");
+    data->SetWordGroup(b, "Nouns", true);
+    data->SetWordGroup(b, "Empty later", true);
+    data->SetWordGroup(c, "Nouns", true);
+    data->SetWordGroup(b, "Empty later", false);
+    data->RemoveWord(a);
+    data->SetActiveGroups("Nouns");
+    data->SetSetting('l', "student", "Ann = Lee", false);
+    ASSERT_TRUE(data->SaveCourse());
+
+    const std::string text = ReadZip(CoursePath()).bytes;
+    EXPECT_NE(text.find("\nE" "die Straße\nt\n"), std::string::npos); // empty translation: tag alone
+    EXPECT_EQ(text.find("Empty later"), std::string::npos);
+    EXPECT_EQ(text.find("\ns"), text.find("\nsˈʃ")); // only the word with a spelling has an "s" line
+
+    Restart();
+    data->LoadCourse();
+    EXPECT_EQ(DumpCourse(*data),
+              "Straße[ˈʃtʁaːsə] N:street/0/12/-4 N:road/1/0/0 E:die Straße= G:Nouns; eins E:eins zwei=one two G:Nouns; ");
+    EXPECT_EQ(data->FindWord("eins"), 2);
+    EXPECT_EQ(data->FindGroup("Nouns"), 1);
+    EXPECT_EQ(data->FindGroup("Empty later"), -1);
+    EXPECT_TRUE(data->IsGroupActive("Nouns"));
+    EXPECT_EQ(data->GetSetting('l', "student"), "Ann = Lee");
+}
+
+TEST_F(CourseFile, EmptyCourseIsTheSettingsRecordOnly)
+{
+    data->SetSetting('l', "author", "me", false);
+    data->SetSetting('x', "card", "1", false); // at its default: no line
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\nl author=me\n");
+}
+
+TEST_F(CourseFile, ReaderCases)
+{
+    struct Case
+    {
+        const char* name;
+        std::string content;
+        std::string course;
+        bool complete;
+    };
+    const std::string longWord(5000, 'w');
+    const std::vector<Case> cases = {
+        {"final line without line feed", "O\nFa\nNx\nGg", "a N:x/1/0/0; ", false},
+        {"empty line takes the next as its text", "O\nFa\n\nFb\nFc\n", "a; c; ", true},
+        {"repeated field keeps the last", "Fa\nsx\nsy\n", "a[y]; ", true},
+        {"duplicate native entry", "Fa\nNx\nl0\nNx\nr5\n", "a N:x/0/0/0; ", true},
+        {"duplicate expressions are both kept", "Fa\nEe\ntt\nEe\ntt\n", "a E:e=t E:e=t; ", true},
+        {"duplicate membership adds nothing", "Fa\nGg\nGg\n", "a G:g; ", true},
+        {"repeated word takes the records after it", "Fa\nNx\nFb\nFa\nNy\nsz\n", "a N:x/1/0/0 N:y/1/0/0; b; ", true},
+        {"records before any word are dropped", "O\nNx\nEe\nGg\nFa\n", "a; ", true},
+        {"records after an empty word are dropped", "Fa\nF\nNx\nGg\nFb\n", "a; b; ", true},
+        {"records after an undecodable word are dropped", "Fa\nF\xff\nNx\nEe\nFb\n", "a; b; ", true},
+        {"invalid UTF-8 reads as empty", "Fa\nNx\xc3\nNy\nEe\xed\xa0\x80\n", "a N:y/1/0/0; ", true},
+        {"overlong UTF-8 reads as empty", "F\xc0\xae\nFb\n", "b; ", true},
+        {"zero byte at a line start is skipped", "Fa\n\0Nx\n\0\0Gg\n"s, "a N:x/1/0/0 G:g; ", true},
+        {"carriage return stays in the text", "Fa\r\nNx\r\n", "a\r N:x\r/1/0/0; ", true},
+        {"numbers", "Fa\nNx\nl 0\nr-3\nwabc\nNy\nl7\nr 12x\n", "a N:x/0/-3/0 N:y/1/12/0; ", true},
+        {"field that is not of its record is ignored", "Fa\nqjunk\nl0\nNx\nsy\n", "a N:x/1/0/0; ", true},
+        {"5,000-byte word is read whole", "F" + longWord + "\nNx\n", longWord + " N:x/1/0/0; ", true},
+        {"zero byte after the last line", "Fa\n\0"s, "a; ", false},
+        {"nothing at all", "", "", true},
+    };
+    for (const Case& c : cases) {
+        data->Clear();
+        CourseFileReader reader(*data);
+        const bool complete = reader.ReadEntry(c.content.data(), c.content.size());
+        EXPECT_EQ(DumpCourse(*data), c.course) << c.name;
+        EXPECT_EQ(complete, c.complete) << c.name;
+    }
+}
+
+TEST_F(CourseFile, SettingLines)
+{
+    const std::string content = "O\n"
+                                "l student=a=b\n"
+                                "l author\n"
+                                "l license=\n"
+                                "d file=elsewhere\n"
+                                "o autosave=1\n"
+                                "q unknown=7\n"
+                                "Fa\n";
+    data->SetSetting('l', "license", "x", false);
+    data->Clear();
+    CourseFileReader(*data).ReadEntry(content.data(), content.size());
+    EXPECT_EQ(data->GetSetting('l', "student"), "a=b");
+    EXPECT_EQ(data->GetSetting('l', "author"), "");
+    EXPECT_EQ(data->GetSetting('l', "license"), "");
+    // A course cannot change the installation.
+    EXPECT_EQ(data->GetSetting('d', "file"), "default");
+    EXPECT_EQ(data->GetSetting('o', "autosave"), "");
+    EXPECT_EQ(data->GetSetting('q', "unknown"), "7");
+}
+
+TEST_F(CourseFile, LinesSplitTheSameInAnyBlocks)
+{
+    struct Recorder : LineSplitter::Handler
+    {
+        std::vector<std::string> lines;
+        void OnLine(unsigned char tag, const char* text, size_t length) override
+        {
+            lines.push_back(std::string(1, static_cast<char>(tag)) + "|" + std::string(text, length));
+        }
+    };
+    const std::string content = "Fab\n\0\nx\nN"s + std::string(3000, 'n') + "\nGg\nE";
+    Recorder whole;
+    LineSplitter(whole).Feed(content.data(), content.size());
+    ASSERT_EQ(whole.lines.size(), 4u);
+    EXPECT_EQ(whole.lines[1], "\n|x");
+    for (size_t block : {1, 2, 3, 7, 1000}) {
+        Recorder pieces;
+        LineSplitter splitter(pieces);
+        for (size_t at = 0; at < content.size(); at += block)
+            splitter.Feed(content.data() + at, std::min(block, content.size() - at));
+        EXPECT_EQ(pieces.lines, whole.lines) << block;
+        EXPECT_TRUE(splitter.HasBytesAfterLastLine());
+        EXPECT_FALSE(splitter.CutLongLine());
+    }
+
+    // A line beyond any real text (a hostile file) keeps memory bounded.
+    struct Lengths : LineSplitter::Handler
+    {
+        std::vector<size_t> lengths;
+        void OnLine(unsigned char, const char*, size_t length) override { lengths.push_back(length); }
+    } lengths;
+    LineSplitter splitter(lengths);
+    const std::string block(1 << 20, 'a');
+    splitter.Feed("F", 1);
+    for (size_t sent = 0; sent <= LineSplitter::MaxLineBytes; sent += block.size())
+        splitter.Feed(block.data(), block.size());
+    splitter.Feed("\nGx\n", 4);
+    EXPECT_EQ(lengths.lengths, (std::vector<size_t>{LineSplitter::MaxLineBytes, 1}));
+    EXPECT_TRUE(splitter.CutLongLine());
+    EXPECT_FALSE(splitter.HasBytesAfterLastLine());
+}
+
+TEST_F(CourseFile, LongLinesAndLineFeedsInTexts)
+{
+    const wxString huge(wxUniChar(0x00E9), 300000); // 600,000 bytes: spans read blocks
+    int id;
+    data->AddWord(huge, id);
+    data->AddNative(id, "two\nlines");
+    data->AddExpression(id, "x\ny", "a\nb");
+    ASSERT_TRUE(data->SaveCourse());
+    const std::string text = ReadZip(CoursePath()).bytes;
+    EXPECT_NE(text.find("\nNtwo lines\n"), std::string::npos);
+    EXPECT_NE(text.find("\nEx y\nta b\n"), std::string::npos);
+
+    Restart();
+    data->LoadCourse();
+    EXPECT_EQ(data->FindWord(huge), 1);
+    EXPECT_EQ(data->GetNativeText(1), "two lines");
+    EXPECT_EQ(data->GetExpressionTranslation(1), "a b");
+}
+
+TEST_F(CourseFile, LoadingReplacesTheCourseAndItsSettings)
+{
+    PutCourse("O\nl student=Ann\ng active=B\nFa\nGA\nFb\nGB\n");
+    PutCourse("O\nFz\n", "other");
+    data->SetSetting('o', "autosave", "5", true);
+    data->LoadCourse();
+    EXPECT_EQ(data->GetSetting('l', "student"), "Ann");
+    EXPECT_FALSE(data->IsWordActive(1));
+    EXPECT_TRUE(data->IsWordActive(2));
+    EXPECT_EQ(data->GetAutosavePeriod(), 300000);
+
+    data->SetSetting('d', "file", "other", true);
+    data->LoadCourse();
+    EXPECT_EQ(DumpCourse(*data), "z; ");
+    EXPECT_EQ(data->GetSetting('l', "student"), "");
+    EXPECT_EQ(data->GetSetting('g', "active"), "");
+    EXPECT_TRUE(data->IsWordActive(1));
+    EXPECT_EQ(data->GetSetting('d', "file"), "other");
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(CourseFile, MissingCourseFallsBackToDefault)
+{
+    PutCourse("O\nFa\n");
+    data->SetSetting('d', "file", "spanish", true);
+    data->LoadCourse();
+    EXPECT_EQ(data->GetSetting('d', "file"), "default");
+    EXPECT_EQ(DumpCourse(*data), "a; ");
+}
+
+TEST_F(CourseFile, NeitherFileLeavesTheCourseAndSeedsAnyway)
+{
+    data->AddWord("kept");
+    data->SetSetting('l', "student", "Ann", false);
+    data->SetSetting('o', "autosave", "5", true);
+    data->SetSetting('d', "file", "spanish", true);
+    std::srand(1);
+    const int first = std::rand();
+    std::srand(1);
+    data->LoadCourse();
+    EXPECT_NE(std::rand(), first);
+    EXPECT_EQ(data->GetSetting('d', "file"), "default");
+    EXPECT_EQ(DumpCourse(*data), "kept; ");
+    EXPECT_EQ(data->GetSetting('l', "student"), "Ann");
+    EXPECT_EQ(data->GetAutosavePeriod(), 0);
+    EXPECT_EQ(ui.busyCalls, 0);
+}
+
+TEST_F(CourseFile, CourseNameThatIsNoPlainFileName)
+{
+    PutCourse("O\nFa\n");
+    wxMkdir(home.AppFolder() + "evil");
+    ASSERT_TRUE(WriteBytes(home.AppFolder() + "evil/x.tml", MakeZip("O\nFevil\n")));
+    for (const wxString name : {"../evil/x", "a/b", "a\\b", "..", "."}) {
+        data->SetSetting('d', "file", name, true);
+        data->LoadCourse();
+        EXPECT_EQ(data->GetSetting('d', "file"), "default") << name;
+        EXPECT_EQ(DumpCourse(*data), "a; ") << name;
+
+        data->SetSetting('d', "file", name, true);
+        EXPECT_FALSE(data->SaveCourse()) << name;
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().caption, "Error");
+        EXPECT_EQ(ui.messages.back().text, "Can not save file (" + home.DictFolder() + name + ".tml)");
+        EXPECT_EQ(ui.messages.back().icon, MessageIcon::Error);
+    }
+    EXPECT_EQ(ReadZip(home.AppFolder() + "evil/x.tml").bytes, "O\nFevil\n");
+}
+
+TEST_F(CourseFile, DamagedFilesAreKeptBeforeTheFirstSave)
+{
+    // The whole file of a good course, to cut and to damage.
+    std::string goodContent = "O\n";
+    for (int i = 0; i < 400; ++i)
+        goodContent += "Fword" + std::to_string(i) + "\nNnative\nl1\nr0\nw0\n";
+    const std::string good = MakeZip(goodContent);
+    std::string badChecksum = MakeZip(goodContent, "data.txt", true);
+    badChecksum[badChecksum.find("word200")] = 'W';
+
+    struct Case
+    {
+        const char* name;
+        std::string file;
+        size_t maxWords;
+    };
+    const std::vector<Case> cases = {
+        {"not a ZIP archive", "this is no archive", 0},
+        {"empty ZIP archive", MakeEmptyZip(), 0},
+        {"cut in half", good.substr(0, good.size() / 2), 400},
+        {"stored entry cut in half", MakeZip(goodContent, "data.txt", true).substr(0, goodContent.size() / 2), 400},
+        {"bad checksum", badChecksum, 400},
+        {"bytes after the last line", MakeZip("O\nFa\nFb"), 1},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        MakeDictFolder();
+        ASSERT_TRUE(WriteBytes(CoursePath(), c.file));
+        if (wxFileExists(CoursePath() + ".bak"))
+            wxRemoveFile(CoursePath() + ".bak");
+        data->LoadCourse();
+        size_t words = 0;
+        while (!data->GetWordText(static_cast<int>(words) + 1).empty())
+            ++words;
+        EXPECT_LE(words, c.maxWords) << c.name;
+        EXPECT_TRUE(ui.messages.empty()) << c.name;
+
+        ASSERT_TRUE(data->SaveCourse()) << c.name;
+        EXPECT_EQ(ReadBytes(CoursePath() + ".bak"), c.file) << c.name;
+        ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+        EXPECT_EQ(ui.messages[0].caption, "Warning");
+        EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(ui.messages[0].text,
+                  "Course file could not be read to its end, a copy is kept (" + CoursePath() + ".bak)");
+
+        // Told once; the file written now reads whole.
+        ASSERT_TRUE(data->SaveCourse()) << c.name;
+        EXPECT_EQ(ui.messages.size(), 1u) << c.name;
+        EXPECT_EQ(ReadBytes(CoursePath() + ".bak"), c.file) << c.name;
+        data->LoadCourse();
+        data->SaveCourse();
+        EXPECT_EQ(ui.messages.size(), 1u) << c.name;
+    }
+    wxArrayString names;
+    data->ListCourses(names);
+    EXPECT_EQ(names, wxArrayString(1, "default"));
+}
+
+TEST_F(CourseFile, CheckSumErrorKeepsTheRecordsBeforeIt)
+{
+    std::string stored = MakeZip("O\nFa\nFb\nFc\n", "data.txt", true);
+    stored[stored.find("Fc")] = 'G';
+    MakeDictFolder();
+    ASSERT_TRUE(WriteBytes(CoursePath(), stored));
+    data->LoadCourse();
+    EXPECT_EQ(DumpCourse(*data).substr(0, 4), "a; b");
+}

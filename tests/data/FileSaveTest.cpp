@@ -1,0 +1,250 @@
+#include "data/AtomicFileWriter.h"
+#include "data/LineWriter.h"
+#include "data/ZipLineWriter.h"
+#include "tests/data/ZipBytes.h"
+#include "tests/support/DataTest.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/stream.h>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Takes the first `room` bytes, then fails every write.
+class FailingOutputStream : public wxOutputStream
+{
+public:
+    explicit FailingOutputStream(size_t room) : m_room(room) {}
+
+protected:
+    size_t OnSysWrite(const void*, size_t size) override
+    {
+        if (size > m_room) {
+            m_room = 0;
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+            return 0;
+        }
+        m_room -= size;
+        return size;
+    }
+
+private:
+    size_t m_room;
+};
+
+// While it lives, files cannot grow beyond `bytes`: writes fail as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+class FileSave : public DataTest
+{
+protected:
+    wxString CoursePath() { return home.DictFolder() + "default.tml"; }
+
+    // A saved course of the words "a" and "b", returned as the file's bytes.
+    std::string SaveSmallCourse()
+    {
+        data->AddWord("a");
+        data->AddWord("b");
+        EXPECT_TRUE(data->SaveCourse());
+        return ReadBytes(CoursePath());
+    }
+
+    void AddManyWords(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            int id;
+            data->AddWord(wxString::Format("word %d %x", i, i * 2654435761u), id);
+            data->AddNative(id, wxString::Format("native %d", i * 7919));
+        }
+    }
+
+    // The names in the course folder, so that no temporary file goes unseen.
+    std::vector<wxString> FolderNames()
+    {
+        std::vector<wxString> names;
+        wxDir dir(home.DictFolder());
+        wxString name;
+        for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+             more = dir.GetNext(&name))
+            names.push_back(name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    void ExpectSaveError(const wxString& path)
+    {
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().caption, "Error");
+        EXPECT_EQ(ui.messages.back().icon, MessageIcon::Error);
+        EXPECT_EQ(ui.messages.back().text, "Can not save file (" + path + ")");
+    }
+};
+
+} // namespace
+
+TEST_F(FileSave, StreamFailuresAreSeen)
+{
+    for (size_t room : {0, 1, 30, 100, 2000}) {
+        FailingOutputStream out(room);
+        const bool ok = ZipLineWriter::Write(out, "data.txt", [](LineWriter& lines) {
+            for (int i = 0; i < 5000; ++i)
+                lines.Line('F', "word " + std::to_string(i));
+        });
+        EXPECT_FALSE(ok) << room;
+    }
+}
+
+TEST_F(FileSave, FailingWriterKeepsTheOldFileAndLeavesNoTemporary)
+{
+    const std::string old = SaveSmallCourse();
+    for (size_t room : {0, 50, 5000}) {
+        const bool ok = AtomicFileWriter::Write(CoursePath(), [&](wxOutputStream& file) {
+            // The bytes reach the file until the stream between fails.
+            struct Passing : FailingOutputStream
+            {
+                Passing(wxOutputStream& to, size_t room) : FailingOutputStream(room), to(to) {}
+                size_t OnSysWrite(const void* buffer, size_t size) override
+                {
+                    const size_t taken = FailingOutputStream::OnSysWrite(buffer, size);
+                    to.Write(buffer, taken);
+                    return taken;
+                }
+                wxOutputStream& to;
+            } out(file, room);
+            return ZipLineWriter::Write(out, "data.txt", [](LineWriter& lines) {
+                for (int i = 0; i < 5000; ++i)
+                    lines.Line('F', wxString::Format("word %d", i));
+            });
+        });
+        EXPECT_FALSE(ok) << room;
+        EXPECT_EQ(ReadBytes(CoursePath()), old) << room;
+        EXPECT_EQ(FolderNames(), std::vector<wxString>{"default.tml"}) << room;
+        ExpectSaveError(CoursePath());
+    }
+}
+
+TEST_F(FileSave, FullDiskKeepsTheOldCourse)
+{
+    const std::string old = SaveSmallCourse();
+    AddManyWords(3000);
+    ui.messages.clear();
+    bool saved;
+    {
+        FileSizeLimit limit(4096);
+        saved = data->SaveCourse();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(CoursePath()), old);
+    EXPECT_EQ(FolderNames(), std::vector<wxString>{"default.tml"});
+    ExpectSaveError(CoursePath());
+    EXPECT_EQ(ui.busyDepth, 0);
+
+    // The course stayed in memory and is written at the next save.
+    EXPECT_TRUE(data->SaveCourse());
+    Restart();
+    data->LoadCourse();
+    EXPECT_EQ(data->FindWord("b"), 2);
+    EXPECT_NE(data->FindWord(wxString::Format("word %d %x", 2999, 2999 * 2654435761u)), -1);
+}
+
+TEST_F(FileSave, FullDiskKeepsTheOldSettings)
+{
+    data->SetSetting('d', "file", "spanish", true);
+    ASSERT_TRUE(data->SaveSettings(WindowPlacement{}));
+    const wxString path = home.AppFolder() + "settings";
+    const std::string old = ReadBytes(path);
+    wxString noise; // does not compress to less than the limit
+    unsigned state = 1;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise += wxUniChar('a' + (state >> 16) % 26);
+    }
+    data->SetSetting('i', "ignore", noise, true);
+    bool saved;
+    {
+        FileSizeLimit limit(1024);
+        saved = data->SaveSettings(WindowPlacement{});
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_FALSE(wxFileExists(path + ".tmp"));
+    ExpectSaveError(path);
+}
+
+TEST_F(FileSave, TemporaryPathTakenKeepsTheOldFile)
+{
+    const std::string old = SaveSmallCourse();
+    ASSERT_TRUE(wxMkdir(CoursePath() + ".tmp"));
+    data->AddWord("c");
+    EXPECT_FALSE(data->SaveCourse());
+    EXPECT_EQ(ReadBytes(CoursePath()), old);
+    EXPECT_TRUE(wxDirExists(CoursePath() + ".tmp"));
+    ExpectSaveError(CoursePath());
+}
+
+TEST_F(FileSave, CourseFolderThatIsAFileStopsTheSave)
+{
+    ASSERT_TRUE(WriteBytes(home.DictFolder().BeforeLast('/'), "not a folder"));
+    data->AddWord("a");
+    EXPECT_FALSE(data->SaveCourse());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Can not create dictionary directory");
+    EXPECT_EQ(ui.messages[0].caption, "Error");
+    EXPECT_EQ(ReadBytes(home.DictFolder().BeforeLast('/')), "not a folder");
+}
+
+TEST_F(FileSave, SaveDuringASaveDoesNothing)
+{
+    // A box shown during a save runs an event loop, where an autosave tick
+    // can arrive: the warning of a damaged course is such a box.
+    struct TickingUi : FakeUserInterface
+    {
+        void ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon) override
+        {
+            FakeUserInterface::ShowMessage(text, caption, icon);
+            innerResults.push_back(theData->SaveCourse());
+        }
+        std::vector<bool> innerResults;
+    } ticking;
+    if (!wxDirExists(home.DictFolder()))
+        wxFileName::Mkdir(home.DictFolder(), 0755, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(WriteBytes(CoursePath(), MakeZip("O\nFa\nFb")));
+    data->LoadCourse();
+    const std::string damaged = ReadBytes(CoursePath());
+
+    SetUserInterface(&ticking);
+    const bool saved = data->SaveCourse();
+    SetUserInterface(&ui);
+    EXPECT_TRUE(saved);
+    ASSERT_EQ(ticking.messages.size(), 1u);
+    EXPECT_EQ(ticking.messages[0].caption, "Warning");
+    EXPECT_EQ(ticking.innerResults, std::vector<bool>{false});
+    EXPECT_EQ(ReadBytes(CoursePath() + ".bak"), damaged);
+    EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\nFa\n");
+    EXPECT_TRUE(data->SaveCourse()); // the guard is released
+}

@@ -1,0 +1,134 @@
+#include "tests/data/ZipBytes.h"
+#include "tests/support/DataTest.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+namespace {
+
+const std::string ExampleSettings = "d file=spanish\n"
+                                    "f learn_size=24\n"
+                                    "l language=5\n"
+                                    "o autosave=10\n"
+                                    "w height=640\n"
+                                    "w left=120\n"
+                                    "w top=80\n"
+                                    "w width=800\n";
+
+class SettingsFile : public DataTest
+{
+protected:
+    wxString Path() { return home.AppFolder() + "settings"; }
+    void PutSettings(const std::string& content) { ASSERT_TRUE(WriteBytes(Path(), MakeZip(content, "settings.ini"))); }
+    std::string Saved() { return ReadZip(Path()).bytes; }
+};
+
+WindowPlacement Placement(int left, int top, int width, int height, bool maximized)
+{
+    WindowPlacement p;
+    p.left = left;
+    p.top = top;
+    p.width = width;
+    p.height = height;
+    p.maximized = maximized;
+    return p;
+}
+
+} // namespace
+
+TEST_F(SettingsFile, ExampleRoundTrips)
+{
+    PutSettings(ExampleSettings);
+    data->LoadSettings();
+    EXPECT_EQ(data->GetSetting('d', "file"), "spanish");
+    EXPECT_EQ(data->GetIntSetting('f', "learn_size"), 24);
+    EXPECT_EQ(data->GetIntSetting('o', "autosave"), 10);
+    EXPECT_EQ(data->GetIntSetting('w', "left"), 120);
+
+    ASSERT_TRUE(data->SaveSettings(Placement(120, 80, 800, 640, false)));
+    const ZipContent saved = ReadZip(Path());
+    EXPECT_EQ(saved.bytes, ExampleSettings);
+    EXPECT_EQ(saved.name, "settings.ini");
+    EXPECT_EQ(saved.entryCount, 1);
+    EXPECT_FALSE(wxFileExists(Path() + ".tmp"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SettingsFile, FirstStartWritesOnlyWhatDiffers)
+{
+    data->LoadSettings(); // no file: defaults stay
+    EXPECT_EQ(data->GetSetting('d', "file"), "default");
+    ASSERT_TRUE(data->SaveSettings(Placement(-1, -1, 600, 600, false)));
+    EXPECT_EQ(Saved(), "");
+    ASSERT_TRUE(data->SaveSettings(Placement(-1, 5, 600, 700, false)));
+    EXPECT_EQ(Saved(), "w height=700\nw top=5\n");
+}
+
+TEST_F(SettingsFile, MaximizedKeepsTheLastPlacement)
+{
+    ASSERT_TRUE(data->SaveSettings(Placement(10, 20, 800, 500, false)));
+    ASSERT_TRUE(data->SaveSettings(Placement(0, 0, 1600, 1200, true)));
+    EXPECT_EQ(Saved(), "w height=500\nw left=10\nw maximized=1\nw top=20\nw width=800\n");
+    ASSERT_TRUE(data->SaveSettings(Placement(30, 40, 700, 600, false)));
+    EXPECT_EQ(Saved(), "w left=30\nw top=40\nw width=700\n");
+}
+
+TEST_F(SettingsFile, ReaderRules)
+{
+    PutSettings("f learn_size=20\n"
+                "i ignore=a=b\n"
+                "o hint\n"
+                "\n"
+                "f card_size=99\n"      // text of the empty line: ignored
+                "t total=999\n"         // course key: a settings file cannot set it
+                "l student=Ann\n"       // course key
+                "q unknown=1\n"         // unknown: kept for the run, never written
+                "\xff\xfe=bad\n"        // undecodable: ignored
+                "z format=2");          // no final line feed: lost
+    data->LoadSettings();
+    EXPECT_EQ(data->GetIntSetting('f', "learn_size"), 20);
+    EXPECT_EQ(data->GetSetting('i', "ignore"), "a=b");
+    EXPECT_EQ(data->GetIntSetting('o', "hint"), 1);
+    EXPECT_EQ(data->GetIntSetting('f', "card_size"), 36);
+    EXPECT_EQ(data->GetIntSetting('t', "total"), 0);
+    EXPECT_EQ(data->GetSetting('l', "student"), "");
+    EXPECT_EQ(data->GetSetting('q', "unknown"), "1");
+    EXPECT_EQ(data->GetIntSetting('z', "format"), 0);
+
+    data->SetSetting('f', "learn_size", "18", true); // back to its default: its line goes
+    ASSERT_TRUE(data->SaveSettings(Placement(-1, -1, 600, 600, false)));
+    EXPECT_EQ(Saved(), "i ignore=a=b\n");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SettingsFile, DamagedFileIsReadAsFarAsItGoes)
+{
+    ASSERT_TRUE(WriteBytes(Path(), "no archive"));
+    data->LoadSettings();
+    ASSERT_TRUE(WriteBytes(Path(), MakeEmptyZip()));
+    data->LoadSettings();
+    std::string stored = MakeZip("d file=spanish\nf learn_size=30\n", "settings.ini", true);
+    stored[stored.find("30")] = '4';
+    ASSERT_TRUE(WriteBytes(Path(), stored));
+    data->LoadSettings();
+    EXPECT_EQ(data->GetSetting('d', "file"), "spanish");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SettingsFile, HomeFolderThatCannotBeMadeUsesTheCurrentFolder)
+{
+    // The home folder is a file: the settings go to the current folder.
+    ASSERT_TRUE(wxFileName::Rmdir(home.AppFolder(), wxPATH_RMDIR_RECURSIVE));
+    ASSERT_TRUE(WriteBytes(home.AppFolder().BeforeLast('/'), "x"));
+    ui.messages.clear();
+    const wxString here = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(home.Path()));
+    data->SetSetting('d', "file", "spanish", true);
+    const bool saved = data->SaveSettings(Placement(-1, -1, 600, 600, false));
+    const std::string written = ReadZip(home.Path() + "/settings").bytes;
+    wxSetWorkingDirectory(here);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(written, "d file=spanish\n");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Can not create home directory");
+}
