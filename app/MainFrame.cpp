@@ -5,6 +5,7 @@
 #include "app/ProductInfo.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
+#include "data/CourseName.h"
 #include "dictionary/DlgGroup.h"
 #include "dictionary/WordEdit.h"
 #include "dictionary/WordGroup.h"
@@ -479,7 +480,8 @@ void MainFrame::NewCourse(bool copy)
         name.RemoveLast(CourseExtension.length());
         name.Trim(true);
     }
-    if (name.empty() || IsClosed())
+    // Removing the extension can leave "." or "..".
+    if (!IsPlainCourseName(name) || IsClosed())
         return;
     // Without a course folder (its box has been shown) there is nothing to clash with.
     const wxString folder = theData->GetDictFolder();
