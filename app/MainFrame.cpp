@@ -484,8 +484,11 @@ void MainFrame::NewCourse(bool copy)
     if (!IsPlainCourseName(name) || IsClosed())
         return;
     // Without a course folder (its box has been shown) there is nothing to clash with.
+    // The current course's name is taken even before its file exists: the save
+    // below would write that file, and the new course would later replace it.
     const wxString folder = theData->GetDictFolder();
-    if (!folder.empty() && wxFileExists(folder + name + CourseExtension)) {
+    if (name == theData->GetSetting('d', "file") ||
+        (!folder.empty() && wxFileExists(folder + name + CourseExtension))) {
         Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
         return;
     }

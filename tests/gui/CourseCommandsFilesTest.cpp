@@ -65,6 +65,26 @@ TEST_F(CourseCommandsFilesTest, NewAndCopySaveTheCurrentCourseFirst)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(CourseCommandsFilesTest, NewAndCopyUnderTheCurrentUnsavedNameKeepTheWords)
+{
+    Build();
+    ASSERT_FALSE(wxFileExists(CourseFile("default")));
+    theData->AddWord("x");
+    dialogs.texts = {wxString("default"), wxString("default.tml")};
+    RunMenu("Dictionary", "New");
+    RunMenu("Dictionary", "Copy...");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    for (const auto& message : dialogs.messages) {
+        EXPECT_EQ(message.text, "Course name already exists");
+        EXPECT_EQ(message.caption, "Error");
+    }
+    EXPECT_NE(theData->FindWord("x"), -1);
+
+    // The words reach the file at close, not an empty course of the same name.
+    frame->Close(true);
+    EXPECT_TRUE(CourseHasWord("default", "x"));
+}
+
 TEST_F(CourseCommandsFilesTest, FailedSaveStopsTheSwitch)
 {
     MakeCourse("Other", "o");
