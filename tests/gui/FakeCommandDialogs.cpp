@@ -55,6 +55,8 @@ int FakeCommandDialogs::ShowMessage(wxWindow* parent, const wxString& text, cons
 int FakeCommandDialogs::ShowModal(wxDialog& dialog)
 {
     modalTitles.push_back(dialog.GetTitle());
+    if (runModal)
+        return runModal(dialog);
     if (modalResults.empty())
         return wxID_CANCEL;
     const int result = modalResults.front();

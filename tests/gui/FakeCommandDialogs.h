@@ -3,6 +3,7 @@
 #include "app/CommandDialogs.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     std::deque<std::optional<int>> choices;
     std::deque<std::optional<wxString>> texts;
     std::deque<int> modalResults;
+    // When set, runs every modal dialog for real instead of modalResults.
+    std::function<int(wxDialog&)> runModal;
 
     std::vector<wxString> fileFilters;
     std::vector<Choice> choicesAsked;

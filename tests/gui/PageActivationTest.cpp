@@ -1,4 +1,8 @@
 #include "tests/gui/MainFrameFixture.h"
+#include "tests/gui/ModalRun.h"
+
+#include <wx/checklst.h>
+#include <wx/listbox.h>
 
 namespace {
 
@@ -91,6 +95,43 @@ TEST_F(PageActivationTest, ActiveGroupsRefreshOnlyAfterOk)
     RunMenu("Options", "Active group...");
     EXPECT_EQ(steps, Expected(activationTable[7], true));
     EXPECT_EQ(dialogs.modalTitles, (std::vector<wxString>{"Active groups", "Active groups"}));
+}
+
+TEST_F(PageActivationTest, ActiveGroupsDialogStoresAndTheVisiblePageShowsThem)
+{
+    for (const char* name : {"A", "B", "C"}) {
+        int group = -1;
+        ASSERT_TRUE(theData->AddGroup(name, group));
+        int word = -1;
+        ASSERT_TRUE(theData->AddWord(wxString("in ") + name, word));
+        theData->SetWordGroup(word, name, true);
+    }
+    Build();
+    Notebook()->SetSelection(8);
+    auto* words = dynamic_cast<wxListBox*>(Notebook()->GetPage(8)->FindWindow("ID_LISTBOX1"));
+    ASSERT_NE(words, nullptr);
+    ASSERT_EQ(words->GetCount(), 3u);
+
+    // The real dialog, answered from inside its modal loop: A and C checked, then OK.
+    dialogs.runModal = [](wxDialog& dialog) {
+        return RunModal(dialog, [&dialog] {
+            auto* list = dynamic_cast<wxCheckListBox*>(dialog.FindWindow("ID_CHECKLISTBOX1"));
+            wxWindow* ok = dialog.FindWindow(wxID_OK);
+            ASSERT_TRUE(list != nullptr && ok != nullptr);
+            list->Check(0, true);
+            list->Check(2, true);
+            wxCommandEvent event(wxEVT_BUTTON, wxID_OK);
+            event.SetEventObject(ok);
+            ok->GetEventHandler()->ProcessEvent(event);
+        });
+    };
+    steps.clear();
+    RunMenu("Options", "Active group...");
+    EXPECT_EQ(theData->GetSetting('g', "active"), "A;C;");
+    EXPECT_EQ(steps, Expected(activationTable[8], true));
+    ASSERT_EQ(words->GetCount(), 2u);
+    EXPECT_EQ(words->GetString(0), "in A");
+    EXPECT_EQ(words->GetString(1), "in C");
 }
 
 TEST_F(PageActivationTest, OptionsOkAppliesSoundWithoutActivatingAgain)
