@@ -296,7 +296,10 @@ TEST_F(CourseFile, CourseNameThatIsNoPlainFileName)
     PutCourse("O\nFa\n");
     wxMkdir(home.AppFolder() + "evil");
     ASSERT_TRUE(WriteBytes(home.AppFolder() + "evil/x.tml", MakeZip("O\nFevil\n")));
-    for (const wxString name : {"../evil/x", "a/b", "a\\b", "..", "."}) {
+    // A zero character would end the path early, so that the temporary file
+    // and the course file became one file.
+    const std::vector<wxString> names = {"../evil/x", "a/b", "a\\b", "..", ".", wxString(L"a\0.x", 4)};
+    for (const wxString& name : names) {
         data->SetSetting('d', "file", name, true);
         data->LoadCourse();
         EXPECT_EQ(data->GetSetting('d', "file"), "default") << name;
@@ -310,6 +313,7 @@ TEST_F(CourseFile, CourseNameThatIsNoPlainFileName)
         EXPECT_EQ(ui.messages.back().icon, MessageIcon::Error);
     }
     EXPECT_EQ(ReadZip(home.AppFolder() + "evil/x.tml").bytes, "O\nFevil\n");
+    EXPECT_FALSE(wxFileExists(home.DictFolder() + "a"));
 }
 
 TEST_F(CourseFile, DamagedFilesAreKeptBeforeTheFirstSave)
