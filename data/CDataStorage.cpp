@@ -63,8 +63,11 @@ int CData::ListCourses(wxArrayString& names) const
         return -1;
     int index = -1;
     wxString file;
-    for (bool more = dir.GetFirst(&file, "*.tml", wxDIR_FILES); more; more = dir.GetNext(&file)) {
+    // A name beginning with a dot is hidden from the toolkit's listing alone.
+    for (bool more = dir.GetFirst(&file, "*.tml", wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&file)) {
         const wxString name = file.Left(file.length() - 4);
+        if (!IsPlainCourseName(name))
+            continue;
         names.Add(name);
         if (name == current)
             index = static_cast<int>(names.GetCount()) - 1;
