@@ -256,7 +256,11 @@ bool CData::KeepUnreadCourseFile()
         return true;
     const wxString original = m_unreadCourseFile;
     const wxString backup = original + ".bak";
-    if (wxFileExists(original) && !CopyWhole(original, backup)) {
+    if (!wxFileExists(original)) {
+        m_unreadCourseFile.clear(); // gone: nothing left to keep, and no copy to speak of
+        return true;
+    }
+    if (!CopyWhole(original, backup)) {
         AtomicFileWriter::ReportFailure(backup);
         return false;
     }

@@ -374,6 +374,17 @@ TEST_F(CourseFile, DamagedFilesAreKeptBeforeTheFirstSave)
     EXPECT_EQ(names, wxArrayString(1, "default"));
 }
 
+TEST_F(CourseFile, DamagedFileRemovedBeforeTheSaveIsNotSaidToBeKept)
+{
+    PutCourse("O\nFa\nFb");
+    data->LoadCourse();
+    ASSERT_TRUE(wxRemoveFile(CoursePath()));
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(wxFileExists(CoursePath() + ".bak"));
+    EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\nFa\n");
+}
+
 TEST_F(CourseFile, CheckSumErrorKeepsTheRecordsBeforeIt)
 {
     std::string stored = MakeZip("O\nFa\nFb\nFc\n", "data.txt", true);
