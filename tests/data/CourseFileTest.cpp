@@ -160,6 +160,31 @@ TEST_F(CourseFile, ReaderCases)
     }
 }
 
+TEST_F(CourseFile, WordWithVeryManyEntriesAndGroups)
+{
+    // Duplicates come before and after the word has many entries, and after a
+    // repeated word line has made it current again.
+    const int many = 100000;
+    std::string content = "O\nFa\nNx0\nGg0\nNx0\nGg0\n";
+    for (int i = 1; i < many; ++i)
+        content += "Nx" + std::to_string(i) + "\nGg" + std::to_string(i) + "\n";
+    content += "Fb\nNx0\nGg0\nFa\nNx5\nGg5\nNx99999\nGg99999\nNnew\nGnew\nNx40\nGg40\n";
+    data->Clear();
+    CourseFileReader(*data).ReadEntry(content.data(), content.size());
+
+    EXPECT_EQ(data->CountNatives(1), many + 1);
+    EXPECT_EQ(data->CountNatives(2), 1);
+    EXPECT_EQ(data->FindNative(1, "new"), many + 2);
+    EXPECT_EQ(data->GetNativeText(many), "x99999");
+    int memberships = 0;
+    LinkPosition position;
+    while (data->NextGroupOf(position, 1))
+        ++memberships;
+    EXPECT_EQ(memberships, many + 1);
+    EXPECT_EQ(data->FindGroup("new"), many + 1);
+    EXPECT_EQ(data->FindGroup("g0"), 1);
+}
+
 TEST_F(CourseFile, SettingLines)
 {
     const std::string content = "O\n"
