@@ -21,6 +21,7 @@ class wxTextFile;
 class CourseFileReader;
 class LineWriter;
 class RecordFields;
+class WordLinkIndex;
 
 using LinkMap = std::multimap<int, int>;
 
@@ -206,9 +207,9 @@ private:
     // Course file: the record loaders and the writer's walk (CDataStorage.cpp).
     friend class CourseFileReader;
     bool LoadWordRecord(const RecordFields& fields, int& wordId);
-    bool LoadNativeRecord(int wordId, const RecordFields& fields);
+    bool LoadNativeRecord(int wordId, const RecordFields& fields, WordLinkIndex& index);
     bool LoadExpressionRecord(int wordId, const RecordFields& fields);
-    void LoadGroupRecord(int wordId, const RecordFields& fields);
+    void LoadGroupRecord(int wordId, const RecordFields& fields, WordLinkIndex& index);
     void WriteCourseLines(LineWriter& out) const;
     bool KeepUnreadCourseFile();
     // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).

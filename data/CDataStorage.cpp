@@ -10,6 +10,7 @@
 #include "data/SettingsFileReader.h"
 #include "data/SettingsTable.h"
 #include "data/UserInterface.h"
+#include "data/WordLinkIndex.h"
 #include "data/ZipLineWriter.h"
 
 #include <wx/dir.h>
@@ -63,8 +64,11 @@ int CData::ListCourses(wxArrayString& names) const
         return -1;
     int index = -1;
     wxString file;
-    for (bool more = dir.GetFirst(&file, "*.tml", wxDIR_FILES); more; more = dir.GetNext(&file)) {
+    // A name beginning with a dot is hidden from the toolkit's listing alone.
+    for (bool more = dir.GetFirst(&file, "*.tml", wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&file)) {
         const wxString name = file.Left(file.length() - 4);
+        if (!IsPlainCourseName(name))
+            continue;
         names.Add(name);
         if (name == current)
             index = static_cast<int>(names.GetCount()) - 1;
@@ -143,11 +147,33 @@ bool CData::LoadWordRecord(const RecordFields& fields, int& wordId)
     return true;
 }
 
-bool CData::LoadNativeRecord(int wordId, const RecordFields& fields)
+bool CData::LoadNativeRecord(int wordId, const RecordFields& fields, WordLinkIndex& index)
 {
     const wxString& text = fields.Get('N');
-    if (wordId == 0 || text.empty() || FindNative(wordId, text) != -1)
+    if (wordId == 0 || text.empty())
         return false;
+    // The same check as FindNative, without a walk through a long list.
+    if (std::unordered_set<wxString>* texts = index.NativeTexts(wordId)) {
+        if (!texts->insert(text).second)
+            return false;
+    } else {
+        size_t count = 0;
+        const auto range = m_wordNatives.equal_range(wordId);
+        for (auto link = range.first; link != range.second; ++link, ++count) {
+            const auto native = m_natives.find(link->second);
+            if (native != m_natives.end() && native->second.text == text)
+                return false;
+        }
+        if (count + 1 >= WordLinkIndex::IndexFrom) {
+            std::unordered_set<wxString>& indexed = index.IndexNativeTexts(wordId);
+            for (auto link = range.first; link != range.second; ++link) {
+                const auto native = m_natives.find(link->second);
+                if (native != m_natives.end())
+                    indexed.insert(native->second.text);
+            }
+            indexed.insert(text);
+        }
+    }
     const int id = ++m_lastNativeId;
     NativeEntry& entry = m_natives.emplace_hint(m_natives.end(), id, NativeEntry())->second;
     entry.foreignId = wordId;
@@ -174,12 +200,33 @@ bool CData::LoadExpressionRecord(int wordId, const RecordFields& fields)
     return true;
 }
 
-void CData::LoadGroupRecord(int wordId, const RecordFields& fields)
+void CData::LoadGroupRecord(int wordId, const RecordFields& fields, WordLinkIndex& index)
 {
     const wxString& name = fields.Get('G');
     if (wordId == 0 || name.empty())
         return;
-    SetWordGroup(wordId, name, true);
+    // SetWordGroup's membership, without a walk through a long list.
+    int groupId = FindGroup(name);
+    if (groupId == -1 && !AddGroup(name, groupId))
+        return;
+    if (std::unordered_set<int>* groups = index.Groups(wordId)) {
+        if (!groups->insert(groupId).second)
+            return;
+    } else {
+        size_t count = 0;
+        const auto range = m_wordGroups.equal_range(wordId);
+        for (auto link = range.first; link != range.second; ++link, ++count) {
+            if (link->second == groupId)
+                return;
+        }
+        if (count + 1 >= WordLinkIndex::IndexFrom) {
+            std::unordered_set<int>& indexed = index.IndexGroups(wordId);
+            for (auto link = range.first; link != range.second; ++link)
+                indexed.insert(link->second);
+            indexed.insert(groupId);
+        }
+    }
+    m_wordGroups.emplace(wordId, groupId);
 }
 
 void CData::WriteCourseLines(LineWriter& out) const
@@ -253,7 +300,11 @@ bool CData::KeepUnreadCourseFile()
         return true;
     const wxString original = m_unreadCourseFile;
     const wxString backup = original + ".bak";
-    if (wxFileExists(original) && !CopyWhole(original, backup)) {
+    if (!wxFileExists(original)) {
+        m_unreadCourseFile.clear(); // gone: nothing left to keep, and no copy to speak of
+        return true;
+    }
+    if (!CopyWhole(original, backup)) {
         AtomicFileWriter::ReportFailure(backup);
         return false;
     }

@@ -4,7 +4,8 @@ bool IsPlainCourseName(const wxString& name)
 {
     if (name.empty() || name == "." || name == "..")
         return false;
-    return name.find_first_of("/\\") == wxString::npos;
+    // A zero character would end the path the file system sees.
+    return name.find_first_of("/\\") == wxString::npos && name.find(wxUniChar(0)) == wxString::npos;
 }
 
 wxString CourseNameFromInput(const wxString& input)

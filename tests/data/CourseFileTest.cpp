@@ -160,6 +160,31 @@ TEST_F(CourseFile, ReaderCases)
     }
 }
 
+TEST_F(CourseFile, WordWithVeryManyEntriesAndGroups)
+{
+    // Duplicates come before and after the word has many entries, and after a
+    // repeated word line has made it current again.
+    const int many = 100000;
+    std::string content = "O\nFa\nNx0\nGg0\nNx0\nGg0\n";
+    for (int i = 1; i < many; ++i)
+        content += "Nx" + std::to_string(i) + "\nGg" + std::to_string(i) + "\n";
+    content += "Fb\nNx0\nGg0\nFa\nNx5\nGg5\nNx99999\nGg99999\nNnew\nGnew\nNx40\nGg40\n";
+    data->Clear();
+    CourseFileReader(*data).ReadEntry(content.data(), content.size());
+
+    EXPECT_EQ(data->CountNatives(1), many + 1);
+    EXPECT_EQ(data->CountNatives(2), 1);
+    EXPECT_EQ(data->FindNative(1, "new"), many + 2);
+    EXPECT_EQ(data->GetNativeText(many), "x99999");
+    int memberships = 0;
+    LinkPosition position;
+    while (data->NextGroupOf(position, 1))
+        ++memberships;
+    EXPECT_EQ(memberships, many + 1);
+    EXPECT_EQ(data->FindGroup("new"), many + 1);
+    EXPECT_EQ(data->FindGroup("g0"), 1);
+}
+
 TEST_F(CourseFile, SettingLines)
 {
     const std::string content = "O\n"
@@ -296,7 +321,10 @@ TEST_F(CourseFile, CourseNameThatIsNoPlainFileName)
     PutCourse("O\nFa\n");
     wxMkdir(home.AppFolder() + "evil");
     ASSERT_TRUE(WriteBytes(home.AppFolder() + "evil/x.tml", MakeZip("O\nFevil\n")));
-    for (const wxString name : {"../evil/x", "a/b", "a\\b", "..", "."}) {
+    // A zero character would end the path early, so that the temporary file
+    // and the course file became one file.
+    const std::vector<wxString> names = {"../evil/x", "a/b", "a\\b", "..", ".", wxString(L"a\0.x", 4)};
+    for (const wxString& name : names) {
         data->SetSetting('d', "file", name, true);
         data->LoadCourse();
         EXPECT_EQ(data->GetSetting('d', "file"), "default") << name;
@@ -310,6 +338,7 @@ TEST_F(CourseFile, CourseNameThatIsNoPlainFileName)
         EXPECT_EQ(ui.messages.back().icon, MessageIcon::Error);
     }
     EXPECT_EQ(ReadZip(home.AppFolder() + "evil/x.tml").bytes, "O\nFevil\n");
+    EXPECT_FALSE(wxFileExists(home.DictFolder() + "a"));
 }
 
 TEST_F(CourseFile, DamagedFilesAreKeptBeforeTheFirstSave)
@@ -368,6 +397,17 @@ TEST_F(CourseFile, DamagedFilesAreKeptBeforeTheFirstSave)
     wxArrayString names;
     data->ListCourses(names);
     EXPECT_EQ(names, wxArrayString(1, "default"));
+}
+
+TEST_F(CourseFile, DamagedFileRemovedBeforeTheSaveIsNotSaidToBeKept)
+{
+    PutCourse("O\nFa\nFb");
+    data->LoadCourse();
+    ASSERT_TRUE(wxRemoveFile(CoursePath()));
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(wxFileExists(CoursePath() + ".bak"));
+    EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\nFa\n");
 }
 
 TEST_F(CourseFile, CheckSumErrorKeepsTheRecordsBeforeIt)

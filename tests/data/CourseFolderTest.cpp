@@ -56,15 +56,18 @@ TEST_F(CourseFolder, ListShowsCourseFilesOnly)
     EXPECT_TRUE(names.empty());
 
     MakeDict();
-    for (const wxString name : {L"my course.tml", L"Wörter.tml", L"x.tml.tmp", L"y.tml.bak", L"z.TML", L"notes"})
+    for (const wxString name : {L"my course.tml", L"Wörter.tml", L"x.tml.tmp", L"y.tml.bak", L"z.TML", L"notes",
+                                L".dotted.tml", L".tml"})
         ASSERT_TRUE(WriteBytes(Dict() + name, "x"));
     wxMkdir(Dict() + "folder.tml");
-    EXPECT_EQ(Courses(), (std::vector<wxString>{L"Wörter", L"my course"}));
+    // A name beginning with a dot is a course like any other (an import can
+    // make one); ".tml" alone names none.
+    EXPECT_EQ(Courses(), (std::vector<wxString>{L".dotted", L"Wörter", L"my course"}));
 
     data->SetSetting('d', "file", L"Wörter", true);
     names = wxArrayString(1, "kept");
     const int index = data->ListCourses(names);
-    ASSERT_EQ(names.size(), 3u);
+    ASSERT_EQ(names.size(), 4u);
     EXPECT_EQ(names[0], "kept");
     ASSERT_GE(index, 1);
     EXPECT_EQ(names[index], L"Wörter");
