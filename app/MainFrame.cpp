@@ -682,11 +682,18 @@ void MainFrame::OnLanguage(wxCommandEvent&)
 {
 }
 
-void MainFrame::OnClose(wxCloseEvent&)
+void MainFrame::OnClose(wxCloseEvent& event)
 {
     // The first request does the work; any later one finds nothing to do.
     if (m_closed)
         return;
+    // A save's message box is up (an autosave tick): the course must outlive
+    // that save, so the close waits for it where it can.
+    const bool saving = theData && theData->IsSaving();
+    if (saving && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
     m_closed = true;
     if (m_learnPage)
         m_learnPage->StopAuto();
@@ -702,9 +709,12 @@ void MainFrame::OnClose(wxCloseEvent&)
         placement.maximized = IsMaximized();
         // Each writer shows its own error box on failure, while the window is still up.
         theData->SaveSettings(placement);
-        theData->SaveCourse();
-        delete theData;
-        theData = nullptr;
+        if (!saving) {
+            theData->SaveCourse();
+            delete theData;
+            theData = nullptr;
+        }
+        // Otherwise the save under way writes the course and still uses it.
     }
     Destroy();
 }

@@ -202,6 +202,8 @@ public:
     void ApplyAutosave();
     // The autosave timer's period in milliseconds, 0 while there is no timer.
     int GetAutosavePeriod() const;
+    // Whether a save is under way (its message box may be showing).
+    bool IsSaving() const { return m_saving; }
 
 private:
     // Course file: the record loaders and the writer's walk (CDataStorage.cpp).

@@ -236,3 +236,44 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseIsShownAndTheWindowStillCloses)
     EXPECT_TRUE(wxFileExists(home.AppFolder() + "settings"));
     log.TakeErrors();
 }
+
+namespace {
+
+// Closes the main window from inside the first message box it shows, as a
+// close request arriving during an autosave's error box would.
+class ClosingUserInterface : public FakeUserInterface
+{
+public:
+    void ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon) override
+    {
+        FakeUserInterface::ShowMessage(text, caption, icon);
+        if (frame && !closeTried) {
+            closeTried = true;
+            closeResult = frame->Close();
+        }
+    }
+    wxWindow* frame = nullptr;
+    bool closeTried = false;
+    bool closeResult = true;
+};
+
+} // namespace
+
+TEST_F(CourseCommandsFilesTest, CloseDuringASaveWaitsForIt)
+{
+    Build();
+    ClosingUserInterface closing;
+    closing.frame = frame;
+    SetUserInterface(&closing);
+    BlockSaving("default");
+    EXPECT_FALSE(theData->SaveCourse()); // its error box asks the window to close
+    EXPECT_TRUE(closing.closeTried);
+    EXPECT_FALSE(closing.closeResult);
+    ASSERT_NE(theData, nullptr);
+    EXPECT_FALSE(frame->IsBeingDeleted());
+
+    SetUserInterface(&ui);
+    EXPECT_TRUE(frame->Close()); // once the save is over, closing works
+    EXPECT_EQ(theData, nullptr);
+    log.TakeErrors();
+}
