@@ -214,8 +214,9 @@ bool CData::AddNative(int foreignId, const wxString& text)
 
 int CData::FindNative(int foreignId, const wxString& text) const
 {
-    auto range = m_wordNatives.equal_range(foreignId);
-    for (auto it = range.first; it != range.second; ++it) {
+    // One descent to the word's first link instead of equal_range's two: the
+    // course loader and the word choices ask this for every candidate.
+    for (auto it = m_wordNatives.lower_bound(foreignId); it != m_wordNatives.end() && it->first == foreignId; ++it) {
         auto entry = m_natives.find(it->second);
         if (entry != m_natives.end() && entry->second.text == text)
             return it->second;
