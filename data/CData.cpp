@@ -21,12 +21,39 @@ void CData::Clear()
     m_natives.clear();
     m_wordNatives.clear();
     m_nativeOrder.clear();
+    m_nativeSlots.clear();
     m_expressions.clear();
     m_wordExpressions.clear();
     m_groupIds.clear();
     m_groupNames.clear();
     m_wordGroups.clear();
     m_activeGroups.clear();
+}
+
+// --- native slots ---------------------------------------------------------------
+
+void CData::IndexNative(int nativeId, const NativeEntry& entry)
+{
+    if (nativeId <= 0)
+        return;
+    const size_t at = static_cast<size_t>(nativeId);
+    if (at >= m_nativeSlots.size())
+        m_nativeSlots.resize(at + 1);
+    m_nativeSlots[at] = NativeSlot{entry.foreignId, entry.toLearn, true};
+}
+
+void CData::UnindexNative(int nativeId)
+{
+    if (nativeId > 0 && static_cast<size_t>(nativeId) < m_nativeSlots.size())
+        m_nativeSlots[static_cast<size_t>(nativeId)] = NativeSlot();
+}
+
+const NativeSlot* CData::FindNativeSlot(int nativeId) const
+{
+    if (nativeId <= 0 || static_cast<size_t>(nativeId) >= m_nativeSlots.size())
+        return nullptr;
+    const NativeSlot& slot = m_nativeSlots[static_cast<size_t>(nativeId)];
+    return slot.present ? &slot : nullptr;
 }
 
 // --- links -----------------------------------------------------------------
@@ -172,6 +199,7 @@ bool CData::AddNative(int foreignId, const wxString& text, int& nativeId)
     entry.text = text;
     entry.toLearn = true;
     m_natives.emplace(id, entry);
+    IndexNative(id, entry);
     m_wordNatives.emplace(foreignId, id);
     m_nativeOrder.push_back(id);
     nativeId = id;
@@ -186,8 +214,9 @@ bool CData::AddNative(int foreignId, const wxString& text)
 
 int CData::FindNative(int foreignId, const wxString& text) const
 {
-    auto range = m_wordNatives.equal_range(foreignId);
-    for (auto it = range.first; it != range.second; ++it) {
+    // One descent to the word's first link instead of equal_range's two: the
+    // course loader and the word choices ask this for every candidate.
+    for (auto it = m_wordNatives.lower_bound(foreignId); it != m_wordNatives.end() && it->first == foreignId; ++it) {
         auto entry = m_natives.find(it->second);
         if (entry != m_natives.end() && entry->second.text == text)
             return it->second;
@@ -259,8 +288,10 @@ void CData::SetWrong(int nativeId, int n, bool add)
 void CData::SetNativeToLearn(int nativeId, bool toLearn)
 {
     auto it = m_natives.find(nativeId);
-    if (it != m_natives.end())
+    if (it != m_natives.end()) {
         it->second.toLearn = toLearn;
+        IndexNative(nativeId, it->second);
+    }
 }
 
 void CData::SetWordToLearn(int foreignId, bool toLearn)
@@ -286,6 +317,8 @@ void CData::MarkAllToLearn()
 {
     for (auto& entry : m_natives)
         entry.second.toLearn = true;
+    for (NativeSlot& slot : m_nativeSlots)
+        slot.toLearn = slot.present;
 }
 
 int CData::CountNatives(int foreignId) const
@@ -305,6 +338,7 @@ bool CData::RemoveNative(int nativeId)
         return false;
     EraseLink(m_wordNatives, it->second.foreignId, nativeId);
     m_natives.erase(it);
+    UnindexNative(nativeId);
     EraseFromOrder(m_nativeOrder, nativeId);
     return true;
 }
@@ -425,8 +459,9 @@ void CData::SetWordGroup(int foreignId, const wxString& groupName, bool member)
             return;
         }
     }
+    // After the word's last membership, found above without a second descent.
     if (member)
-        m_wordGroups.emplace(foreignId, groupId);
+        m_wordGroups.emplace_hint(range.second, foreignId, groupId);
 }
 
 bool CData::NextGroupOf(LinkPosition& position, int foreignId) const
@@ -496,9 +531,9 @@ bool CData::IsWordActive(int foreignId) const
     if (m_activeGroups.empty())
         return true;
     // Walk the word's own memberships: their number is small, while the number
-    // of active groups can be large.
-    auto range = m_wordGroups.equal_range(foreignId);
-    for (auto it = range.first; it != range.second; ++it) {
+    // of active groups can be large. lower_bound descends the tree once,
+    // equal_range twice.
+    for (auto it = m_wordGroups.lower_bound(foreignId); it != m_wordGroups.end() && it->first == foreignId; ++it) {
         if (m_activeGroups.count(it->second))
             return true;
     }

@@ -39,6 +39,16 @@ private:
     bool m_started = false;
 };
 
+// What the walks over all native entries need of one entry, kept by entry id
+// beside the tree of entries: a scan of this array reads memory in order
+// instead of chasing the tree's nodes.
+struct NativeSlot
+{
+    int foreignId = 0;
+    bool toLearn = false;
+    bool present = false; // false for an id that was never given or whose entry was removed
+};
+
 // Orders settings by section, then by key in UTF-16 code units.
 struct SettingKeyLess
 {
@@ -136,6 +146,8 @@ public:
     // The two orders as they stand, for checks of the shuffles.
     const std::vector<int>& GetWordOrder() const { return m_wordOrder; }
     const std::vector<int>& GetNativeOrder() const { return m_nativeOrder; }
+    // The entries' slots by id, for checks that they agree with the entries.
+    const std::vector<NativeSlot>& GetNativeSlots() const { return m_nativeSlots; }
 
     // --- Views of the course (CDataViews.cpp) ---
     wxString GetSpelling(int foreignId, int view) const;
@@ -163,6 +175,10 @@ private:
     // One flag per word id (index = id): whether the word is active.
     std::vector<char> ActiveWordFlags() const;
     bool IsToLearnAndActive(int nativeId) const;
+    // Keep m_nativeSlots in step with m_natives.
+    void IndexNative(int nativeId, const NativeEntry& entry);
+    void UnindexNative(int nativeId);
+    const NativeSlot* FindNativeSlot(int nativeId) const;
 
 public:
     // Settings store
@@ -235,6 +251,7 @@ private:
     std::map<int, NativeEntry> m_natives;
     LinkMap m_wordNatives;
     std::vector<int> m_nativeOrder;
+    std::vector<NativeSlot> m_nativeSlots; // index = native-entry id
     int m_lastExpressionId = 0;
     std::map<int, Expression> m_expressions;
     LinkMap m_wordExpressions;

@@ -63,11 +63,8 @@ int CData::GetCurrentNative() const
 
 bool CData::IsToLearnAndActive(int nativeId) const
 {
-    // One look-up of the entry serves both tests.
-    auto entry = m_natives.find(nativeId);
-    if (entry == m_natives.end())
-        return false;
-    return entry->second.toLearn && IsWordActive(entry->second.foreignId);
+    const NativeSlot* slot = FindNativeSlot(nativeId);
+    return slot != nullptr && slot->toLearn && IsWordActive(slot->foreignId);
 }
 
 int CData::NextNative(bool move)
@@ -125,10 +122,18 @@ std::vector<char> CData::ActiveWordFlags() const
     const bool all = m_activeGroups.empty();
     std::vector<char> flags(static_cast<size_t>(m_lastWordId) + 1, all ? 1 : 0);
     if (!all) {
-        // One walk over the memberships instead of a look-up per word.
+        // One walk over the memberships instead of a look-up per word, and a
+        // flag per group instead of a look-up per membership.
+        std::vector<char> activeGroup(static_cast<size_t>(m_lastGroupId) + 1, 0);
+        for (int groupId : m_activeGroups) {
+            if (groupId >= 0 && groupId <= m_lastGroupId)
+                activeGroup[static_cast<size_t>(groupId)] = 1;
+        }
         for (const auto& membership : m_wordGroups) {
-            if (membership.first >= 0 && membership.first <= m_lastWordId && m_activeGroups.count(membership.second))
-                flags[membership.first] = 1;
+            const int word = membership.first;
+            const int group = membership.second;
+            if (word >= 0 && word <= m_lastWordId && group >= 0 && group <= m_lastGroupId && activeGroup[group])
+                flags[word] = 1;
         }
     }
     return flags;
@@ -138,9 +143,9 @@ int CData::CountNativesToLearn() const
 {
     const std::vector<char> active = ActiveWordFlags();
     int count = 0;
-    for (const auto& entry : m_natives) {
-        const int word = entry.second.foreignId;
-        if (entry.second.toLearn && word >= 0 && word <= m_lastWordId && active[word])
+    for (const NativeSlot& slot : m_nativeSlots) {
+        const int word = slot.foreignId;
+        if (slot.present && slot.toLearn && word >= 0 && word <= m_lastWordId && active[word])
             ++count;
     }
     return count;
@@ -173,11 +178,16 @@ std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNative
             continue;
         }
         const int id = order[i++];
+        // The activity test goes first: most candidates fail it while groups
+        // are active, and it needs no look-up of the entry itself.
+        const NativeSlot* slot = FindNativeSlot(id);
+        if (slot == nullptr || !IsWordActive(slot->foreignId))
+            continue;
         auto entry = m_natives.find(id);
         if (entry == m_natives.end())
             continue;
         const wxString& text = entry->second.text;
-        if (IsWordActive(entry->second.foreignId) && used.count(text) == 0) {
+        if (used.count(text) == 0) {
             used.insert(text);
             items.push_back({text, id});
             --remaining;

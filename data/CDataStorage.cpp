@@ -181,6 +181,7 @@ bool CData::LoadNativeRecord(int wordId, const RecordFields& fields, WordLinkInd
     entry.toLearn = !fields.Has('l') || ReadInt(fields.Get('l')) != 0;
     entry.right = ReadInt(fields.Get('r'));
     entry.wrong = ReadInt(fields.Get('w'));
+    IndexNative(id, entry);
     m_wordNatives.emplace_hint(m_wordNatives.end(), wordId, id);
     m_nativeOrder.push_back(id);
     return true;

@@ -70,12 +70,12 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
     std::vector<char> hasEntries(active.size(), 0);
     std::vector<char> toLearn(active.size(), 0);
     if (filter >= 2 && filter <= 4) {
-        for (const auto& entry : m_natives) {
-            const size_t word = static_cast<size_t>(entry.second.foreignId);
-            if (word >= active.size())
+        for (const NativeSlot& slot : m_nativeSlots) {
+            const size_t word = static_cast<size_t>(slot.foreignId);
+            if (!slot.present || word >= active.size())
                 continue; // every entry's word id lies within the word counter
             hasEntries[word] = 1;
-            if (entry.second.toLearn)
+            if (slot.toLearn)
                 toLearn[word] = 1;
         }
     }
@@ -138,10 +138,9 @@ void CData::GetStats(WordStats& stats) const
     const std::vector<char> active = ActiveWordFlags();
     std::vector<int> entries(active.size(), 0);
     std::vector<int> toLearn(active.size(), 0);
-    for (const auto& entry : m_natives) {
-        const NativeEntry& native = entry.second;
+    for (const NativeSlot& native : m_nativeSlots) {
         const size_t word = static_cast<size_t>(native.foreignId);
-        if (word >= active.size())
+        if (!native.present || word >= active.size())
             continue; // every entry's word id lies within the word counter
         ++entries[word];
         if (native.toLearn)
@@ -154,8 +153,9 @@ void CData::GetStats(WordStats& stats) const
                 ++stats.knownActiveNatives;
         }
     }
-    for (const auto& word : m_words) {
-        const size_t id = static_cast<size_t>(word.first);
+    // The word order holds every word id once and is read in memory order.
+    for (int wordId : m_wordOrder) {
+        const size_t id = static_cast<size_t>(wordId);
         if (id >= active.size())
             continue;
         const bool known = entries[id] > 0 && toLearn[id] == 0;
