@@ -1,5 +1,7 @@
 #include "dictionary/core/StarDictArticles.h"
 
+#include "dictionary/core/FileBytes.h"
+
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -39,27 +41,8 @@ bool StarDictArticles::Open(const wxString& path, bool compressed)
 {
     m_data.clear();
     wxLogNull quiet; // the caller reports a failure with the path
-    if (!compressed) {
-        wxFile file;
-        if (!file.Open(path, wxFile::read))
-            return false;
-        const wxFileOffset length = file.Length();
-        if (length < 0)
-            return false;
-        const size_t wanted = size_t(std::min<uint64_t>(uint64_t(length), m_limit));
-        m_data.resize(wanted);
-        size_t done = 0;
-        while (done < wanted) {
-            const ssize_t got = file.Read(&m_data[done], std::min(Chunk, wanted - done));
-            if (got == wxInvalidOffset)
-                return false;
-            if (got == 0)
-                break;
-            done += size_t(got);
-        }
-        m_data.resize(done);
-        return true;
-    }
+    if (!compressed)
+        return ReadFileBytes(path, m_data, m_limit);
 
     // A gzip file ends with the uncompressed size (modulo 4 GiB): a hint for
     // reserving the memory at once rather than growing into it.

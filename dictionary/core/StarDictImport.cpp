@@ -4,6 +4,7 @@
 #include "data/UserInterface.h"
 #include "dictionary/core/StarDictArticle.h"
 #include "dictionary/core/StarDictArticles.h"
+#include "dictionary/core/FileBytes.h"
 
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -18,29 +19,6 @@
 namespace {
 
 constexpr auto ReportInterval = std::chrono::milliseconds(100);
-
-bool ReadWholeFile(const wxString& path, std::string& bytes)
-{
-    wxLogNull quiet;
-    wxFile file;
-    if (!file.Open(path, wxFile::read))
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return false;
-    bytes.resize(size_t(length));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = file.Read(&bytes[done], bytes.size() - done);
-        if (got == wxInvalidOffset)
-            return false;
-        if (got == 0)
-            break;
-        done += size_t(got);
-    }
-    bytes.resize(done);
-    return true;
-}
 
 wxString FileError(const wxString& text, const wxString& path)
 {
@@ -72,7 +50,7 @@ bool StarDictImport::IsSupported(const wxString& indexPath)
     if (!name.FileExists())
         return true;
     std::string bytes;
-    if (!ReadWholeFile(name.GetFullPath(), bytes))
+    if (!ReadFileBytes(name.GetFullPath(), bytes))
         return true;
     wxStringTokenizer lines(wxString::From8BitData(bytes.data(), bytes.size()), "\r\n");
     while (lines.HasMoreTokens()) {
@@ -102,7 +80,7 @@ bool StarDictImport::ImportFiles(const wxString& indexPath)
         std::string index;
         if (!articles.Open(articlePath, compressed))
             failed = articlePath;
-        else if (!ReadWholeFile(indexPath, index))
+        else if (!ReadFileBytes(indexPath, index))
             failed = indexPath;
         else
             ImportEntries(index.data(), index.size(), articles);
