@@ -37,7 +37,7 @@ void ReplaceControlChars(wxString& text)
 {
     for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
         const wxUniChar c = *it;
-        if (c < 0x20 || c == 0x7f)
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
             *it = ' ';
     }
 }

@@ -86,6 +86,9 @@ TEST(CsvFields, ControlCharactersBecomeSpaces)
     wxString text = wxString::FromUTF8("a\tb\rc\nd\x01" "e\x7f" "f \xc2\xa0g");
     text += wxUniChar(0);
     text += "h";
+    text += wxUniChar(0x85); // next line, one of the C1 controls
+    text += "i";
+    text += wxUniChar(0x9f);
     ReplaceControlChars(text);
-    EXPECT_EQ(text, wxString::FromUTF8("a b c d e f \xc2\xa0g h"));
+    EXPECT_EQ(text, wxString::FromUTF8("a b c d e f \xc2\xa0g h i "));
 }
