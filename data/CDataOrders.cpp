@@ -22,6 +22,34 @@ void ShuffleOrder(std::vector<int>& order)
 
 using TextSet = std::unordered_set<wxString, wxStringHash, wxStringEqual>;
 
+// Fills up to count answers from the candidates of order: the right answer goes
+// in when r places are left (or last, when the candidates run out first), and
+// take(id, item) gives the item of each candidate that may be offered.
+template <typename Take>
+std::vector<ListItem> PlaceChoices(const std::vector<int>& order, const ListItem& right, int count, int r, Take take)
+{
+    std::vector<ListItem> items;
+    int remaining = count;
+    bool placed = false;
+    size_t i = 0;
+    while (remaining > 0 && i < order.size()) {
+        if (remaining == r) {
+            items.push_back(right);
+            --remaining;
+            placed = true;
+            continue;
+        }
+        ListItem item;
+        if (take(order[i++], item)) {
+            items.push_back(item);
+            --remaining;
+        }
+    }
+    if (!placed)
+        items.push_back(right);
+    return items;
+}
+
 } // namespace
 
 void CData::ShuffleWords()
@@ -153,9 +181,8 @@ int CData::CountNativesToLearn() const
 
 std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNativeId, int count) const
 {
-    std::vector<ListItem> items;
     if (count < 1)
-        return items;
+        return {};
     const ListItem right{GetNativeText(rightNativeId), rightNativeId};
 
     TextSet used;
@@ -167,42 +194,24 @@ std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNative
     std::vector<int> order = m_nativeOrder;
     ShuffleOrder(order);
 
-    int remaining = count;
-    bool placed = false;
-    size_t i = 0;
-    while (remaining > 0 && i < order.size()) {
-        if (remaining == r) {
-            items.push_back(right);
-            --remaining;
-            placed = true;
-            continue;
-        }
-        const int id = order[i++];
+    return PlaceChoices(order, right, count, r, [&](int id, ListItem& item) {
         // The activity test goes first: most candidates fail it while groups
         // are active, and it needs no look-up of the entry itself.
         const NativeSlot* slot = FindNativeSlot(id);
         if (slot == nullptr || !IsWordActive(slot->foreignId))
-            continue;
+            return false;
         auto entry = m_natives.find(id);
-        if (entry == m_natives.end())
-            continue;
-        const wxString& text = entry->second.text;
-        if (used.count(text) == 0) {
-            used.insert(text);
-            items.push_back({text, id});
-            --remaining;
-        }
-    }
-    if (!placed)
-        items.push_back(right);
-    return items;
+        if (entry == m_natives.end() || !used.insert(entry->second.text).second)
+            return false;
+        item = {entry->second.text, id};
+        return true;
+    });
 }
 
 std::vector<ListItem> CData::CollectWordChoices(int nativeId, int count)
 {
-    std::vector<ListItem> items;
     if (count < 1)
-        return items;
+        return {};
     const ListItem right{GetNativeWordText(nativeId), GetNativeWordId(nativeId)};
     const wxString asked = GetNativeText(nativeId);
 
@@ -212,34 +221,17 @@ std::vector<ListItem> CData::CollectWordChoices(int nativeId, int count)
     const int r = std::rand() % count + 1;
     ShuffleWords();
 
-    int remaining = count;
-    bool placed = false;
-    size_t i = 0;
-    while (remaining > 0 && i < m_wordOrder.size()) {
-        if (remaining == r) {
-            items.push_back(right);
-            --remaining;
-            placed = true;
-            continue;
-        }
+    return PlaceChoices(m_wordOrder, right, count, r, [&](int id, ListItem& item) {
         // The activity test goes first: it needs no look-up of the word itself.
-        const int id = m_wordOrder[i++];
         if (!IsWordActive(id))
-            continue;
+            return false;
         auto word = m_words.find(id);
-        if (word == m_words.end())
-            continue;
-        const wxString& text = word->second.text;
-        if (used.count(text) == 0) {
-            // A synonym of the right word would be a second right answer.
-            if (FindNative(id, asked) < 0) {
-                items.push_back({text, id});
-                --remaining;
-            }
-            used.insert(text);
-        }
-    }
-    if (!placed)
-        items.push_back(right);
-    return items;
+        if (word == m_words.end() || !used.insert(word->second.text).second)
+            return false;
+        // A synonym of the right word would be a second right answer.
+        if (FindNative(id, asked) >= 0)
+            return false;
+        item = {word->second.text, id};
+        return true;
+    });
 }
