@@ -25,19 +25,6 @@ int RandAfter(unsigned seed, int calls)
 class CDataOrders : public DataTest
 {
 protected:
-    int Word(const wxString& text)
-    {
-        int id = -1;
-        data->AddWord(text, id);
-        return id;
-    }
-    int Native(int word, const wxString& text, bool toLearn = true)
-    {
-        int id = -1;
-        data->AddNative(word, text, id);
-        data->SetNativeToLearn(id, toLearn);
-        return id;
-    }
     std::vector<int> NativeOrder() const { return data->GetNativeOrder(); }
     std::vector<int> WordOrder() const { return data->GetWordOrder(); }
 };

@@ -7,18 +7,6 @@ namespace {
 class CDataRecords : public DataTest
 {
 protected:
-    int Word(const wxString& text)
-    {
-        int id = -1;
-        data->AddWord(text, id);
-        return id;
-    }
-    int Native(int word, const wxString& text)
-    {
-        int id = -1;
-        data->AddNative(word, text, id);
-        return id;
-    }
     std::vector<int> Natives(int word)
     {
         std::vector<int> ids;

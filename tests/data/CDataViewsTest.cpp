@@ -8,20 +8,6 @@ namespace {
 class CDataViews : public DataTest
 {
 protected:
-    int Word(const wxString& text, const wxString& spelling = wxString())
-    {
-        int id = -1;
-        data->AddWord(text, id);
-        data->SetSpelling(id, spelling);
-        return id;
-    }
-    int Native(int word, const wxString& text, bool toLearn = true)
-    {
-        int id = -1;
-        data->AddNative(word, text, id);
-        data->SetNativeToLearn(id, toLearn);
-        return id;
-    }
     static std::vector<wxString> Texts(const std::vector<ListItem>& items)
     {
         std::vector<wxString> texts;

@@ -13,13 +13,6 @@ namespace {
 class NativeSlots : public DataTest
 {
 protected:
-    int Word(const wxString& text)
-    {
-        int id = -1;
-        data->AddWord(text, id);
-        return id;
-    }
-
     int Native(const wxString& word, const wxString& text)
     {
         int id = -1;

@@ -37,6 +37,22 @@ protected:
         theData = data.get();
     }
 
+    // A word (with a spelling) and an entry of it; -1 when the add is refused.
+    int Word(const wxString& text, const wxString& spelling = wxString())
+    {
+        int id = -1;
+        data->AddWord(text, id);
+        data->SetSpelling(id, spelling);
+        return id;
+    }
+    int Native(int word, const wxString& text, bool toLearn = true)
+    {
+        int id = -1;
+        data->AddNative(word, text, id);
+        data->SetNativeToLearn(id, toLearn);
+        return id;
+    }
+
     TempHome home;
     FakeUserInterface ui;
     TestLog log;
