@@ -1,5 +1,6 @@
 #include "dictionary/DlgImportCSV.h"
 
+#include "app/SpinCtrlWidth.h"
 #include "dictionary/core/CsvFields.h"
 
 #include <wx/button.h>
@@ -34,8 +35,9 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
 
     // TRANSLATORS: the number of the first line of the file to import
     auto* rowLabel = new wxStaticText(this, wxID_ANY, _("From row"));
-    m_fromRow = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(60, -1), 0, 1, 20, 1,
+    m_fromRow = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, 1, 20, 1,
                                "fromRow");
+    FitSpinCtrlWidth(m_fromRow, 60);
 
     // TRANSLATORS: the character between the fields of a line
     auto* separatorLabel = new wxStaticText(this, wxID_ANY, _("Separated by"));

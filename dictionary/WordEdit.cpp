@@ -1,5 +1,6 @@
 #include "dictionary/WordEdit.h"
 
+#include "app/SpinCtrlWidth.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "dictionary/DlgExpression.h"
@@ -109,13 +110,6 @@ void ShowCount(wxSpinCtrl* spin, int value, int ownMax)
     spin->SetRange(std::min(0, value), std::max(ownMax, value));
 }
 
-// 60 pixels wide, unless the toolkit needs more for the digits and arrows
-// (GTK's spin buttons do, and complain when squeezed).
-void SetCounterWidth(wxSpinCtrl* spin)
-{
-    spin->SetInitialSize(wxSize(std::max(kCounterWidth, spin->GetBestSize().GetWidth()), -1));
-}
-
 wxString Trimmed(wxString text)
 {
     text.Trim(true);
@@ -194,10 +188,10 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
     m_translationInUse->SetValue(false);
     auto* rightLabel = label(ID_STATICTEXT5, _("Right answers"), "ID_STATICTEXT5");
     m_right = new wxSpinCtrl(this, ID_SPINCTRL1, "0", pos, size, 0, 0, kRightMax, 0, "ID_SPINCTRL1");
-    SetCounterWidth(m_right);
+    FitSpinCtrlWidth(m_right, kCounterWidth);
     auto* wrongLabel = label(ID_STATICTEXT6, _("Wrong answers"), "ID_STATICTEXT6");
     m_wrong = new wxSpinCtrl(this, ID_SPINCTRL2, "0", pos, size, 0, 0, kWrongMax, 0, "ID_SPINCTRL2");
-    SetCounterWidth(m_wrong);
+    FitSpinCtrlWidth(m_wrong, kCounterWidth);
     auto* addTranslation = button(ID_BUTTON7, _("Add"), _("Add new translation"), "ID_BUTTON7");
     auto* editTranslation = button(ID_BUTTON8, _("Edit"), _("Edit selected translation"), "ID_BUTTON8");
     auto* removeTranslation = button(ID_BUTTON9, _("Remove"), _("Delete selected translation"), "ID_BUTTON9");
