@@ -73,20 +73,25 @@ bool StarDictImport::ImportFiles(const wxString& indexPath)
     const bool compressed = !wxFileExists(plainPath) && wxFileExists(compressedPath);
     const wxString articlePath = compressed ? compressedPath : plainPath;
 
-    wxString failed;
+    // Everything is read before the first word is added, so that a file that
+    // fails leaves the course as it was.
+    wxString error;
     {
         BusyScope busy;
         StarDictArticles articles;
         std::string index;
-        if (!articles.Open(articlePath, compressed))
-            failed = articlePath;
+        const StarDictArticles::Status status = articles.Open(articlePath, compressed);
+        if (status == StarDictArticles::Status::NotOpened)
+            error = FileError(_("Can not open file"), articlePath);
+        else if (status == StarDictArticles::Status::Damaged)
+            error = FileError(_("Can not read file"), articlePath);
         else if (!ReadFileBytes(indexPath, index))
-            failed = indexPath;
+            error = FileError(_("Can not open file"), indexPath);
         else
             ImportEntries(index.data(), index.size(), articles);
     }
-    if (!failed.empty()) {
-        Ui().ShowError(FileError(_("Can not open file"), failed));
+    if (!error.empty()) {
+        Ui().ShowError(error);
         return false;
     }
     return true;

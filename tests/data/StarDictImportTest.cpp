@@ -318,7 +318,7 @@ TEST_F(StarDictImportTest, FileChoiceAndErrors)
     StarDictImport broken{StarDictOptions()};
     EXPECT_FALSE(broken.ImportFiles(base + ".idx"));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Can not open file (" + base + ".dict.dz)");
+    EXPECT_EQ(ui.messages[0].text, "Can not read file (" + base + ".dict.dz)");
 
     // No index file.
     ui.messages.clear();
@@ -351,6 +351,57 @@ TEST_F(StarDictImportTest, FileChoiceAndErrors)
     StarDictImport empty{StarDictOptions()};
     EXPECT_TRUE(empty.ImportFiles(base + ".idx"));
     EXPECT_EQ(empty.GetCount(), 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(StarDictImportTest, DamagedCompressedArticlesChangeNothing)
+{
+    std::string articles;
+    std::vector<StarDictBytes::Article> entries;
+    for (int i = 0; i < 2000; ++i)
+        entries.push_back({"w" + std::to_string(i), "translation " + std::to_string(i * 7919)});
+    std::string index;
+    StarDictBytes::Build(entries, index, articles);
+    const std::string packed = StarDictBytes::Gzip(articles);
+    std::string badSum = packed;
+    badSum[badSum.size() - 5] ^= 0x55; // the checksum of the gzip trailer
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"half", packed.substr(0, packed.size() / 2)},
+        {"without its trailer", packed.substr(0, packed.size() - 8)},
+        {"empty", ""},
+        {"wrong checksum", badSum},
+    };
+    const wxString base = Folder() + "/damaged";
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".idx", index));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->Clear();
+        ui.messages.clear();
+        Native(Word("kept"), "before");
+        ASSERT_TRUE(StarDictBytes::WriteFile(base + ".dict.dz", c.bytes));
+        StarDictImport import{StarDictOptions()};
+        EXPECT_FALSE(import.ImportFiles(base + ".idx"));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "Can not read file (" + base + ".dict.dz)");
+        EXPECT_EQ(ui.messages[0].caption, "Error");
+        EXPECT_EQ(Course(), "kept[]: before;\n");
+
+        StarDictArticles memory;
+        EXPECT_FALSE(memory.SetCompressed(c.bytes));
+    }
+
+    // The whole file reads, and every word has its translation.
+    data->Clear();
+    ui.messages.clear();
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".dict.dz", packed));
+    StarDictImport whole{StarDictOptions()};
+    EXPECT_TRUE(whole.ImportFiles(base + ".idx"));
+    EXPECT_EQ(whole.GetCount(), 2000);
+    EXPECT_EQ(Describe("w1999"), "w1999[]: translation " + std::to_string(1999 * 7919) + ";");
     EXPECT_TRUE(ui.messages.empty());
 }
 
