@@ -3,8 +3,8 @@
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "dictionary/core/CsvFields.h"
+#include "dictionary/core/ImportText.h"
 
-#include <wx/tokenzr.h>
 #include <wx/translation.h>
 
 int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices& choices)
@@ -24,9 +24,9 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
         wxString group = ParseCsvField(line, choices.separator, choices.delimiter);
         if (foreign.empty() || natives.empty())
             continue;
-        ReplaceControlChars(foreign);
-        ReplaceControlChars(natives);
-        ReplaceControlChars(group);
+        BlankControls(foreign);
+        BlankControls(natives);
+        BlankControls(group);
 
         int wordId = -1;
         if (theData->AddWord(foreign, wordId))
@@ -38,9 +38,7 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
             if (groupId > 0)
                 theData->SetWordGroup(wordId, group, true);
         }
-        wxStringTokenizer tokens(natives, ";,", wxTOKEN_STRTOK);
-        while (tokens.HasMoreTokens()) {
-            wxString native = tokens.GetNextToken();
+        for (wxString native : SplitPieces(natives, ";,")) {
             native.Trim(true).Trim(false);
             theData->AddNative(wordId, native);
         }

@@ -5,6 +5,7 @@
 #include "dictionary/core/StarDictArticle.h"
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/FileBytes.h"
+#include "dictionary/core/ImportText.h"
 
 #include <wx/file.h>
 #include <wx/filefn.h>
