@@ -22,11 +22,14 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
         wxString foreign = ParseCsvField(line, choices.separator, choices.delimiter);
         wxString natives = ParseCsvField(line, choices.separator, choices.delimiter);
         wxString group = ParseCsvField(line, choices.separator, choices.delimiter);
-        if (foreign.empty() || natives.empty())
-            continue;
+        // Controls first: a field of nothing but them or of white space is empty.
         BlankControls(foreign);
         BlankControls(natives);
         BlankControls(group);
+        if (IsBlank(foreign) || IsBlank(natives))
+            continue;
+        if (IsBlank(group))
+            group.clear();
 
         int wordId = -1;
         if (theData->AddWord(foreign, wordId))

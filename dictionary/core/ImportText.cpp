@@ -9,6 +9,13 @@ void BlankControls(wxString& text)
     }
 }
 
+bool IsBlank(const wxString& text)
+{
+    // The toolkit's trim: ASCII white space only, the no-break space is text.
+    wxString rest(text);
+    return rest.Trim(false).empty();
+}
+
 wxArrayString SplitPieces(const wxString& text, const wxString& separators)
 {
     wxArrayString pieces;

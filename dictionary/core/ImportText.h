@@ -9,6 +9,9 @@
 // TABs would break the course file's lines and the export's columns.
 void BlankControls(wxString& text);
 
+// Whether the text holds nothing but white space: no text for the course.
+bool IsBlank(const wxString& text);
+
 // The text cut at every character of separators; empty pieces are dropped,
 // none is trimmed.
 wxArrayString SplitPieces(const wxString& text, const wxString& separators);

@@ -128,6 +128,8 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
     wxString headword = wxString::FromUTF8(entry.headword, entry.length);
     BlankControls(headword);
     headword.Replace("  ", " ", true);
+    // After the blanking, so that a headword of control characters is empty.
+    headword.Trim(true).Trim(false);
     const char* articleBytes = nullptr;
     size_t articleLength = 0;
     articles.Get(entry.offset, entry.size, articleBytes, articleLength);

@@ -84,6 +84,8 @@ TEST_F(StarDictImportTest, DamagedAndOddIndexEntries)
     AppendEntry(index, "a   b", 0, 3);            // three spaces become two
     AppendEntry(index, "c    d", 0, 3);           // four become two
     AppendEntry(index, "tab\t\tx", 0, 3);          // controls become spaces first
+    AppendEntry(index, "\x01\x02\r\n", 0, 3);      // only controls: empty, skipped, not counted
+    AppendEntry(index, " \x7f" "edge\t", 0, 3);     // trimmed after the blanking
     AppendEntry(index, "nul", 0, 10);              // the text ends at a 0 byte
     AppendEntry(index, "past", 1000, 5);           // nothing there: an empty article
     AppendEntry(index, "partly", 10, 100);         // only the bytes that exist
@@ -93,7 +95,9 @@ TEST_F(StarDictImportTest, DamagedAndOddIndexEntries)
     AppendEntry(index, "x\xc3", 0, 3);              // cut UTF-8 sequence
     index += "cut";
 
-    EXPECT_EQ(Import(index, articles), 9);
+    EXPECT_EQ(Import(index, articles), 10);
+    EXPECT_EQ(Describe("edge"), "edge[]: one;");
+    EXPECT_EQ(data->FindWord(" "), -1);
     EXPECT_EQ(data->FindWord("00abc"), -1);
     EXPECT_EQ(Describe("bad"), "bad[]: one;");
     EXPECT_EQ(Describe("a  b"), "a  b[]: one;");
