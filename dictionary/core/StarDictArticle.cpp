@@ -1,6 +1,7 @@
 #include "dictionary/core/StarDictArticle.h"
 
 #include "data/CData.h"
+#include "data/LowerCase.h"
 #include "dictionary/core/ImportText.h"
 
 namespace StarDictArticle {
@@ -130,7 +131,7 @@ void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool
         TrimBoth(piece);
         piece = RemoveWords(piece, ignoreList);
         if (firstWordPending) {
-            if (piece.Lower().StartsWith(word.Lower())) {
+            if (LowerCase(piece).StartsWith(LowerCase(word))) {
                 piece.erase(0, word.length());
                 piece.Trim(false);
                 headwordMatched = true;

@@ -1,6 +1,7 @@
 #include "dictionary/core/StarDictImport.h"
 
 #include "data/CData.h"
+#include "data/LowerCase.h"
 #include "data/UserInterface.h"
 #include "dictionary/core/StarDictArticle.h"
 #include "dictionary/core/StarDictArticles.h"
@@ -142,7 +143,7 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
 
     const StarDictOptions& o = m_options;
     if (o.foreignToLower)
-        headword.MakeLower();
+        MakeLowerCase(headword);
     bool firstWordPending = o.ignoreFirstWordInTranslation || o.ignoreFirstWordInLine;
     bool spellingPending = true;
     bool headwordMatched = false;
@@ -167,9 +168,9 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
             RemoveBracketed(headword, pair.open, pair.close);
     }
     if (o.translationToLower) {
-        article.MakeLower();
+        MakeLowerCase(article);
         if (o.applyToForeign)
-            headword.MakeLower();
+            MakeLowerCase(headword);
     }
     if (o.applyToForeign)
         headword = RemoveWords(headword, m_ignoreList);

@@ -3,6 +3,7 @@
 #include "tests/support/DataTest.h"
 #include "tests/support/StarDictBytes.h"
 
+#include <clocale>
 #include <ostream>
 
 #include <wx/filefn.h>
@@ -154,6 +155,21 @@ TEST_F(StarDictImportTest, HeadwordOptions)
     data->Clear();
     EXPECT_EQ(Import({{"BAUM (y) X", "TREE"}, {"(only)", "gone"}}, apply), 2);
     EXPECT_EQ(Course(), "baum[]: tree;\n"); // the bracketed headword adds nothing but is counted
+}
+
+TEST_F(StarDictImportTest, LowerCaseOptionsLowerEveryScriptUnderTheCLocale)
+{
+    const std::string old = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    StarDictOptions o;
+    o.foreignToLower = true;
+    o.translationToLower = true;
+    o.ignoreFirstWordInTranslation = true;
+    const int count = Import({{"\xC3\x84pfel", "\xC3\x84PFEL, \xD0\x96\xD0\x98\xD0\x97\xD0\x9D\xD0\xAC"}}, o);
+    std::setlocale(LC_ALL, old.c_str());
+    EXPECT_EQ(count, 1);
+    // The translation's first word is the headword in other letter case, so it goes.
+    EXPECT_EQ(Course(), wxString::FromUTF8("\xC3\xA4pfel[]: \xD0\xB6\xD0\xB8\xD0\xB7\xD0\xBD\xD1\x8C;\n"));
 }
 
 TEST_F(StarDictImportTest, BracketsSpanLinesInTheirOrder)
