@@ -92,6 +92,16 @@ bool AtomicFileWriter::Write(const wxString& path, const Content& content)
     return true;
 }
 
+wxString AtomicFileWriter::FreeBackupPath(const wxString& path)
+{
+    const wxString first = path + ".bak";
+    wxString name = first;
+    // A dangling link or a folder takes a name as much as a file does.
+    for (unsigned number = 2; wxFileName::Exists(name, wxFILE_EXISTS_ANY); ++number)
+        name = first + wxString::Format("%u", number);
+    return name;
+}
+
 void AtomicFileWriter::ReportFailure(const wxString& path)
 {
     Ui().ShowError(_("Can not save file") + " (" + path + ")");

@@ -20,6 +20,9 @@ public:
     static bool Write(const wxString& path, const Content& content);
     // The temporary file that Write uses for path.
     static wxString TemporaryPath(const wxString& path) { return path + ".tmp"; }
+    // A name for a copy of path that nothing in its folder has yet:
+    // "<path>.bak", else "<path>.bak2", "<path>.bak3" and so on.
+    static wxString FreeBackupPath(const wxString& path);
     // Shows the error box of a file that could not be saved.
     static void ReportFailure(const wxString& path);
 };

@@ -221,7 +221,7 @@ TEST_F(FileSave, CourseFolderThatIsAFileStopsTheSave)
 TEST_F(FileSave, SaveDuringASaveDoesNothing)
 {
     // A box shown during a save runs an event loop, where an autosave tick
-    // can arrive: the warning of a damaged course is such a box.
+    // can arrive: the error of a failed write is such a box.
     struct TickingUi : FakeUserInterface
     {
         void ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon) override
@@ -231,20 +231,20 @@ TEST_F(FileSave, SaveDuringASaveDoesNothing)
         }
         std::vector<bool> innerResults;
     } ticking;
-    if (!wxDirExists(home.DictFolder()))
-        wxFileName::Mkdir(home.DictFolder(), 0755, wxPATH_MKDIR_FULL);
-    ASSERT_TRUE(WriteBytes(CoursePath(), MakeZip("O\nFa\nFb")));
-    data->LoadCourse();
-    const std::string damaged = ReadBytes(CoursePath());
+    const std::string old = SaveSmallCourse();
+    data->AddWord("c");
+    ASSERT_TRUE(wxMkdir(CoursePath() + ".tmp"));
 
     SetUserInterface(&ticking);
     const bool saved = data->SaveCourse();
     SetUserInterface(&ui);
-    EXPECT_TRUE(saved);
+    EXPECT_FALSE(saved);
     ASSERT_EQ(ticking.messages.size(), 1u);
-    EXPECT_EQ(ticking.messages[0].caption, "Warning");
+    EXPECT_EQ(ticking.messages[0].caption, "Error");
     EXPECT_EQ(ticking.innerResults, std::vector<bool>{false});
-    EXPECT_EQ(ReadBytes(CoursePath() + ".bak"), damaged);
-    EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\nFa\n");
+    EXPECT_EQ(ReadBytes(CoursePath()), old);
+
+    ASSERT_TRUE(wxRmdir(CoursePath() + ".tmp"));
     EXPECT_TRUE(data->SaveCourse()); // the guard is released
+    EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\nFa\nFb\nFc\n");
 }
