@@ -10,7 +10,9 @@ class wxOutputStream;
 // "<path>.tmp", which is checked, flushed to the disk and only then renamed
 // over path. On any failure the old file stays as it was, the temporary file
 // is removed, the user sees "Can not save file (<path>)" and Write returns
-// false.
+// false. What the user set on the file stays: a symbolic link named path
+// stays a link (the file it leads to is replaced, beside itself), and the
+// permission bits of the old file carry over to the new one.
 class AtomicFileWriter
 {
 public:
