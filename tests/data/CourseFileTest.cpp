@@ -270,6 +270,62 @@ TEST_F(CourseFile, LongLinesAndLineFeedsInTexts)
     EXPECT_EQ(data->GetExpressionTranslation(1), "a b");
 }
 
+TEST_F(CourseFile, TextsEnterTheCourseAsTheFileHoldsThem)
+{
+    // A line feed would be a space after a reload: the duplicate rules see it at once.
+    int word;
+    ASSERT_TRUE(data->AddWord("a\nb", word));
+    int again = 0;
+    EXPECT_FALSE(data->AddWord("a b", again));
+    EXPECT_EQ(again, word);
+    int other;
+    ASSERT_TRUE(data->AddWord("c", other));
+    EXPECT_FALSE(data->RenameWord(other, "a\nb"));
+    ASSERT_TRUE(data->RenameWord(other, "c\nd"));
+    EXPECT_EQ(data->FindWord("c d"), other);
+    data->SetSpelling(word, "s\nt");
+    int native;
+    ASSERT_TRUE(data->AddNative(word, "x\ny", native));
+    EXPECT_FALSE(data->AddNative(word, "x y"));
+    int expression;
+    ASSERT_TRUE(data->AddExpression(word, "e\nf", "t\nu", expression));
+    EXPECT_FALSE(data->AddExpression(word, "e f", "t u"));
+    // A code point that UTF-8 cannot carry is written as U+FFFD.
+    ASSERT_TRUE(data->AddWord(wxString(wxUniChar(0xFFFD)) + "z"));
+    EXPECT_FALSE(data->AddWord(wxString(1, static_cast<wchar_t>(0xD800)) + "z"));
+    int changed;
+    ASSERT_TRUE(data->AddNative(other, "n", changed));
+    ASSERT_TRUE(data->SetNativeText(changed, "m\nn"));
+    ASSERT_TRUE(data->SetExpression(expression, "g\nh", "i\nj"));
+    const std::string course = DumpCourse(*data);
+    EXPECT_EQ(course, "a b[s t] N:x y/1/0/0 E:g h=i j; c d N:m n/1/0/0; \xEF\xBF\xBDz; ");
+
+    // Longer than the reader takes of a line: cut at a character boundary.
+    const size_t limit = LineSplitter::MaxLineBytes;
+    const wxString longWord = wxString('w', limit + 1000);
+    const wxString wide = wxString(wxUniChar(0x00E9), limit / 2 + 5); // two bytes each
+    const wxString straddling = wxString('s', limit - 2) + wxUniChar(0x1F600); // four bytes at the end
+    int longId, wideId, straddlingId;
+    ASSERT_TRUE(data->AddWord(longWord, longId));
+    ASSERT_TRUE(data->AddWord(wide, wideId));
+    ASSERT_TRUE(data->AddWord(straddling, straddlingId));
+    EXPECT_TRUE(data->GetWordText(longId) == longWord.Left(limit));
+    EXPECT_TRUE(data->GetWordText(wideId) == wide.Left(limit / 2));
+    EXPECT_TRUE(data->GetWordText(straddlingId) == straddling.Left(limit - 2));
+    EXPECT_FALSE(data->AddWord(longWord + "x"));
+    data->RemoveWord(wideId);
+    data->RemoveWord(straddlingId);
+
+    // What was written reads back whole.
+    ASSERT_TRUE(data->SaveCourse());
+    Restart();
+    data->LoadCourse();
+    EXPECT_EQ(data->FindWord(longWord.Left(limit)), 4);
+    EXPECT_EQ(DumpCourse(*data).substr(0, course.size()), course);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(wxFileExists(CoursePath() + ".bak"));
+}
+
 TEST_F(CourseFile, LoadingReplacesTheCourseAndItsSettings)
 {
     PutCourse("O\nl student=Ann\ng active=B\nFa\nGA\nFb\nGB\n");
@@ -422,8 +478,9 @@ TEST_F(CourseFile, DamagedFilesLoadWhatIsThereAndAreKept)
             EXPECT_EQ(MessageTexts(), std::vector<wxString>{"Warning: Course file could not be read to its end, "
                                                             "a copy is kept (" + backup + ")"})
                 << c.name;
-            if (!ui.messages.empty())
+            if (!ui.messages.empty()) {
                 EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+            }
         } else {
             EXPECT_FALSE(wxFileExists(backup)) << c.name;
             EXPECT_TRUE(ui.messages.empty()) << c.name;
@@ -436,8 +493,9 @@ TEST_F(CourseFile, DamagedFilesLoadWhatIsThereAndAreKept)
         data->LoadCourse();
         EXPECT_TRUE(DumpCourse(*data) == course) << c.name;
         EXPECT_EQ(ui.messages.size(), c.damaged ? 1u : 0u) << c.name;
-        if (c.damaged)
+        if (c.damaged) {
             EXPECT_EQ(ReadBytes(backup), c.file) << c.name;
+        }
     }
     wxArrayString names;
     data->ListCourses(names);
