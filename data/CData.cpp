@@ -1,4 +1,5 @@
 #include "data/CData.h"
+#include "data/CourseText.h"
 
 #include <algorithm>
 
@@ -99,8 +100,9 @@ void CData::EraseFromOrder(std::vector<int>& order, int id)
 
 // --- foreign words -----------------------------------------------------------
 
-bool CData::AddWord(const wxString& text, int& foreignId)
+bool CData::AddWord(const wxString& input, int& foreignId)
 {
+    const wxString text = CourseText(input);
     if (text.empty()) {
         foreignId = -1;
         return false;
@@ -149,11 +151,12 @@ void CData::SetSpelling(int foreignId, const wxString& spelling)
 {
     auto it = m_words.find(foreignId);
     if (it != m_words.end())
-        it->second.spelling = spelling;
+        it->second.spelling = CourseText(spelling);
 }
 
-bool CData::RenameWord(int foreignId, const wxString& newText)
+bool CData::RenameWord(int foreignId, const wxString& input)
 {
+    const wxString newText = CourseText(input);
     if (newText.empty() || m_wordIds.count(newText))
         return false;
     auto it = m_words.find(foreignId);
@@ -189,8 +192,9 @@ bool CData::RemoveWord(int foreignId)
 
 // --- native entries ------------------------------------------------------------
 
-bool CData::AddNative(int foreignId, const wxString& text, int& nativeId)
+bool CData::AddNative(int foreignId, const wxString& input, int& nativeId)
 {
+    const wxString text = CourseText(input);
     if (text.empty() || !m_words.count(foreignId) || FindNative(foreignId, text) != -1)
         return false;
     const int id = ++m_lastNativeId;
@@ -229,7 +233,7 @@ bool CData::SetNativeText(int nativeId, const wxString& text)
     auto it = m_natives.find(nativeId);
     if (it == m_natives.end())
         return false;
-    it->second.text = text;
+    it->second.text = CourseText(text);
     return true;
 }
 
@@ -345,8 +349,11 @@ bool CData::RemoveNative(int nativeId)
 
 // --- expressions -----------------------------------------------------------------
 
-bool CData::AddExpression(int foreignId, const wxString& text, const wxString& translation, int& expressionId)
+bool CData::AddExpression(int foreignId, const wxString& input, const wxString& inputTranslation,
+                          int& expressionId)
 {
+    const wxString text = CourseText(input);
+    const wxString translation = CourseText(inputTranslation);
     if (text.empty() || !m_words.count(foreignId))
         return false;
     auto range = m_wordExpressions.equal_range(foreignId);
@@ -375,8 +382,8 @@ bool CData::SetExpression(int expressionId, const wxString& text, const wxString
     auto it = m_expressions.find(expressionId);
     if (it == m_expressions.end())
         return false;
-    it->second.text = text;
-    it->second.translation = translation;
+    it->second.text = CourseText(text);
+    it->second.translation = CourseText(translation);
     return true;
 }
 
