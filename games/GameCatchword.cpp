@@ -2,6 +2,7 @@
 
 #include "data/CData.h"
 #include "data/UserInterface.h"
+#include "games/FocusWhenShown.h"
 #include "games/core/GameWords.h"
 
 #include <wx/button.h>
@@ -146,7 +147,7 @@ void GameCatchword::NewRound()
     m_native->ChangeValue(wxEmptyString);
     Layout();
     EnableAnswer(true);
-    m_answer->SetFocus();
+    FocusWhenShown(m_answer);
 }
 
 void GameCatchword::EnableAnswer(bool enable)
@@ -210,7 +211,7 @@ void GameCatchword::OnComputerAnswers(wxCommandEvent&)
         m_computerAnswers->Append(word.first);
     m_computerAnswers->Thaw();
     EnableAnswer(false);
-    m_nextButton->SetFocus();
+    FocusWhenShown(m_nextButton);
 }
 
 void GameCatchword::OnNext(wxCommandEvent&)

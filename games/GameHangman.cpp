@@ -1,6 +1,7 @@
 #include "games/GameHangman.h"
 
 #include "data/CData.h"
+#include "games/FocusWhenShown.h"
 #include "games/core/GallowsDrawing.h"
 
 #include <wx/button.h>
@@ -122,10 +123,7 @@ void GameHangman::UpdateDisplay()
     m_nativesLine->SetLabelText(m_natives->GetValue() || over ? theData->GetNativesText(m_wordId) : wxString());
     m_sizer->Layout();
     m_guess->Enable(!over);
-    if (over)
-        m_next->SetFocus();
-    else
-        m_guess->SetFocus();
+    FocusWhenShown(over ? static_cast<wxWindow*>(m_next) : m_guess);
     m_drawing->Refresh();
 }
 

@@ -27,6 +27,7 @@ TEST_F(GameHangmanTest, GuessesUncoverTheWordByCase)
 {
     Learn("Apple", {"apple & pear", "fruit"});
     Show().Start();
+    Settle(); // the focus moves once the start is handled
     EXPECT_EQ(WordLine(), "_ _ _ _ _ ");
     EXPECT_TRUE(Guess()->IsEnabled());
     EXPECT_EQ(wxWindow::FindFocus(), Guess());
