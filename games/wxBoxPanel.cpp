@@ -96,6 +96,11 @@ BoxFill wxBoxPanel::GetFill() const
 
 void wxBoxPanel::Repaint()
 {
+    // A box not on the screen yet (a hidden tab, a row being built while its
+    // parent is frozen) has no window of its own to draw on: GTK would draw
+    // on the screen's corner. Its first paint draws it.
+    if (!IsShownOnScreen() || IsFrozen())
+        return;
     wxClientDC dc(this);
     Draw(dc);
 }
