@@ -46,13 +46,15 @@ OptScreenshot::OptScreenshot(wxWindow* parent, wxWindowID id)
                                   wxDefaultValidator, "ID_CHECKBOX1");
     column->Add(m_fullScreen, 0, wxALL, 5);
 
+    // The ranges come first: GTK sizes a spin control by the digits of its range.
+    const wxSize screen = ScreenCapture::ScreenSize();
     auto* grid = new wxFlexGridSizer(2, 5, 0, 0);
     auto addCoordinate = [&](int index, wxWindowID labelId, const wxString& label, const char* labelName,
-                             wxWindowID spinId, const char* spinName) {
+                             wxWindowID spinId, const char* spinName, int max) {
         m_areaLabels[index] =
             new wxStaticText(this, labelId, label, wxDefaultPosition, wxDefaultSize, 0, labelName);
         grid->Add(m_areaLabels[index], 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-        auto* spin = new wxSpinCtrl(this, spinId, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100,
+        auto* spin = new wxSpinCtrl(this, spinId, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, max,
                                     0, spinName);
         FitSpinCtrlWidth(spin, 60);
         grid->Add(spin, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
@@ -60,14 +62,14 @@ OptScreenshot::OptScreenshot(wxWindow* parent, wxWindowID id)
     };
     grid->AddSpacer(0);
     // TRANSLATORS: the first row of the screenshot area.
-    m_top = addCoordinate(0, ID_STATICTEXT3, _("Top"), "ID_STATICTEXT3", ID_SPINCTRL1, "ID_SPINCTRL1");
+    m_top = addCoordinate(0, ID_STATICTEXT3, _("Top"), "ID_STATICTEXT3", ID_SPINCTRL1, "ID_SPINCTRL1", screen.y);
     // TRANSLATORS: the row below the screenshot area.
-    m_bottom = addCoordinate(1, ID_STATICTEXT4, _("Bottom"), "ID_STATICTEXT4", ID_SPINCTRL2, "ID_SPINCTRL2");
+    m_bottom = addCoordinate(1, ID_STATICTEXT4, _("Bottom"), "ID_STATICTEXT4", ID_SPINCTRL2, "ID_SPINCTRL2", screen.y);
     grid->AddSpacer(0);
     // TRANSLATORS: the first column of the screenshot area.
-    m_left = addCoordinate(2, ID_STATICTEXT5, _("Left"), "ID_STATICTEXT5", ID_SPINCTRL3, "ID_SPINCTRL3");
+    m_left = addCoordinate(2, ID_STATICTEXT5, _("Left"), "ID_STATICTEXT5", ID_SPINCTRL3, "ID_SPINCTRL3", screen.x);
     // TRANSLATORS: the column right of the screenshot area.
-    m_right = addCoordinate(3, ID_STATICTEXT6, _("Right"), "ID_STATICTEXT6", ID_SPINCTRL4, "ID_SPINCTRL4");
+    m_right = addCoordinate(3, ID_STATICTEXT6, _("Right"), "ID_STATICTEXT6", ID_SPINCTRL4, "ID_SPINCTRL4", screen.x);
     column->Add(grid, 0, wxALL, 5);
 
     column->Add(new wxStaticText(this, ID_STATICTEXT1, _("Image save path"), wxDefaultPosition, wxDefaultSize, 0,
@@ -103,12 +105,6 @@ OptScreenshot::OptScreenshot(wxWindow* parent, wxWindowID id)
 
     m_fullScreen->Bind(wxEVT_CHECKBOX, &OptScreenshot::OnFullScreenClick, this);
     m_pathButton->Bind(wxEVT_BUTTON, &OptScreenshot::OnPathButtonClick, this);
-
-    const wxSize screen = ScreenCapture::ScreenSize();
-    m_top->SetRange(0, screen.y);
-    m_bottom->SetRange(0, screen.y);
-    m_left->SetRange(0, screen.x);
-    m_right->SetRange(0, screen.x);
 }
 
 void OptScreenshot::ApplyFullScreen()
