@@ -5,6 +5,7 @@
 #include "tests/gui/FakeCommandDialogs.h"
 #include "tests/gui/ModalRun.h"
 #include "tests/gui/SimulatedInput.h"
+#include "tests/gui/MainFrameFixture.h"
 #include "tests/support/DataTest.h"
 
 #include <wx/button.h>
@@ -20,6 +21,45 @@
 namespace {
 
 enum Page { SoundPage = 0, ScreenshotPage = 1, OtherPage = 2 };
+
+wxListbook* Book(wxDialog& dialog)
+{
+    return dynamic_cast<wxListbook*>(dialog.FindWindow("ID_LISTBOOK1"));
+}
+template <typename T>
+T* On(wxDialog& dialog, Page page, const wxString& name)
+{
+    T* control = dynamic_cast<T*>(wxWindow::FindWindowByName(name, Book(dialog)->GetPage(page)));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+// Clicks the page's name in the list beside the pages.
+void ShowPage(wxDialog& dialog, Page page)
+{
+    wxListView* list = Book(dialog)->GetListView();
+    wxRect item;
+    ASSERT_TRUE(list->GetItemRect(page, item));
+    wxUIActionSimulator simulator;
+    const wxPoint centre = list->ClientToScreen(item.GetPosition() + wxPoint(item.width / 2, item.height / 2));
+    simulator.MouseMove(centre);
+    Settle(50);
+    simulator.MouseClick();
+    Settle();
+    EXPECT_EQ(Book(dialog)->GetSelection(), page);
+}
+void Press(wxDialog& dialog, wxWindowID button) { ClickOn(dialog.FindWindow(button)); }
+// Replaces the text of a box or spin control by typing.
+void Type(wxWindow* control, const wxString& text)
+{
+    FocusForKeys(control);
+    wxUIActionSimulator simulator;
+    simulator.Char(WXK_END);
+    for (int i = 0; i < 8; ++i)
+        simulator.Char(WXK_BACK);
+    if (!text.empty())
+        simulator.Text(text.utf8_str());
+    Settle();
+}
 
 class DlgOptionsTest : public DataTest
 {
@@ -47,45 +87,6 @@ protected:
             Settle();
             actions(dialog);
         });
-    }
-
-    static wxListbook* Book(wxDialog& dialog)
-    {
-        return dynamic_cast<wxListbook*>(dialog.FindWindow("ID_LISTBOOK1"));
-    }
-    template <typename T>
-    static T* On(wxDialog& dialog, Page page, const wxString& name)
-    {
-        T* control = dynamic_cast<T*>(wxWindow::FindWindowByName(name, Book(dialog)->GetPage(page)));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-    // Clicks the page's name in the list beside the pages.
-    static void ShowPage(wxDialog& dialog, Page page)
-    {
-        wxListView* list = Book(dialog)->GetListView();
-        wxRect item;
-        ASSERT_TRUE(list->GetItemRect(page, item));
-        wxUIActionSimulator simulator;
-        const wxPoint centre = list->ClientToScreen(item.GetPosition() + wxPoint(item.width / 2, item.height / 2));
-        simulator.MouseMove(centre);
-        Settle(50);
-        simulator.MouseClick();
-        Settle();
-        EXPECT_EQ(Book(dialog)->GetSelection(), page);
-    }
-    static void Press(wxDialog& dialog, wxWindowID button) { ClickOn(dialog.FindWindow(button)); }
-    // Replaces the text of a box or spin control by typing.
-    static void Type(wxWindow* control, const wxString& text)
-    {
-        FocusForKeys(control);
-        wxUIActionSimulator simulator;
-        simulator.Char(WXK_END);
-        for (int i = 0; i < 8; ++i)
-            simulator.Char(WXK_BACK);
-        if (!text.empty())
-            simulator.Text(text.utf8_str());
-        Settle();
     }
 
     // Every setting as text, to see that nothing was stored.
@@ -357,4 +358,46 @@ TEST_F(DlgOptionsTest, ClearedHotKeyAndChosenScreenshotFolderAreStored)
     ASSERT_EQ(dialogs.foldersAsked.size(), 2u);
     EXPECT_EQ(dialogs.foldersAsked[0].first, "Screenshot path");
     ExpectStored({{'z', "path", "/shots", true}, {'z', "key_code", "0", true}, {'z', "modifiers", "0", true}});
+}
+
+// The main window applies what OK stored: the autosave period, the Sound
+// check and the fonts of the Learn and Cards pages.
+using OptionsCommandTest = MainFrameFixture;
+
+TEST_F(OptionsCommandTest, TheMainWindowAppliesTheOptionsAfterOk)
+{
+    Build();
+    ASSERT_EQ(theData->GetAutosavePeriod(), 0);
+    ASSERT_FALSE(MenuItem("Options", "Sound")->IsChecked());
+    dialogs.runModal = [](wxDialog& dialog) {
+        return RunModal(dialog, [&dialog] {
+            Settle();
+            ClickOn(On<wxCheckBox>(dialog, SoundPage, "ID_CHECKBOX1"));
+            ShowPage(dialog, OtherPage);
+            Type(On<wxSpinCtrl>(dialog, OtherPage, "ID_SPINCTRL1"), "5");
+            Type(On<wxSpinCtrl>(dialog, OtherPage, "ID_SPINCTRL2"), "40");
+            Type(On<wxSpinCtrl>(dialog, OtherPage, "ID_SPINCTRL3"), "12");
+            Press(dialog, wxID_OK);
+        });
+    };
+    RunMenu("Options", "Options...");
+    EXPECT_EQ(theData->GetAutosavePeriod(), 5 * 60 * 1000);
+    EXPECT_TRUE(MenuItem("Options", "Sound")->IsChecked());
+    EXPECT_TRUE(theData->IsSoundEnabled());
+    EXPECT_EQ(theData->GetIntSetting('f', "learn_size"), 40);
+    EXPECT_EQ(theData->GetIntSetting('f', "card_size"), 12);
+    EXPECT_EQ(steps, (std::vector<wxString>{"WordLearn::UpdateFont", "WordCard::UpdateFont"}));
+
+    // Cancel applies nothing.
+    steps.clear();
+    dialogs.runModal = [](wxDialog& dialog) {
+        return RunModal(dialog, [&dialog] {
+            Settle();
+            ClickOn(On<wxCheckBox>(dialog, SoundPage, "ID_CHECKBOX1"));
+            Press(dialog, wxID_CANCEL);
+        });
+    };
+    RunMenu("Options", "Options...");
+    EXPECT_TRUE(MenuItem("Options", "Sound")->IsChecked());
+    EXPECT_TRUE(steps.empty());
 }
