@@ -1,10 +1,14 @@
+#include "app/CommandDialogs.h"
 #include "app/MainFrame.h"
 #include "app/TarmeloApp.h"
 #include "data/CData.h"
+#include "tests/gui/FakeCommandDialogs.h"
+#include "tests/gui/SimulatedInput.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
@@ -235,5 +239,42 @@ TEST_F(LanguageSwitchTest, AStoredLanguageIsInstalledAtStartUp)
     EXPECT_TRUE(Frame()->Close());
     app.ProcessIdle();
     app.OnExit();
+    errors.CheckNoUnexpectedErrors();
+}
+
+TEST_F(LanguageSwitchTest, TheRebuiltWindowHoldsTheHotKey)
+{
+    TempHome home;
+    TestLog errors;
+    FakeCommandDialogs dialogs;
+    SetCommandDialogs(&dialogs);
+    {
+        CData settings;
+        settings.SetIntSetting('z', "key_code", WXK_F8, true);
+        settings.SetIntSetting('z', "modifiers", wxMOD_CONTROL, true);
+        settings.SetIntSetting('z', "fullscreen", 0, true);
+        settings.SetIntSetting('z', "right", 4, true);
+        settings.SetIntSetting('z', "bottom", 4, true);
+        settings.SetIntSetting('z', "format", 1, true);
+        ASSERT_TRUE(settings.SaveSettings(WindowPlacement()));
+    }
+    TarmeloApp& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    Choose(0);
+    EXPECT_TRUE(dialogs.messages.empty()); // the old window had given the key up
+
+    FocusForKeys(Frame());
+    wxUIActionSimulator().Char(WXK_F8, wxMOD_CONTROL);
+    wxArrayString shots;
+    EXPECT_TRUE(SettleUntil([&] {
+        shots.clear();
+        wxDir::GetAllFiles(home.AppFolder(), &shots, "*.png", wxDIR_FILES);
+        return shots.size() == 1;
+    }));
+
+    EXPECT_TRUE(Frame()->Close());
+    app.ProcessIdle();
+    app.OnExit();
+    SetCommandDialogs(nullptr);
     errors.CheckNoUnexpectedErrors();
 }
