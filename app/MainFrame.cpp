@@ -561,10 +561,14 @@ void MainFrame::OnOptions(wxCommandEvent&)
         return;
     theData->ApplyAutosave();
     m_soundItem->Check(dialog.IsSoundEnabled());
-    if (m_learnPage)
+    if (m_learnPage) {
+        Probe("WordLearn::UpdateFont");
         m_learnPage->UpdateFont();
-    if (m_cardsPage)
+    }
+    if (m_cardsPage) {
+        Probe("WordCard::UpdateFont");
         m_cardsPage->UpdateFont();
+    }
 }
 
 void MainFrame::LoadHints()
@@ -665,28 +669,6 @@ void MainFrame::OnDonate(wxCommandEvent&)
 void MainFrame::OnQuit(wxCommandEvent&)
 {
     Close(false);
-}
-
-void MainFrame::TakeScreenshot(wxCommandEvent&)
-{
-    // Screenshots are not taken yet.
-}
-
-void MainFrame::OnHotKey(wxCommandEvent&)
-{
-    if (IsClosed())
-        return;
-    wxCommandEvent none;
-    TakeScreenshot(none);
-}
-
-void MainFrame::BuildLanguageMenu()
-{
-    // Until catalogs are offered the menu keeps its one "English" entry.
-}
-
-void MainFrame::OnLanguage(wxCommandEvent&)
-{
 }
 
 void MainFrame::OnClose(wxCloseEvent& event)

@@ -1,6 +1,7 @@
 #include "app/WxCommandDialogs.h"
 
 #include <wx/choicdlg.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
@@ -10,6 +11,15 @@ bool WxCommandDialogs::ChooseFile(wxWindow* parent, const wxString& message, con
 {
     wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, filter,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = dialog.GetPath();
+    return true;
+}
+
+bool WxCommandDialogs::ChooseFolder(wxWindow* parent, const wxString& message, wxString& path)
+{
+    wxDirDialog dialog(parent, message, path);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = dialog.GetPath();

@@ -8,6 +8,7 @@ class WxCommandDialogs : public CommandDialogs
 public:
     bool ChooseFile(wxWindow* parent, const wxString& message, const wxString& filter,
                     wxString& path) override;
+    bool ChooseFolder(wxWindow* parent, const wxString& message, wxString& path) override;
     bool ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
                    const wxArrayString& names, int& selection) override;
     bool AskText(wxWindow* parent, const wxString& message, const wxString& caption,

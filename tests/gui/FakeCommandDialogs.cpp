@@ -24,6 +24,16 @@ bool FakeCommandDialogs::ChooseFile(wxWindow*, const wxString& message, const wx
     return true;
 }
 
+bool FakeCommandDialogs::ChooseFolder(wxWindow*, const wxString& message, wxString& path)
+{
+    foldersAsked.emplace_back(message, path);
+    const auto next = Next(folders);
+    if (!next)
+        return false;
+    path = *next;
+    return true;
+}
+
 bool FakeCommandDialogs::ChooseOne(wxWindow*, const wxString& message, const wxString& caption,
                                    const wxArrayString& names, int& selection)
 {

@@ -36,6 +36,7 @@ public:
 
     bool ChooseFile(wxWindow* parent, const wxString& message, const wxString& filter,
                     wxString& path) override;
+    bool ChooseFolder(wxWindow* parent, const wxString& message, wxString& path) override;
     bool ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
                    const wxArrayString& names, int& selection) override;
     bool AskText(wxWindow* parent, const wxString& message, const wxString& caption,
@@ -45,6 +46,7 @@ public:
 
     // nullopt answers Cancel.
     std::deque<std::optional<wxString>> files;
+    std::deque<std::optional<wxString>> folders;
     std::deque<std::optional<int>> choices;
     std::deque<std::optional<wxString>> texts;
     std::deque<int> modalResults;
@@ -52,6 +54,8 @@ public:
     std::function<int(wxDialog&)> runModal;
 
     std::vector<wxString> fileFilters;
+    // The message and starting folder of each folder dialog.
+    std::vector<std::pair<wxString, wxString>> foldersAsked;
     std::vector<Choice> choicesAsked;
     std::vector<Asked> textsAsked;
     std::vector<Message> messages;
