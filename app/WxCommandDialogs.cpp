@@ -16,6 +16,18 @@ bool WxCommandDialogs::ChooseFile(wxWindow* parent, const wxString& message, con
     return true;
 }
 
+bool WxCommandDialogs::ChooseSaveFile(wxWindow* parent, const wxString& message, const wxString& filter,
+                                      wxString& path, int& filterIndex)
+{
+    wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, filter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = dialog.GetPath();
+    filterIndex = dialog.GetFilterIndex();
+    return true;
+}
+
 bool WxCommandDialogs::ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
                                  const wxArrayString& names, int& selection)
 {
