@@ -20,7 +20,7 @@ bool WxCommandDialogs::ChooseSaveFile(wxWindow* parent, const wxString& message,
                                       wxString& path, int& filterIndex)
 {
     wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, filter,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = dialog.GetPath();
