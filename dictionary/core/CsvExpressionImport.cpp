@@ -10,7 +10,7 @@
 namespace {
 
 // Words of an expression are cut at these; runs of them count as one.
-const char* const kTokenDelimiters = " :;.,!?|\"()";
+const wchar_t* const kTokenDelimiters = L" :;.,!?|\"()";
 // A word with more expressions than this is full.
 const int kExpressionLimit = 14;
 
