@@ -26,6 +26,18 @@ bool WxCommandDialogs::ChooseFolder(wxWindow* parent, const wxString& message, w
     return true;
 }
 
+bool WxCommandDialogs::ChooseSaveFile(wxWindow* parent, const wxString& message, const wxString& filter,
+                                      wxString& path, int& filterIndex)
+{
+    wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, filter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = dialog.GetPath();
+    filterIndex = dialog.GetFilterIndex();
+    return true;
+}
+
 bool WxCommandDialogs::ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
                                  const wxArrayString& names, int& selection)
 {

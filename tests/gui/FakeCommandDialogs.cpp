@@ -17,6 +17,7 @@ std::optional<T> Next(std::deque<std::optional<T>>& queue)
 bool FakeCommandDialogs::ChooseFile(wxWindow*, const wxString& message, const wxString& filter, wxString& path)
 {
     fileFilters.push_back(filter);
+    fileMessages.push_back(message);
     const auto next = Next(files);
     if (!next)
         return false;
@@ -31,6 +32,19 @@ bool FakeCommandDialogs::ChooseFolder(wxWindow*, const wxString& message, wxStri
     if (!next)
         return false;
     path = *next;
+    return true;
+}
+
+bool FakeCommandDialogs::ChooseSaveFile(wxWindow*, const wxString& message, const wxString& filter, wxString& path,
+                                        int& filterIndex)
+{
+    saveFilters.push_back(filter);
+    saveMessages.push_back(message);
+    const auto next = Next(saveFiles);
+    if (!next)
+        return false;
+    path = next->first;
+    filterIndex = next->second;
     return true;
 }
 
