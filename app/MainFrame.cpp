@@ -686,7 +686,6 @@ void MainFrame::OnClose(wxCloseEvent& event)
     m_closed = true;
     if (m_learnPage)
         m_learnPage->StopAuto();
-    ReleaseHotKey();
 
     if (theData) {
         WindowPlacement placement;
@@ -699,11 +698,19 @@ void MainFrame::OnClose(wxCloseEvent& event)
         // Each writer shows its own error box on failure, while the window is still up.
         theData->SaveSettings(placement);
         if (!saving) {
-            theData->SaveCourse();
+            // After a failed save the learner may keep the window and everything in memory.
+            if (!theData->SaveCourse() && event.CanVeto() &&
+                Dialogs().ShowMessage(this, _("The course could not be saved. Close anyway and lose the changes?"),
+                                      _("Question"), wxYES_NO | wxICON_QUESTION) != wxYES) {
+                m_closed = false;
+                event.Veto();
+                return;
+            }
             delete theData;
             theData = nullptr;
         }
         // Otherwise the save under way writes the course and still uses it.
     }
+    ReleaseHotKey();
     Destroy();
 }

@@ -73,7 +73,11 @@ bool FakeCommandDialogs::AskText(wxWindow* parent, const wxString& message, cons
 int FakeCommandDialogs::ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style)
 {
     messages.push_back({parent, text, caption, style});
-    return wxOK;
+    if (messageAnswers.empty())
+        return wxOK;
+    const int answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
 }
 
 int FakeCommandDialogs::ShowModal(wxDialog& dialog)

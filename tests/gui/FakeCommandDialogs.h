@@ -55,6 +55,8 @@ public:
     std::deque<std::optional<int>> choices;
     std::deque<std::optional<wxString>> texts;
     std::deque<int> modalResults;
+    // The buttons that message boxes answer with, in turn; wxOK once none is left.
+    std::deque<int> messageAnswers;
     // When set, runs every modal dialog for real instead of modalResults.
     std::function<int(wxDialog&)> runModal;
 
