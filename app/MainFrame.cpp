@@ -73,12 +73,6 @@ const wxWindowID ID_DICTIONARY_PAGE = wxNewId();
 
 const wxString CourseExtension = ".tml";
 
-MainFrame::ActivationProbe& ActivationProbeInstance()
-{
-    static MainFrame::ActivationProbe probe;
-    return probe;
-}
-
 // The typed text as a plain course name: trimmed, cut after the last folder
 // separator of either kind; empty when no usable name remains.
 wxString PlainCourseName(wxString typed)
@@ -106,7 +100,10 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     const int sizerFlags = wxALL | wxEXPAND;
 
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
-    m_notebook = new wxAuiNotebook(this, ID_AUINOTEBOOK1, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    // The scroll buttons appear when the tabs are wider than the window, so
+    // that every page can be reached at the first window's 600 pixels.
+    m_notebook = new wxAuiNotebook(this, ID_AUINOTEBOOK1, wxDefaultPosition, wxDefaultSize,
+                                   wxBORDER_NONE | wxAUI_NB_SCROLL_BUTTONS);
     m_notebook->SetName("ID_AUINOTEBOOK1");
     m_mainSizer->Add(m_notebook, 1, sizerFlags, 0);
 
@@ -299,75 +296,65 @@ bool MainFrame::IsClosed() const
     return m_closed || !theData;
 }
 
-void MainFrame::SetActivationProbe(ActivationProbe probe)
-{
-    ActivationProbeInstance() = std::move(probe);
-}
-
-void MainFrame::Probe(const wxString& step) const
-{
-    if (const ActivationProbe& probe = ActivationProbeInstance())
-        probe(step);
-}
-
 void MainFrame::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    // The tab control's click reaches this handler on its way to the
+    // notebook, which switches pages only when it is passed on; the notebook
+    // then sends its own notification. A notebook inside a page sends its
+    // notifications up here too.
+    event.Skip();
+    if (event.GetEventObject() != m_notebook)
+        return;
+    ActivatePage(event.GetSelection());
+}
+
+void MainFrame::ActivatePage(int index)
 {
     if (IsClosed())
         return;
-    if (m_learnPage) {
-        Probe("WordLearn::StopAuto");
+    if (m_learnPage)
         m_learnPage->StopAuto();
-    }
 
     bool practice = false;
-    switch (event.GetSelection()) {
+    switch (index) {
     case 0:
-        Probe("WordProgress::UpdateStats");
         if (m_progressPage)
             m_progressPage->UpdateStats();
         break;
     case 1:
-        Probe("WordLearn::Start");
         if (m_learnPage)
             m_learnPage->Start();
         practice = true;
         break;
     case 2:
-        Probe("WordCard::Start");
         if (m_cardsPage)
             m_cardsPage->Start();
         practice = true;
         break;
     case 3:
-        Probe("WordList::Start 0");
         if (m_forNatPage)
             m_forNatPage->Start(0);
         practice = true;
         break;
     case 4:
-        Probe("WordList::Start 1");
         if (m_natForPage)
             m_natForPage->Start(1);
         practice = true;
         break;
     case 5:
-        Probe("WordSpell::Start");
         if (m_spellingPage)
             m_spellingPage->Start();
         practice = true;
         break;
     case 6:
-        Probe("WordGame::Start");
         if (m_gamesPage)
             m_gamesPage->Start();
         break;
     case 7:
-        Probe("WordGroup::Reload");
         if (m_groupsPage)
             m_groupsPage->Reload();
         break;
     case 8:
-        Probe("WordEdit::Reload");
         if (m_dictionaryPage)
             m_dictionaryPage->Reload();
         break;
@@ -377,16 +364,12 @@ void MainFrame::OnPageChanged(wxAuiNotebookEvent& event)
     // A page's activation may end in a dialog during which the window closes.
     if (IsClosed())
         return;
-    if (practice) {
-        Probe("CData::ResumeTime");
+    if (practice)
         theData->ResumeTime();
-    } else {
-        Probe("CData::PauseTime");
+    else
         theData->PauseTime();
-    }
 
     if (m_showHintsItem && m_showHintsItem->IsChecked()) {
-        Probe("ShowNextHint");
         wxCommandEvent none;
         ShowNextHint(none);
     }
@@ -396,10 +379,7 @@ void MainFrame::RefreshCurrentPage()
 {
     if (IsClosed())
         return;
-    wxAuiNotebookEvent event(wxEVT_NULL, 0);
-    event.SetSelection(m_notebook->GetSelection());
-    event.SetOldSelection(-1);
-    OnPageChanged(event);
+    ActivatePage(m_notebook->GetSelection());
     UpdateStatusCourse();
 }
 

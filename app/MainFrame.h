@@ -6,7 +6,6 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
-#include <functional>
 
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
@@ -37,7 +36,7 @@ public:
     // Gives up the screenshot hot key before the window goes.
     void ReleaseHotKey();
 
-    // Activates the page whose index the event carries.
+    // Activates the page whose index the notebook's own notification carries.
     void OnPageChanged(wxAuiNotebookEvent& event);
     // Repeats the activation of the current page and shows the course name.
     void RefreshCurrentPage();
@@ -91,15 +90,11 @@ public:
     // The hints in rotation order; the one on screen is the last.
     const wxArrayString& GetHints() const { return m_hints; }
 
-    // Reports each step of every main window's page activations by name, from
-    // construction on (for tests); an empty probe reports nothing.
-    using ActivationProbe = std::function<void(const wxString& step)>;
-    static void SetActivationProbe(ActivationProbe probe);
-
     // The identifier of the "Screenshot" entry, under which the hot key runs.
     static int ScreenshotId();
 
 private:
+    void ActivatePage(int index);
     void BuildMenus();
     void PlaceWindow();
     void RegisterScreenshotHotKey();
@@ -109,7 +104,6 @@ private:
     // save failed and the command must stop.
     bool SaveBeforeSwitch();
     bool IsClosed() const;
-    void Probe(const wxString& step) const;
 
     wxBoxSizer* m_hintSizer = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;

@@ -141,7 +141,7 @@ bool AskYesNo(wxWindow* parent, const wxString& text)
 } // namespace
 
 WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL)
 {
     const wxPoint pos = wxDefaultPosition;
     const wxSize size = wxDefaultSize;
@@ -265,8 +265,8 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
     grid->Add(expressionButtons, 0, wxEXPAND, 0);
 
     SetSizer(grid);
-    grid->Fit(this);
-    grid->SetSizeHints(this);
+    SetScrollRate(10, 10);
+    FitInside();
 
     Connect(ID_TEXTCTRL1, wxEVT_TEXT, wxCommandEventHandler(WordEdit::SearchWord));
     Connect(ID_CHOICE1, wxEVT_CHOICE, wxCommandEventHandler(WordEdit::OnFilterSelected));

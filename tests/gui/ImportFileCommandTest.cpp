@@ -1,6 +1,5 @@
 #include "tests/gui/MainFrameFixture.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -14,21 +13,23 @@ protected:
         theData->AddWord("old", id);
         theData->SetWordGroup(id, "X", true);
         theData->SetActiveGroups("X;");
+        WriteManyHints();
         Build();
     }
 
     void RunImport(std::optional<wxString> file)
     {
         dialogs.files.push_back(std::move(file));
-        steps.clear();
+        m_hint = HintText();
         wxCommandEvent event;
         frame->ImportFile(event);
     }
 
-    bool Refreshed() const
-    {
-        return std::find(steps.begin(), steps.end(), "WordProgress::UpdateStats") != steps.end();
-    }
+    // The page shown (Progress) was activated again: it shows the next hint.
+    bool Refreshed() const { return HintText() != m_hint; }
+
+private:
+    wxString m_hint;
 };
 
 } // namespace

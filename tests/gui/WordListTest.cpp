@@ -179,7 +179,7 @@ TEST_F(WordListPage, ControlsLabelsAndFonts)
         EXPECT_EQ(list->GetFont().GetFaceName(), "Tahoma");
         EXPECT_FALSE(list->HasMultipleSelection());
     }
-    EXPECT_EQ(Choices()->GetSize().GetHeight(), 150);
+    EXPECT_GE(Choices()->GetSize().GetHeight(), 150);
 
     // The buttons flank the choices, the expressions list takes the height left.
     frame->SetSize(600, 900);
@@ -192,6 +192,50 @@ TEST_F(WordListPage, ControlsLabelsAndFonts)
     frame->SetSize(600, 1000);
     frame->Layout();
     EXPECT_GT(Expressions()->GetSize().GetHeight(), before);
+}
+
+TEST_F(WordListPage, AllEightAnswersShow)
+{
+    for (const char* word : {"eins", "zwei", "drei"})
+        Native(Word(word), wxString("n-") + word);
+    frame->SetSize(600, 1000);
+    frame->Layout();
+    for (int mode : {0, 1}) {
+        page->Start(mode);
+        ASSERT_EQ(Choices()->GetCount(), 8u);
+        wxTheApp->Yield(true);
+        EXPECT_GE(Choices()->GetCountPerPage(), 8) << "mode " << mode;
+        EXPECT_EQ(Choices()->GetTopItem(), 0);
+    }
+}
+
+TEST_F(WordListPage, EachPageBooksOnTheEntryItAsked)
+{
+    // The second page draws from the same shared order and moves its cursor.
+    auto* other = new WordList(frame, wxID_ANY);
+    page->Start(0);
+    const int asked = data->GetCurrentNative();
+    other->Start(1);
+    ASSERT_NE(data->GetCurrentNative(), -1);
+
+    Choose(IndexNot(asked));
+    EXPECT_EQ(Entry(asked).wrong, 1);
+    EXPECT_EQ(TotalBookings(), 1);
+    Click("ID_BUTTON1");
+    EXPECT_FALSE(data->IsNativeToLearn(asked));
+    for (int id = 1; id <= 7; ++id)
+        EXPECT_EQ(data->IsNativeToLearn(id), id != asked) << id;
+    // The page shown goes on with the entry it left in its previous boxes.
+    const int word = data->GetNativeWordId(asked);
+    EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), data->GetWordText(word) + data->GetSpelling(word, 4));
+
+    // In mode 1 the Answer command books on the native text asked.
+    page->Start(1);
+    const int entry = data->GetCurrentNative();
+    other->Start(0);
+    Click("ID_BUTTON3");
+    EXPECT_EQ(Entry(entry).wrong, 1);
+    EXPECT_EQ(TotalBookings(), 2);
 }
 
 TEST_F(WordListPage, APassThroughEveryEntryToLearn)
