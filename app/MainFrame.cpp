@@ -392,6 +392,9 @@ void MainFrame::UpdateStatusCourse()
 
 void MainFrame::CourseChanged()
 {
+    // What an import reported belongs to the course it went into.
+    if (!IsClosed())
+        m_statusBar->SetStatusText(wxEmptyString, 0);
     RefreshCurrentPage();
     // The check follows the course now current, which has its own setting.
     if (!IsClosed())

@@ -59,12 +59,6 @@ public:
     void ExportCsv(wxCommandEvent& event);
     void ImportStarDict(const wxString& indexPath);
     void ImportCsvDictionary(const wxString& path);
-    void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool& spellingPending,
-                          const wxArrayString& ignoreList, const wxArrayString& lineStartList,
-                          bool& headwordMatched, bool ignoreExpressions, bool changeIfSimilar,
-                          const wxString& ignoreTill);
-    void RemoveBracketed(wxString& text, const wxChar* open, const wxChar* close);
-    wxString RemoveWords(const wxString& text, const wxArrayString& list);
 
     // Hints and the small commands
     void LoadHints();
