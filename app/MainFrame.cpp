@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandDialogs.h"
+#include "app/HintsFile.h"
 #include "app/DlgOptions.h"
 #include "app/ProductInfo.h"
 #include "app/wxHotKeyTextCtrl.h"
@@ -545,8 +546,8 @@ void MainFrame::OnOptions(wxCommandEvent&)
 
 void MainFrame::LoadHints()
 {
-    const wxString hintsFile = "hints.txt";
-    if (wxFileExists(hintsFile)) {
+    const wxString hintsFile = HintsFile::Find();
+    if (!hintsFile.empty()) {
         wxTextFile file;
         if (file.Open(hintsFile, wxConvAuto())) {
             for (size_t i = 0; i < file.GetLineCount(); ++i)
