@@ -72,21 +72,6 @@ const wxWindowID ID_GAMES_PAGE = wxNewId();
 const wxWindowID ID_GROUPS_PAGE = wxNewId();
 const wxWindowID ID_DICTIONARY_PAGE = wxNewId();
 
-const wxString CourseExtension = ".tml";
-
-// The typed text as a plain course name: trimmed, cut after the last folder
-// separator of either kind; empty when no usable name remains.
-wxString PlainCourseName(wxString typed)
-{
-    typed.Trim(true).Trim(false);
-    const size_t cut = typed.find_last_of("/\\");
-    if (cut != wxString::npos)
-        typed = typed.substr(cut + 1).Trim(true).Trim(false);
-    if (typed == "." || typed == "..")
-        return wxString();
-    return typed;
-}
-
 } // namespace
 
 int MainFrame::ScreenshotId()
@@ -459,20 +444,15 @@ void MainFrame::NewCourse(bool copy)
     wxString typed;
     if (!Dialogs().AskText(this, _("Please enter a new course name"), _("Course name"), wxEmptyString, typed))
         return;
-    wxString name = PlainCourseName(typed);
-    if (name.EndsWith(CourseExtension)) {
-        name.RemoveLast(CourseExtension.length());
-        name.Trim(true);
-    }
-    // Removing the extension can leave "." or "..".
-    if (!IsPlainCourseName(name) || IsClosed())
+    const wxString name = NewCourseName(typed);
+    if (name.empty() || IsClosed())
         return;
     // Without a course folder (its box has been shown) there is nothing to clash with.
     // The current course's name is taken even before its file exists: the save
     // below would write that file, and the new course would later replace it.
     const wxString folder = theData->GetDictFolder();
     if (name == theData->GetSetting('d', "file") ||
-        (!folder.empty() && wxFileExists(folder + name + CourseExtension))) {
+        (!folder.empty() && wxFileExists(CoursePath(folder, name)))) {
         Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
         return;
     }
@@ -502,7 +482,7 @@ void MainFrame::RenameCourse(wxCommandEvent&)
     if (name.empty() || name == old || IsClosed())
         return;
     const wxString folder = theData->GetDictFolder();
-    if (!folder.empty() && wxFileExists(folder + name + CourseExtension)) {
+    if (!folder.empty() && wxFileExists(CoursePath(folder, name))) {
         Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
         return;
     }
@@ -514,8 +494,8 @@ void MainFrame::RenameCourse(wxCommandEvent&)
         CourseChanged();
         return;
     }
-    const wxString oldFile = folder + old + CourseExtension;
-    if (!folder.empty() && wxFileExists(folder + name + CourseExtension) && wxFileExists(oldFile))
+    const wxString oldFile = CoursePath(folder, old);
+    if (!folder.empty() && wxFileExists(CoursePath(folder, name)) && wxFileExists(oldFile))
         wxRemoveFile(oldFile);
     CourseChanged();
 }
