@@ -94,5 +94,5 @@ bool AtomicFileWriter::Write(const wxString& path, const Content& content)
 
 void AtomicFileWriter::ReportFailure(const wxString& path)
 {
-    Ui().ShowError(_("Can not save file") + " (" + path + ")");
+    Ui().ShowError(WithPath(_("Can not save file"), path));
 }

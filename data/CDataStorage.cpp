@@ -79,13 +79,13 @@ bool CData::ImportCourse(const wxString& path)
     if (path.empty())
         return false;
     if (!wxFileExists(path)) {
-        Ui().ShowError(_("Import file does not exist") + " (" + path + ")");
+        Ui().ShowError(WithPath(_("Import file does not exist"), path));
         return false;
     }
     wxString folder, name, extension;
     wxFileName::SplitPath(path, &folder, &name, &extension);
     if (extension != "tml") {
-        Ui().ShowError(_("Incorrect import file extension") + " (" + path + ")");
+        Ui().ShowError(WithPath(_("Incorrect import file extension"), path));
         return false;
     }
     const wxString dict = GetDictFolder();
@@ -308,7 +308,7 @@ bool CData::KeepUnreadCourseFile()
         return false;
     }
     m_unreadCourseFile.clear();
-    Ui().ShowWarning(_("Course file could not be read to its end, a copy is kept") + " (" + backup + ")");
+    Ui().ShowWarning(WithPath(_("Course file could not be read to its end, a copy is kept"), backup));
     return true;
 }
 
