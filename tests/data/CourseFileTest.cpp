@@ -351,6 +351,7 @@ TEST_F(CourseFile, DamagedFilesAreKeptBeforeTheFirstSave)
     std::string badChecksum = MakeZip(goodContent, "data.txt", true);
     badChecksum[badChecksum.find("word200")] = 'W';
 
+    // A damaged file gives at most the words before the damage, in order.
     struct Case
     {
         const char* name;
@@ -360,8 +361,8 @@ TEST_F(CourseFile, DamagedFilesAreKeptBeforeTheFirstSave)
     const std::vector<Case> cases = {
         {"not a ZIP archive", "this is no archive", 0},
         {"empty ZIP archive", MakeEmptyZip(), 0},
-        {"cut in half", good.substr(0, good.size() / 2), 400},
-        {"stored entry cut in half", MakeZip(goodContent, "data.txt", true).substr(0, goodContent.size() / 2), 400},
+        {"cut in half", good.substr(0, good.size() / 2), 399},
+        {"stored entry cut in half", MakeZip(goodContent, "data.txt", true).substr(0, goodContent.size() / 2), 200},
         {"bad checksum", badChecksum, 400},
         {"bytes after the last line", MakeZip("O\nFa\nFb"), 1},
     };
@@ -376,6 +377,11 @@ TEST_F(CourseFile, DamagedFilesAreKeptBeforeTheFirstSave)
         while (!data->GetWordText(static_cast<int>(words) + 1).empty())
             ++words;
         EXPECT_LE(words, c.maxWords) << c.name;
+        EXPECT_EQ(data->GetWordOrder().size(), words) << c.name;
+        if (c.maxWords == 399 || c.maxWords == 200) {
+            for (size_t i = 0; i < words; ++i)
+                EXPECT_EQ(data->GetWordText(int(i) + 1), "word" + std::to_string(i)) << c.name;
+        }
         EXPECT_TRUE(ui.messages.empty()) << c.name;
 
         ASSERT_TRUE(data->SaveCourse()) << c.name;

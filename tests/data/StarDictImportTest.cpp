@@ -154,6 +154,10 @@ TEST_F(StarDictImportTest, HeadwordOptions)
     data->Clear();
     EXPECT_EQ(Import({{"BAUM (y) X", "TREE"}, {"(only)", "gone"}}, apply), 2);
     EXPECT_EQ(Course(), "baum[]: tree;\n"); // the bracketed headword adds nothing but is counted
+
+    data->Clear();
+    EXPECT_EQ(Import({{"\xC4\x8Clov\xC4\x9Bk", "\xC4\x8C\xC3\x81P"}}, apply), 1);
+    EXPECT_EQ(Course(), wxString::FromUTF8("\xC4\x8Dlov\xC4\x9Bk[]: \xC4\x8D\xC3\xA1p;\n"));
 }
 
 TEST_F(StarDictImportTest, BracketsSpanLinesInTheirOrder)
