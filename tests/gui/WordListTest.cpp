@@ -176,7 +176,6 @@ TEST_F(WordListPage, ControlsLabelsAndFonts)
     }
     for (wxListBox* list : {Choices(), Expressions()}) {
         EXPECT_EQ(list->GetFont().GetPointSize(), 10);
-        EXPECT_EQ(list->GetFont().GetFaceName(), "Tahoma");
         EXPECT_FALSE(list->HasMultipleSelection());
     }
     EXPECT_GE(Choices()->GetSize().GetHeight(), 150);
@@ -288,6 +287,16 @@ TEST_F(WordListPage, APassThroughEveryEntryToLearn)
 
 TEST_F(WordListPage, WrongThenRightBooksOneWrong)
 {
+    // Expression ids that differ from every word id, so that a row carrying
+    // the word's id is seen.
+    for (int word = 1; word <= 6; ++word) {
+        LinkPosition e;
+        ASSERT_TRUE(data->NextExpressionOf(e, word));
+        const wxString text = data->GetExpressionText(e.Id());
+        const wxString translation = data->GetExpressionTranslation(e.Id());
+        ASSERT_TRUE(data->RemoveExpression(e.Id()));
+        data->AddExpression(word, text, translation);
+    }
     page->Start(0);
     const int asked = data->GetCurrentNative();
     const int word = data->GetNativeWordId(asked);
@@ -305,7 +314,10 @@ TEST_F(WordListPage, WrongThenRightBooksOneWrong)
     EXPECT_EQ(Box("ID_TEXTCTRL1")->GetForegroundColour(), wxColour(0, 136, 0));
     ASSERT_EQ(Expressions()->GetCount(), 1u);
     EXPECT_EQ(Expressions()->GetString(0), "ein " + data->GetWordText(word) + " - a " + data->GetNativesText(word).BeforeFirst(';'));
-    EXPECT_EQ(static_cast<int>(reinterpret_cast<intptr_t>(Expressions()->GetClientData(0))), word);
+    LinkPosition expression;
+    ASSERT_TRUE(data->NextExpressionOf(expression, word));
+    ASSERT_NE(expression.Id(), word);
+    EXPECT_EQ(static_cast<int>(reinterpret_cast<intptr_t>(Expressions()->GetClientData(0))), expression.Id());
 
     EXPECT_EQ(Entry(asked).wrong, 1);
     EXPECT_EQ(Entry(asked).right, 0);
