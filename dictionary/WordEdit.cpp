@@ -98,7 +98,10 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
     m_filter = new wxChoice(this, ID_CHOICE1, pos, wxSize(110, -1), 4, filters, 0, none, "ID_CHOICE1");
     m_filter->SetSelection(0);
     m_words = new wxListBox(this, ID_LISTBOX1, pos, size, 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX1");
-    m_words->SetMinSize(wxSize(100, -1));
+    // A height of its own: the best size of a list measures every row, and
+    // the scrolled page asks for it at every layout, which takes seconds
+    // with a large course.
+    m_words->SetMinSize(wxSize(100, m_words->GetBestSize().y));
     m_wordInUse = new wxCheckBox(this, ID_CHECKBOX1, _("In Use (unknown word)"), pos, size, 0, none, "ID_CHECKBOX1");
     m_wordInUse->SetValue(false);
     auto* spellingLabel = label(ID_STATICTEXT2, _("Spelling"), "ID_STATICTEXT2");
