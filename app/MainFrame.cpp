@@ -1,12 +1,11 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandDialogs.h"
+#include "app/HintsFile.h"
 #include "app/DlgOptions.h"
 #include "app/ProductInfo.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
-#include "data/CourseName.h"
-#include "dictionary/DlgGroup.h"
 #include "dictionary/WordEdit.h"
 #include "dictionary/WordGroup.h"
 #include "games/WordGame.h"
@@ -20,7 +19,6 @@
 #include <wx/button.h>
 #include <wx/convauto.h>
 #include <wx/display.h>
-#include <wx/filefn.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -71,27 +69,6 @@ const wxWindowID ID_GAMES_PAGE = wxNewId();
 const wxWindowID ID_GROUPS_PAGE = wxNewId();
 const wxWindowID ID_DICTIONARY_PAGE = wxNewId();
 
-const wxString CourseExtension = ".tml";
-
-MainFrame::ActivationProbe& ActivationProbeInstance()
-{
-    static MainFrame::ActivationProbe probe;
-    return probe;
-}
-
-// The typed text as a plain course name: trimmed, cut after the last folder
-// separator of either kind; empty when no usable name remains.
-wxString PlainCourseName(wxString typed)
-{
-    typed.Trim(true).Trim(false);
-    const size_t cut = typed.find_last_of("/\\");
-    if (cut != wxString::npos)
-        typed = typed.substr(cut + 1).Trim(true).Trim(false);
-    if (typed == "." || typed == "..")
-        return wxString();
-    return typed;
-}
-
 } // namespace
 
 int MainFrame::ScreenshotId()
@@ -106,7 +83,10 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     const int sizerFlags = wxALL | wxEXPAND;
 
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
-    m_notebook = new wxAuiNotebook(this, ID_AUINOTEBOOK1, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    // The scroll buttons appear when the tabs are wider than the window, so
+    // that every page can be reached at the first window's 600 pixels.
+    m_notebook = new wxAuiNotebook(this, ID_AUINOTEBOOK1, wxDefaultPosition, wxDefaultSize,
+                                   wxBORDER_NONE | wxAUI_NB_SCROLL_BUTTONS);
     m_notebook->SetName("ID_AUINOTEBOOK1");
     m_mainSizer->Add(m_notebook, 1, sizerFlags, 0);
 
@@ -299,81 +279,65 @@ bool MainFrame::IsClosed() const
     return m_closed || !theData;
 }
 
-void MainFrame::SetActivationProbe(ActivationProbe probe)
-{
-    ActivationProbeInstance() = std::move(probe);
-}
-
-void MainFrame::Probe(const wxString& step) const
-{
-    if (const ActivationProbe& probe = ActivationProbeInstance())
-        probe(step);
-}
-
 void MainFrame::OnPageChanged(wxAuiNotebookEvent& event)
 {
-    // Only the notebook's own notification: its tab control's must go on to
-    // it, and an inner notebook's index is not one of these pages.
-    if (event.GetEventObject() != m_notebook) {
-        event.Skip();
+    // The tab control's click reaches this handler on its way to the
+    // notebook, which switches pages only when it is passed on; the notebook
+    // then sends its own notification. A notebook inside a page sends its
+    // notifications up here too.
+    event.Skip();
+    if (event.GetEventObject() != m_notebook)
         return;
-    }
+    ActivatePage(event.GetSelection());
+}
+
+void MainFrame::ActivatePage(int index)
+{
     if (IsClosed())
         return;
-    if (m_learnPage) {
-        Probe("WordLearn::StopAuto");
+    if (m_learnPage)
         m_learnPage->StopAuto();
-    }
 
     bool practice = false;
-    switch (event.GetSelection()) {
+    switch (index) {
     case 0:
-        Probe("WordProgress::UpdateStats");
         if (m_progressPage)
             m_progressPage->UpdateStats();
         break;
     case 1:
-        Probe("WordLearn::Start");
         if (m_learnPage)
             m_learnPage->Start();
         practice = true;
         break;
     case 2:
-        Probe("WordCard::Start");
         if (m_cardsPage)
             m_cardsPage->Start();
         practice = true;
         break;
     case 3:
-        Probe("WordList::Start 0");
         if (m_forNatPage)
             m_forNatPage->Start(0);
         practice = true;
         break;
     case 4:
-        Probe("WordList::Start 1");
         if (m_natForPage)
             m_natForPage->Start(1);
         practice = true;
         break;
     case 5:
-        Probe("WordSpell::Start");
         if (m_spellingPage)
             m_spellingPage->Start();
         practice = true;
         break;
     case 6:
-        Probe("WordGame::Start");
         if (m_gamesPage)
             m_gamesPage->Start();
         break;
     case 7:
-        Probe("WordGroup::Reload");
         if (m_groupsPage)
             m_groupsPage->Reload();
         break;
     case 8:
-        Probe("WordEdit::Reload");
         if (m_dictionaryPage)
             m_dictionaryPage->Reload();
         break;
@@ -383,16 +347,12 @@ void MainFrame::OnPageChanged(wxAuiNotebookEvent& event)
     // A page's activation may end in a dialog during which the window closes.
     if (IsClosed())
         return;
-    if (practice) {
-        Probe("CData::ResumeTime");
+    if (practice)
         theData->ResumeTime();
-    } else {
-        Probe("CData::PauseTime");
+    else
         theData->PauseTime();
-    }
 
     if (m_showHintsItem && m_showHintsItem->IsChecked()) {
-        Probe("ShowNextHint");
         wxCommandEvent none;
         ShowNextHint(none);
     }
@@ -402,11 +362,7 @@ void MainFrame::RefreshCurrentPage()
 {
     if (IsClosed())
         return;
-    wxAuiNotebookEvent event(wxEVT_NULL, 0);
-    event.SetEventObject(m_notebook);
-    event.SetSelection(m_notebook->GetSelection());
-    event.SetOldSelection(-1);
-    OnPageChanged(event);
+    ActivatePage(m_notebook->GetSelection());
     UpdateStatusCourse();
 }
 
@@ -415,141 +371,6 @@ void MainFrame::UpdateStatusCourse()
     if (IsClosed())
         return;
     m_statusBar->SetStatusText(theData->GetSetting('d', "file"), 1);
-}
-
-void MainFrame::CourseChanged()
-{
-    RefreshCurrentPage();
-    // The check follows the course now current, which has its own setting.
-    if (!IsClosed())
-        m_soundItem->Check(theData->IsSoundEnabled());
-}
-
-bool MainFrame::SaveBeforeSwitch()
-{
-    // A failed save has shown its own error box.
-    return !IsClosed() && theData->SaveCourse();
-}
-
-void MainFrame::OpenCourseFile(wxCommandEvent&)
-{
-    if (IsClosed())
-        return;
-    wxString path;
-    if (!Dialogs().ChooseFile(this, _("Choose a dictionary file"), "Dictionary|*.tml", path))
-        return;
-    if (!SaveBeforeSwitch())
-        return;
-    if (!theData->ImportCourse(path))
-        return;
-    theData->LoadCourse();
-    CourseChanged();
-}
-
-void MainFrame::OpenCourse(wxCommandEvent&)
-{
-    if (IsClosed())
-        return;
-    wxArrayString names;
-    int selection = theData->ListCourses(names);
-    if (!Dialogs().ChooseOne(this, _("Please select course"), _("Courses"), names, selection))
-        return;
-    if (IsClosed() || selection < 0 || selection >= static_cast<int>(names.size()))
-        return;
-    const wxString chosen = names[selection];
-    // Choosing the current course reloads its last saved state on purpose.
-    if (chosen != theData->GetSetting('d', "file") && !SaveBeforeSwitch())
-        return;
-    theData->SetSetting('d', "file", chosen, true);
-    theData->LoadCourse();
-    CourseChanged();
-}
-
-void MainFrame::OnNewCourse(wxCommandEvent&)
-{
-    NewCourse(false);
-}
-
-void MainFrame::OnCopyCourse(wxCommandEvent&)
-{
-    NewCourse(true);
-}
-
-void MainFrame::NewCourse(bool copy)
-{
-    if (IsClosed())
-        return;
-    wxString typed;
-    if (!Dialogs().AskText(this, _("Please enter a new course name"), _("Course name"), wxEmptyString, typed))
-        return;
-    wxString name = PlainCourseName(typed);
-    if (name.EndsWith(CourseExtension)) {
-        name.RemoveLast(CourseExtension.length());
-        name.Trim(true);
-    }
-    // Removing the extension can leave "." or "..".
-    if (!IsPlainCourseName(name) || IsClosed())
-        return;
-    // Without a course folder (its box has been shown) there is nothing to clash with.
-    // The current course's name is taken even before its file exists: the save
-    // below would write that file, and the new course would later replace it.
-    const wxString folder = theData->GetDictFolder();
-    if (name == theData->GetSetting('d', "file") ||
-        (!folder.empty() && wxFileExists(folder + name + CourseExtension))) {
-        Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
-        return;
-    }
-    if (!SaveBeforeSwitch())
-        return;
-
-    if (copy)
-        theData->MarkAllToLearn();
-    else
-        theData->Clear();
-    theData->ResetCourseSettings();
-    theData->SetSetting('d', "file", name, true);
-    CourseChanged();
-}
-
-void MainFrame::RenameCourse(wxCommandEvent&)
-{
-    if (IsClosed())
-        return;
-    const wxString old = theData->GetSetting('d', "file");
-    if (old.empty())
-        return;
-    wxString typed;
-    if (!Dialogs().AskText(this, _("Please enter a new course name"), _("Course name"), old, typed))
-        return;
-    const wxString name = PlainCourseName(typed);
-    if (name.empty() || name == old || IsClosed())
-        return;
-    const wxString folder = theData->GetDictFolder();
-    if (!folder.empty() && wxFileExists(folder + name + CourseExtension)) {
-        Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
-        return;
-    }
-
-    theData->SetSetting('d', "file", name, true);
-    if (!theData->SaveCourse()) {
-        // The course keeps its old name and file; the save has shown why.
-        theData->SetSetting('d', "file", old, true);
-        CourseChanged();
-        return;
-    }
-    const wxString oldFile = folder + old + CourseExtension;
-    if (!folder.empty() && wxFileExists(folder + name + CourseExtension) && wxFileExists(oldFile))
-        wxRemoveFile(oldFile);
-    CourseChanged();
-}
-
-void MainFrame::OnActiveGroups(wxCommandEvent&)
-{
-    if (IsClosed())
-        return;
-    DlgGroup dialog(this, wxID_ANY);
-    if (Dialogs().ShowModal(dialog) == wxID_OK)
-        RefreshCurrentPage();
 }
 
 void MainFrame::OnOptions(wxCommandEvent&)
@@ -561,20 +382,16 @@ void MainFrame::OnOptions(wxCommandEvent&)
         return;
     theData->ApplyAutosave();
     m_soundItem->Check(dialog.IsSoundEnabled());
-    if (m_learnPage) {
-        Probe("WordLearn::UpdateFont");
+    if (m_learnPage)
         m_learnPage->UpdateFont();
-    }
-    if (m_cardsPage) {
-        Probe("WordCard::UpdateFont");
+    if (m_cardsPage)
         m_cardsPage->UpdateFont();
-    }
 }
 
 void MainFrame::LoadHints()
 {
-    const wxString hintsFile = "hints.txt";
-    if (wxFileExists(hintsFile)) {
+    const wxString hintsFile = HintsFile::Find();
+    if (!hintsFile.empty()) {
         wxTextFile file;
         if (file.Open(hintsFile, wxConvAuto())) {
             for (size_t i = 0; i < file.GetLineCount(); ++i)

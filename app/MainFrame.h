@@ -6,7 +6,6 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
-#include <functional>
 
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
@@ -37,7 +36,7 @@ public:
     // Gives up the screenshot hot key before the window goes.
     void ReleaseHotKey();
 
-    // Activates the page whose index the event carries.
+    // Activates the page whose index the notebook's own notification carries.
     void OnPageChanged(wxAuiNotebookEvent& event);
     // Repeats the activation of the current page and shows the course name.
     void RefreshCurrentPage();
@@ -60,12 +59,6 @@ public:
     void ExportCsv(wxCommandEvent& event);
     void ImportStarDict(const wxString& indexPath);
     void ImportCsvDictionary(const wxString& path);
-    void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool& spellingPending,
-                          const wxArrayString& ignoreList, const wxArrayString& lineStartList,
-                          bool& headwordMatched, bool ignoreExpressions, bool changeIfSimilar,
-                          const wxString& ignoreTill);
-    void RemoveBracketed(wxString& text, const wxChar* open, const wxChar* close);
-    wxString RemoveWords(const wxString& text, const wxArrayString& list);
 
     // Hints and the small commands
     void LoadHints();
@@ -91,16 +84,11 @@ public:
     // The hints in rotation order; the one on screen is the last.
     const wxArrayString& GetHints() const { return m_hints; }
 
-    // Reports each step of every main window's page activations, and the font
-    // updates after Options, by name from construction on (for tests); an
-    // empty probe reports nothing.
-    using ActivationProbe = std::function<void(const wxString& step)>;
-    static void SetActivationProbe(ActivationProbe probe);
-
     // The identifier of the "Screenshot" entry, under which the hot key runs.
     static int ScreenshotId();
 
 private:
+    void ActivatePage(int index);
     void BuildMenus();
     void PlaceWindow();
     void RegisterScreenshotHotKey();
@@ -110,7 +98,6 @@ private:
     // save failed and the command must stop.
     bool SaveBeforeSwitch();
     bool IsClosed() const;
-    void Probe(const wxString& step) const;
 
     wxBoxSizer* m_hintSizer = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;

@@ -22,10 +22,11 @@ TarmeloApp::~TarmeloApp() = default;
 
 void TarmeloApp::OnInitCmdLine(wxCmdLineParser& parser)
 {
-    // The parser keeps the pointer: the text must outlive the parse.
-    static wxCharBuffer description;
-    description = wxString(_("Dictionary file")).mb_str(wxConvLocal);
-    static const wxCmdLineEntryDesc entries[] = {
+    // The table points into the buffer, so both live for this call; SetDesc
+    // copies the texts. (A static table kept the first call's pointer into a
+    // buffer that the next call freed.)
+    const wxCharBuffer description = wxString(_("Dictionary file")).mb_str(wxConvLocal);
+    const wxCmdLineEntryDesc entries[] = {
         {wxCMD_LINE_PARAM, nullptr, nullptr, description.data(), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
     };

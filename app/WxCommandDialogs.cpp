@@ -1,5 +1,7 @@
 #include "app/WxCommandDialogs.h"
 
+#include "app/CaseBlindFilter.h"
+
 #include <wx/choicdlg.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -9,7 +11,7 @@
 bool WxCommandDialogs::ChooseFile(wxWindow* parent, const wxString& message, const wxString& filter,
                                   wxString& path)
 {
-    wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, filter,
+    wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, CaseBlindFilter(filter),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return false;

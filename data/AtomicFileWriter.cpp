@@ -158,5 +158,5 @@ wxString AtomicFileWriter::FreeBackupPath(const wxString& path)
 
 void AtomicFileWriter::ReportFailure(const wxString& path)
 {
-    Ui().ShowError(_("Can not save file") + " (" + path + ")");
+    Ui().ShowError(WithPath(_("Can not save file"), path));
 }

@@ -453,6 +453,9 @@ wxString CData::GetGroupName(int groupId) const
 
 void CData::SetWordGroup(int foreignId, const wxString& groupName, bool member)
 {
+    // An unknown word would get a group and a membership of its own.
+    if (m_words.find(foreignId) == m_words.end())
+        return;
     int groupId = FindGroup(groupName);
     if (groupId == -1) {
         if (!member || !AddGroup(groupName, groupId))

@@ -206,6 +206,8 @@ public:
     // Course file and settings file
     void LoadCourse();
     bool SaveCourse();
+    // The lines of the course file's entry, as SaveCourse writes them.
+    void WriteCourseLines(LineWriter& out) const;
     void ParseSettingLine(wxChar section, const wxString& text, bool global);
     void LoadSettings();
     bool SaveSettings(const WindowPlacement& placement);
@@ -228,7 +230,6 @@ private:
     bool LoadNativeRecord(int wordId, const RecordFields& fields, WordLinkIndex& index);
     bool LoadExpressionRecord(int wordId, const RecordFields& fields);
     void LoadGroupRecord(int wordId, const RecordFields& fields, WordLinkIndex& index);
-    void WriteCourseLines(LineWriter& out) const;
     bool KeepUnreadCourseFile();
     // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).
     void StoreTotalTime();

@@ -24,8 +24,6 @@
 
 namespace {
 
-const char* const CourseExtension = ".tml";
-
 wxString SettingsFilePath()
 {
     return GetHomeFolder() + "settings";
@@ -81,20 +79,20 @@ bool CData::ImportCourse(const wxString& path)
     if (path.empty())
         return false;
     if (!wxFileExists(path)) {
-        Ui().ShowError(_("Import file does not exist") + " (" + path + ")");
+        Ui().ShowError(WithPath(_("Import file does not exist"), path));
         return false;
     }
     wxString folder, name, extension;
     wxFileName::SplitPath(path, &folder, &name, &extension);
     if (extension != "tml") {
-        Ui().ShowError(_("Incorrect import file extension") + " (" + path + ")");
+        Ui().ShowError(WithPath(_("Incorrect import file extension"), path));
         return false;
     }
     const wxString dict = GetDictFolder();
     if (dict.empty())
         return false;
     // A name that is not a plain file name is asked for again like a clash.
-    while (!IsPlainCourseName(name) || wxFileExists(dict + name + "." + extension)) {
+    while (!IsPlainCourseName(name) || wxFileExists(CoursePath(dict, name))) {
         wxString answer;
         if (!Ui().AskText(_("Dictionary already exists"), _("Please enter a new dictionary file name"), name,
                           answer))
@@ -106,7 +104,7 @@ bool CData::ImportCourse(const wxString& path)
         }
         name = entered;
     }
-    const wxString target = dict + name + "." + extension;
+    const wxString target = CoursePath(dict, name);
     if (!CopyWhole(path, target)) {
         AtomicFileWriter::ReportFailure(target);
         return false;
@@ -273,11 +271,11 @@ void CData::LoadCourse()
 
     const wxString folder = GetDictFolder();
     const wxString name = GetSetting('d', "file");
-    wxString path = folder + name + CourseExtension;
+    wxString path = CoursePath(folder, name);
     if (!IsPlainCourseName(name) || !wxFileExists(path)) {
         ResetSetting('d', "file");
         const wxString fallback = GetSetting('d', "file");
-        path = folder + fallback + CourseExtension;
+        path = CoursePath(folder, fallback);
         if (fallback == name || !IsPlainCourseName(fallback) || !wxFileExists(path))
             return;
     }
@@ -313,7 +311,7 @@ bool CData::KeepUnreadCourseFile()
         return false;
     }
     m_unreadCourseFile.clear();
-    Ui().ShowWarning(_("Course file could not be read to its end, a copy is kept") + " (" + backup + ")");
+    Ui().ShowWarning(WithPath(_("Course file could not be read to its end, a copy is kept"), backup));
     return true;
 }
 
@@ -333,7 +331,7 @@ bool CData::SaveCourse()
     if (folder.empty())
         return false;
     const wxString name = GetSetting('d', "file");
-    const wxString path = folder + name + CourseExtension;
+    const wxString path = CoursePath(folder, name);
     if (!IsPlainCourseName(name)) {
         AtomicFileWriter::ReportFailure(path);
         return false;

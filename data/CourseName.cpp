@@ -1,5 +1,21 @@
 #include "data/CourseName.h"
 
+const char* const CourseExtension = ".tml";
+
+namespace {
+
+wxString Trimmed(wxString text)
+{
+    return text.Trim(true).Trim(false);
+}
+
+wxString PlainOrEmpty(const wxString& name)
+{
+    return IsPlainCourseName(name) ? name : wxString();
+}
+
+} // namespace
+
 bool IsPlainCourseName(const wxString& name)
 {
     if (name.empty() || name == "." || name == "..")
@@ -8,15 +24,33 @@ bool IsPlainCourseName(const wxString& name)
     return name.find_first_of("/\\") == wxString::npos && name.find(wxUniChar(0)) == wxString::npos;
 }
 
-wxString CourseNameFromInput(const wxString& input)
+wxString PlainCourseName(const wxString& typed)
 {
-    wxString name = input;
-    name.Trim(true).Trim(false);
+    wxString name = Trimmed(typed);
     const size_t separator = name.find_last_of("/\\");
     if (separator != wxString::npos)
-        name = name.Mid(separator + 1);
+        name = Trimmed(name.Mid(separator + 1));
+    return PlainOrEmpty(name);
+}
+
+wxString NewCourseName(const wxString& typed)
+{
+    wxString name = PlainCourseName(typed);
+    if (name.EndsWith(CourseExtension))
+        name = Trimmed(name.Left(name.length() - wxStrlen(CourseExtension)));
+    return PlainOrEmpty(name);
+}
+
+wxString CourseNameFromInput(const wxString& typed)
+{
+    wxString name = PlainCourseName(typed);
     const size_t dot = name.find_last_of('.');
     if (dot != wxString::npos)
-        name = name.Left(dot);
-    return IsPlainCourseName(name) ? name : wxString();
+        name = Trimmed(name.Left(dot));
+    return PlainOrEmpty(name);
+}
+
+wxString CoursePath(const wxString& folder, const wxString& name)
+{
+    return folder + name + CourseExtension;
 }

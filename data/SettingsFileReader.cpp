@@ -13,6 +13,11 @@ void SettingsFileReader::ReadFile(const wxString& path)
     ZipLineReader::ReadFile(path, m_lines);
 }
 
+void SettingsFileReader::ReadEntry(const char* bytes, size_t length)
+{
+    m_lines.Feed(bytes, length);
+}
+
 void SettingsFileReader::OnLine(unsigned char tag, const char* text, size_t length)
 {
     wxString value;

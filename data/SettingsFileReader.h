@@ -13,6 +13,8 @@ public:
     explicit SettingsFileReader(CData& data);
 
     void ReadFile(const wxString& path);
+    // The bytes of the settings archive's entry.
+    void ReadEntry(const char* bytes, size_t length);
 
 private:
     void OnLine(unsigned char tag, const char* text, size_t length) override;

@@ -35,6 +35,11 @@ void UserInterface::ShowInformation(const wxString& text)
     ShowMessage(text, _("Information"), MessageIcon::Information);
 }
 
+wxString WithPath(const wxString& text, const wxString& path)
+{
+    return text + " (" + path + ")";
+}
+
 UserInterface& Ui()
 {
     return *g_ui;

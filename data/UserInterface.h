@@ -28,6 +28,9 @@ public:
     void ShowInformation(const wxString& text);
 };
 
+// A message about a file: the text followed by the path in parentheses.
+wxString WithPath(const wxString& text, const wxString& path);
+
 // The interface in force; a silent one until the application installs its own.
 UserInterface& Ui();
 // Installs ui (not owned); null restores the silent one.

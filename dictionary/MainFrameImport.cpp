@@ -10,7 +10,6 @@
 #include "dictionary/core/CsvExport.h"
 #include "dictionary/core/CsvExpressionImport.h"
 #include "dictionary/core/CsvSpellingImport.h"
-#include "dictionary/core/StarDictArticle.h"
 
 #include <wx/filename.h>
 #include <wx/statusbr.h>
@@ -54,6 +53,8 @@ void MainFrame::ImportFile(wxCommandEvent&)
                               "All supported|*.idx;*.csv|StarDict files (*.idx)|*.idx|CSV files (*.csv)|*.csv", path))
         return;
     theData->ClearActiveGroups();
+    // The count of an earlier import is not this one's.
+    SetStatusText(wxEmptyString, 0);
     const wxString extension = wxFileName(path).GetExt().Lower();
     if (extension == "idx")
         ImportStarDict(path);
@@ -83,25 +84,6 @@ void MainFrame::ImportCsvDictionary(const wxString& path)
 {
     RunCsvDictionaryImport(this, path, [this] { RefreshCurrentPage(); },
                            [](DlgImportCSV& dialog) { return Dialogs().ShowModal(dialog); });
-}
-
-void MainFrame::ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool& spellingPending,
-                                 const wxArrayString& ignoreList, const wxArrayString& lineStartList,
-                                 bool& headwordMatched, bool ignoreExpressions, bool changeIfSimilar,
-                                 const wxString& ignoreTill)
-{
-    StarDictArticle::ParseArticleLine(line, foreignId, firstWordPending, spellingPending, ignoreList, lineStartList,
-                                      headwordMatched, ignoreExpressions, changeIfSimilar, ignoreTill);
-}
-
-void MainFrame::RemoveBracketed(wxString& text, const wxChar* open, const wxChar* close)
-{
-    StarDictArticle::RemoveBracketed(text, open, close);
-}
-
-wxString MainFrame::RemoveWords(const wxString& text, const wxArrayString& list)
-{
-    return StarDictArticle::RemoveWords(text, list);
 }
 
 void MainFrame::ImportSpelling(wxCommandEvent&)

@@ -2,26 +2,19 @@
 
 #include "app/SpinCtrlWidth.h"
 #include "data/CData.h"
-#include "data/UserInterface.h"
-#include "dictionary/DlgExpression.h"
-#include "dictionary/core/GroupName.h"
+#include "dictionary/ListRows.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
-#include <wx/clipbrd.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/textdlg.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <set>
 
 namespace {
@@ -66,39 +59,6 @@ const int kCounterWidth = 60;
 // Rows kept visible above a row that the search selects.
 const int kRowsAbove = 10;
 
-void* IdAsClientData(int id)
-{
-    return reinterpret_cast<void*>(static_cast<intptr_t>(id));
-}
-
-int SelectedId(const wxListBox* list)
-{
-    const int row = list->GetSelection();
-    if (row == wxNOT_FOUND)
-        return -1;
-    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(row))));
-}
-
-wxString SelectedText(const wxListBox* list)
-{
-    const int row = list->GetSelection();
-    return row == wxNOT_FOUND ? wxString() : list->GetString(static_cast<unsigned>(row));
-}
-
-// Deletes the selected row and selects the one now at its place, or the one
-// before when the last row went. Returns the deleted row, -1 for none.
-int DeleteSelectedRow(wxControlWithItems* list)
-{
-    const int row = list->GetSelection();
-    if (row == wxNOT_FOUND)
-        return -1;
-    list->Delete(static_cast<unsigned>(row));
-    const int count = static_cast<int>(list->GetCount());
-    if (count > 0)
-        list->SetSelection(std::min(row, count - 1));
-    return row;
-}
-
 // Shows value in a counter whose own range ends at ownMax. The range is first
 // widened to hold both the old and the new value, so the toolkit never clamps
 // (which could report a change that nobody made), then narrowed to the own
@@ -111,38 +71,10 @@ void ShowCount(wxSpinCtrl* spin, int value, int ownMax)
     spin->SetRange(std::min(0, value), std::max(ownMax, value));
 }
 
-wxString Trimmed(wxString text)
-{
-    text.Trim(true);
-    text.Trim(false);
-    return text;
-}
-
-// Asks for a text; false on Cancel. The answer comes back trimmed.
-bool AskText(wxWindow* parent, const wxString& title, const wxString& prompt, const wxString& value, bool centre,
-             wxString& answer)
-{
-    wxTextEntryDialog dialog(parent, prompt, title, value, centre ? wxOK | wxCANCEL | wxCENTRE : wxOK | wxCANCEL);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    answer = Trimmed(dialog.GetValue());
-    return true;
-}
-
-wxString ExpressionRow(const wxString& text, const wxString& translation)
-{
-    return translation.empty() ? text : text + " - " + translation;
-}
-
-bool AskYesNo(wxWindow* parent, const wxString& text)
-{
-    return wxMessageBox(text, _("Question"), wxYES_NO | wxICON_QUESTION, parent) == wxYES;
-}
-
 } // namespace
 
 WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL)
 {
     const wxPoint pos = wxDefaultPosition;
     const wxSize size = wxDefaultSize;
@@ -166,7 +98,10 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
     m_filter = new wxChoice(this, ID_CHOICE1, pos, wxSize(110, -1), 4, filters, 0, none, "ID_CHOICE1");
     m_filter->SetSelection(0);
     m_words = new wxListBox(this, ID_LISTBOX1, pos, size, 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX1");
-    m_words->SetMinSize(wxSize(100, -1));
+    // A height of its own: the best size of a list measures every row, and
+    // the scrolled page asks for it at every layout, which takes seconds
+    // with a large course.
+    m_words->SetMinSize(wxSize(100, m_words->GetBestSize().y));
     m_wordInUse = new wxCheckBox(this, ID_CHECKBOX1, _("In Use (unknown word)"), pos, size, 0, none, "ID_CHECKBOX1");
     m_wordInUse->SetValue(false);
     auto* spellingLabel = label(ID_STATICTEXT2, _("Spelling"), "ID_STATICTEXT2");
@@ -266,8 +201,8 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
     grid->Add(expressionButtons, 0, wxEXPAND, 0);
 
     SetSizer(grid);
-    grid->Fit(this);
-    grid->SetSizeHints(this);
+    SetScrollRate(10, 10);
+    FitInside();
 
     Connect(ID_TEXTCTRL1, wxEVT_TEXT, wxCommandEventHandler(WordEdit::SearchWord));
     Connect(ID_CHOICE1, wxEVT_CHOICE, wxCommandEventHandler(WordEdit::OnFilterSelected));
@@ -414,319 +349,4 @@ void WordEdit::OnWordSelected(wxCommandEvent& event)
 void WordEdit::OnTranslationSelected(wxCommandEvent& event)
 {
     ShowTranslation();
-}
-
-// --- word rows and commands --------------------------------------------------
-
-void WordEdit::AppendWord(const wxString& text, int foreignId)
-{
-    const int row = m_words->Append(text, IdAsClientData(foreignId));
-    m_rows.Append(text);
-    m_words->SetSelection(row);
-    ShowWord();
-}
-
-void WordEdit::SetSelectedWordText(const wxString& text)
-{
-    const int row = m_words->GetSelection();
-    if (row == wxNOT_FOUND)
-        return;
-    m_words->SetString(static_cast<unsigned>(row), text);
-    m_rows.SetText(static_cast<size_t>(row), text);
-}
-
-void WordEdit::RemoveSelectedWord()
-{
-    const int row = DeleteSelectedRow(m_words);
-    if (row >= 0)
-        m_rows.Remove(static_cast<size_t>(row));
-    ShowWord();
-}
-
-void WordEdit::OnAddWord(wxCommandEvent& event)
-{
-    wxString text;
-    if (!AskText(this, _("Please enter a new foreign word"), _("Foreign word"), wxEmptyString, true, text) ||
-        text.empty())
-        return;
-    int id = -1;
-    if (!theData->AddWord(text, id))
-        return;
-    AppendWord(text, id);
-}
-
-void WordEdit::OnEditWord(wxCommandEvent& event)
-{
-    const wxString current = GetSelectedWordText();
-    if (current.empty())
-        return;
-    wxString text;
-    if (!AskText(this, _("Please enter a foreign word"), _("Foreign word"), current, false, text) || text.empty() ||
-        text == current)
-        return;
-    if (!theData->RenameWord(current, text))
-        return;
-    SetSelectedWordText(text);
-}
-
-void WordEdit::OnRemoveWord(wxCommandEvent& event)
-{
-    const int id = GetSelectedWordId();
-    if (id == -1)
-        return;
-    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the word '%s' ?"), GetSelectedWordText())))
-        return;
-    if (!theData->RemoveWord(id))
-        return;
-    RemoveSelectedWord();
-}
-
-void WordEdit::OnCopyWord(wxCommandEvent& event)
-{
-    const wxString text = GetSelectedWordText();
-    if (text.empty())
-        return;
-    if (wxTheClipboard->Open()) {
-        wxTheClipboard->SetData(new wxTextDataObject(text));
-        wxTheClipboard->Close();
-    }
-}
-
-void WordEdit::StoreWordInUse()
-{
-    const int id = GetSelectedWordId();
-    // Nothing to mark: show the stored state again rather than a tick that
-    // no translation holds.
-    if (id == -1 || theData->CountNatives(id) == 0) {
-        UpdateWordInUse();
-        return;
-    }
-    const bool toLearn = m_wordInUse->GetValue();
-    theData->SetWordToLearn(id, toLearn);
-    m_translationInUse->SetValue(toLearn);
-}
-
-void WordEdit::OnWordInUse(wxCommandEvent& event)
-{
-    StoreWordInUse();
-}
-
-void WordEdit::OnWordDoubleClick(wxCommandEvent& event)
-{
-    m_wordInUse->SetValue(!m_wordInUse->GetValue());
-    StoreWordInUse();
-}
-
-void WordEdit::OnSpellingText(wxCommandEvent& event)
-{
-    const int id = GetSelectedWordId();
-    if (id == -1)
-        return;
-    theData->SetSpelling(id, m_spelling->GetValue());
-}
-
-// --- translations and counters ---------------------------------------------------
-
-void WordEdit::AppendTranslation(const wxString& text, int nativeId)
-{
-    const int row = m_translations->Append(text, IdAsClientData(nativeId));
-    m_translations->SetSelection(row);
-    UpdateWordInUse();
-    ShowTranslation();
-}
-
-void WordEdit::SetSelectedTranslationText(const wxString& text)
-{
-    const int row = m_translations->GetSelection();
-    if (row != wxNOT_FOUND)
-        m_translations->SetString(static_cast<unsigned>(row), text);
-}
-
-void WordEdit::RemoveSelectedTranslation()
-{
-    DeleteSelectedRow(m_translations);
-    UpdateWordInUse();
-    ShowTranslation();
-}
-
-void WordEdit::StoreTranslationInUse()
-{
-    const int id = GetSelectedTranslationId();
-    if (id == -1) {
-        ShowTranslation();
-        return;
-    }
-    theData->SetNativeToLearn(id, m_translationInUse->GetValue());
-    UpdateWordInUse();
-}
-
-void WordEdit::OnTranslationInUse(wxCommandEvent& event)
-{
-    StoreTranslationInUse();
-}
-
-void WordEdit::OnTranslationDoubleClick(wxCommandEvent& event)
-{
-    m_translationInUse->SetValue(!m_translationInUse->GetValue());
-    StoreTranslationInUse();
-}
-
-void WordEdit::OnRightAnswers(wxSpinEvent& event)
-{
-    const int id = GetSelectedTranslationId();
-    if (id != -1)
-        theData->SetRight(id, m_right->GetValue(), false);
-}
-
-void WordEdit::OnWrongAnswers(wxSpinEvent& event)
-{
-    const int id = GetSelectedTranslationId();
-    if (id != -1)
-        theData->SetWrong(id, m_wrong->GetValue(), false);
-}
-
-void WordEdit::OnAddTranslation(wxCommandEvent& event)
-{
-    const int wordId = GetSelectedWordId();
-    if (wordId == -1)
-        return;
-    wxString text;
-    if (!AskText(this, _("Please enter a new native word"), _("Native word"), wxEmptyString, true, text) ||
-        text.empty())
-        return;
-    int nativeId = -1;
-    if (!theData->AddNative(wordId, text, nativeId))
-        return;
-    AppendTranslation(text, nativeId);
-}
-
-void WordEdit::OnEditTranslation(wxCommandEvent& event)
-{
-    const int nativeId = GetSelectedTranslationId();
-    if (nativeId == -1)
-        return;
-    const wxString current = theData->GetNativeText(nativeId);
-    wxString text;
-    if (!AskText(this, _("Please enter a native word"), _("Native word"), current, true, text) || text.empty() ||
-        text == current)
-        return;
-    // A word's translations stay distinct: removing one finds it by its text.
-    if (theData->FindNative(theData->GetNativeWordId(nativeId), text) != -1)
-        return;
-    if (theData->SetNativeText(nativeId, text))
-        SetSelectedTranslationText(text);
-}
-
-void WordEdit::OnRemoveTranslation(wxCommandEvent& event)
-{
-    const int nativeId = GetSelectedTranslationId();
-    if (nativeId == -1)
-        return;
-    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the word '%s' ?"), GetSelectedTranslationText())))
-        return;
-    if (!theData->RemoveNative(nativeId))
-        return;
-    RemoveSelectedTranslation();
-}
-
-// --- expressions and groups ------------------------------------------------------
-
-void WordEdit::SetSelectedExpressionText(const wxString& text, const wxString& translation)
-{
-    const int row = m_expressions->GetSelection();
-    if (row != wxNOT_FOUND)
-        m_expressions->SetString(static_cast<unsigned>(row), ExpressionRow(text, translation));
-}
-
-void WordEdit::RemoveSelectedExpression()
-{
-    DeleteSelectedRow(m_expressions);
-}
-
-void WordEdit::OnAddExpression(wxCommandEvent& event)
-{
-    const int wordId = GetSelectedWordId();
-    if (wordId == -1)
-        return;
-    DlgExpression dialog(this, wxID_ANY);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString text = dialog.GetForeign();
-    const wxString translation = dialog.GetNative();
-    int id = -1;
-    if (!theData->AddExpression(wordId, text, translation, id))
-        return;
-    const int row = m_expressions->Append(ExpressionRow(text, translation), IdAsClientData(id));
-    m_expressions->SetSelection(row);
-}
-
-void WordEdit::OnEditExpression(wxCommandEvent& event)
-{
-    const int id = GetSelectedExpressionId();
-    if (id == -1)
-        return;
-    DlgExpression dialog(this, wxID_ANY);
-    dialog.SetForeign(theData->GetExpressionText(id));
-    dialog.SetNative(theData->GetExpressionTranslation(id));
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString text = dialog.GetForeign();
-    const wxString translation = dialog.GetNative();
-    if (theData->SetExpression(id, text, translation))
-        SetSelectedExpressionText(text, translation);
-}
-
-void WordEdit::OnRemoveExpression(wxCommandEvent& event)
-{
-    const int id = GetSelectedExpressionId();
-    if (id == -1)
-        return;
-    if (!AskYesNo(this, _("Are you sure to remove selected expression?")))
-        return;
-    if (theData->RemoveExpression(id))
-        RemoveSelectedExpression();
-}
-
-void WordEdit::OnGroupToggled(wxCommandEvent& event)
-{
-    const int wordId = GetSelectedWordId();
-    const int item = event.GetInt();
-    if (wordId == -1 || item < 0 || item >= static_cast<int>(m_groups->GetCount()))
-        return;
-    const wxString name = m_groups->GetString(static_cast<unsigned>(item));
-    if (name.empty())
-        return;
-    theData->SetWordGroup(wordId, name, m_groups->IsChecked(static_cast<unsigned>(item)));
-}
-
-void WordEdit::OnAddGroup(wxCommandEvent& event)
-{
-    wxString name;
-    if (!AskText(this, _("Please enter a word group"), _("Word group name"), wxEmptyString, true, name) ||
-        name.empty())
-        return;
-    if (!CheckStorableGroupName(name))
-        return;
-    int id = -1;
-    if (!theData->AddGroup(name, id)) {
-        Ui().ShowError(_("Group already exists"));
-        return;
-    }
-    m_groups->Append(name);
-}
-
-void WordEdit::OnRemoveGroup(wxCommandEvent& event)
-{
-    const int item = m_groups->GetSelection();
-    if (item == wxNOT_FOUND)
-        return;
-    const wxString name = m_groups->GetString(static_cast<unsigned>(item));
-    if (theData->IsGroupActive(name)) {
-        Ui().ShowError(_("You can not remove active group"));
-        return;
-    }
-    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the group '%s' ?"), name)))
-        return;
-    if (theData->RemoveGroup(name))
-        DeleteSelectedRow(m_groups);
 }

@@ -2,7 +2,7 @@
 
 #include "dictionary/core/WordSearch.h"
 
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 class wxCheckBox;
 class wxCheckListBox;
@@ -16,8 +16,9 @@ class wxTextCtrl;
 // their beginning is typed, and the selected word's in-use state, spelling,
 // groups, translations with their counters, and expressions. Every change is
 // written into the course at once; the page reads the course again only when
-// it is activated and in its own handlers.
-class WordEdit : public wxPanel
+// it is activated and in its own handlers. Where the window gives it less room
+// than its controls need, the page scrolls rather than growing the window.
+class WordEdit : public wxScrolledWindow
 {
 public:
     WordEdit(wxWindow* parent, wxWindowID id);

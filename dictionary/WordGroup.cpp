@@ -71,7 +71,7 @@ wxString Trimmed(wxString text)
 } // namespace
 
 WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL)
 {
     const wxPoint pos = wxDefaultPosition;
     const wxSize size = wxDefaultSize;
@@ -161,9 +161,10 @@ WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
     lists->Add(button(ID_BUTTON10, _("Add &Unknown Words"), wxEmptyString, "ID_BUTTON10"), 0, wxALL, 5);
     top->Add(lists, 0, 0, 0);
 
+    // The page scrolls inside itself rather than growing the main window.
     SetSizer(top);
-    top->Fit(this);
-    top->SetSizeHints(this);
+    SetScrollRate(10, 10);
+    FitInside();
 
     Connect(ID_BUTTON1, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::BrowseFile));
     Connect(ID_BUTTON2, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::ShowFindDialog));

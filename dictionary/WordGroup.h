@@ -3,7 +3,7 @@
 #include "dictionary/core/TextFinder.h"
 
 #include <wx/fdrepdlg.h>
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 class wxButton;
 class wxCheckBox;
@@ -14,7 +14,7 @@ class wxTextCtrl;
 
 // The "Groups" page: puts the course's words found in a text into groups,
 // collects the text's unknown words and searches the text.
-class WordGroup : public wxPanel
+class WordGroup : public wxScrolledWindow
 {
 public:
     WordGroup(wxWindow* parent, wxWindowID id);

@@ -2,7 +2,7 @@
 
 #include "data/CData.h"
 #include "data/UserInterface.h"
-#include "games/FocusWhenShown.h"
+#include "app/FocusWhenShown.h"
 #include "games/core/GameWords.h"
 
 #include <wx/button.h>

@@ -1,7 +1,7 @@
 #include "games/GameHangman.h"
 
 #include "data/CData.h"
-#include "games/FocusWhenShown.h"
+#include "app/FocusWhenShown.h"
 #include "games/core/GallowsDrawing.h"
 
 #include <wx/button.h>

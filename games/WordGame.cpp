@@ -23,19 +23,20 @@ const wxWindowID ID_ACROSTICS = 6003;
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(WordGame, wxPanel)
+wxBEGIN_EVENT_TABLE(WordGame, wxScrolledWindow)
 wxEND_EVENT_TABLE()
 
 WordGame::WordGame(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL)
 {
     m_notebook = new wxAuiNotebook(this, ID_AUINOTEBOOK1, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     m_notebook->SetName("ID_AUINOTEBOOK1");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_notebook, wxSizerFlags(1).Expand());
+    // The page scrolls inside itself rather than growing the main window.
     SetSizer(sizer);
-    sizer->Fit(this);
-    sizer->SetSizeHints(this);
+    SetScrollRate(10, 10);
+    FitInside();
 
     // Before the first page: adding it sends the notification that starts Hangman.
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &WordGame::OnPageChanged, this, ID_AUINOTEBOOK1);

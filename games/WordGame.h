@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
@@ -13,7 +13,7 @@ class GameMatch;
 // The "Games" page: a notebook of its own with one tab per game. Choosing a
 // tab starts its game, and so does every activation of the page for the tab
 // shown.
-class WordGame : public wxPanel
+class WordGame : public wxScrolledWindow
 {
 public:
     WordGame(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -40,13 +41,21 @@ const wxColour Black(0, 0, 0);
 const wxColour RightGreen(0, 136, 0);
 const wxColour WrongRed(255, 0, 0);
 
+// 150 pixels hold all eight answers where a list row is a line of its font;
+// GTK's rows are about 23 pixels, so the list grows to show every answer.
+int ChoicesHeight(const wxListBox* list)
+{
+    const int row = list->GetCharHeight() + 8;
+    return std::max(150, ChoiceCount * row + 6);
+}
+
 } // namespace
 
-wxBEGIN_EVENT_TABLE(WordList, wxPanel)
+wxBEGIN_EVENT_TABLE(WordList, wxScrolledWindow)
 wxEND_EVENT_TABLE()
 
 WordList::WordList(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL)
 {
     const wxFont boxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
     const wxFont listFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma");
@@ -108,6 +117,7 @@ WordList::WordList(wxWindow* parent, wxWindowID id)
     m_choices = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, wxLB_SINGLE,
                               wxDefaultValidator, "ID_LISTBOX2");
     m_choices->SetFont(listFont);
+    m_choices->SetMinSize(wxSize(-1, ChoicesHeight(m_choices)));
     grid->Add(m_choices, boxFlags);
     buttonColumn(ID_BUTTON1, "ID_BUTTON1", ID_BUTTON2, "ID_BUTTON2", ID_BUTTON3, "ID_BUTTON3");
 
@@ -121,7 +131,8 @@ WordList::WordList(wxWindow* parent, wxWindowID id)
     m_nextWord = box(ID_TEXTCTRL5, "ID_TEXTCTRL5");
 
     SetSizer(grid);
-    grid->SetSizeHints(this);
+    SetScrollRate(10, 10);
+    FitInside();
 
     Bind(wxEVT_BUTTON, &WordList::OnKnown, this, ID_BUTTON1);
     Bind(wxEVT_BUTTON, &WordList::OnKnown, this, ID_BUTTON4);
@@ -139,6 +150,7 @@ WordList::~WordList()
 void WordList::Start(int mode)
 {
     m_currentId = -1;
+    m_askedEntry = -1;
     m_mode = mode;
     m_choices->Clear();
     m_expressions->Clear();
@@ -170,7 +182,7 @@ wxString WordList::WordWithSpelling(int foreignId) const
 void WordList::DoNext()
 {
     CData& data = *theData;
-    const int leaving = data.GetCurrentNative();
+    const int leaving = m_askedEntry;
     wxString previousWord;
     wxString previousAnswer;
     if (m_mode == 0) {
@@ -191,6 +203,7 @@ void WordList::DoNext()
     if (m_mode == 0 && word == -1)
         return;
     ++m_position;
+    m_askedEntry = entry;
 
     wxString question;
     wxString nextWord;
@@ -252,7 +265,7 @@ void WordList::DoCheck()
             answer = WordWithSpelling(word) + " - " + data.GetNativesText(word);
         } else {
             word = chosen;
-            const int asked = data.GetCurrentNative();
+            const int asked = m_askedEntry;
             if (right) {
                 if (!m_answered)
                     data.SetRight(asked, 1, true);
@@ -279,7 +292,7 @@ void WordList::OnKnown(wxCommandEvent&)
 {
     if (theData == nullptr)
         return;
-    const int entry = theData->GetCurrentNative();
+    const int entry = m_askedEntry;
     if (entry == -1)
         return;
     theData->SetNativeToLearn(entry, false);
@@ -303,7 +316,7 @@ void WordList::ShowAnswer(wxCommandEvent&)
         entry = m_currentId;
     } else {
         rightText = theData->GetWordText(m_currentId);
-        entry = theData->GetCurrentNative();
+        entry = m_askedEntry;
     }
     if (!m_answered) {
         theData->SetWrong(entry, 1, true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 class wxListBox;
 class wxStaticText;
@@ -8,8 +8,9 @@ class wxTextCtrl;
 
 // The multiple-choice page in two modes: mode 0 asks a foreign word and offers
 // native texts, mode 1 asks a native text and offers foreign words. Only the
-// first answer to a question is booked.
-class WordList : public wxPanel
+// first answer to a question is booked. Where the window gives it less room
+// than its controls need, the page scrolls rather than growing the window.
+class WordList : public wxScrolledWindow
 {
 public:
     WordList(wxWindow* parent, wxWindowID id);
@@ -33,6 +34,9 @@ private:
 
     int m_mode = 0;
     int m_currentId = -1;
+    // The native entry asked. The native cursor is shared with the other
+    // multiple-choice page and the games, so it may hold another entry by now.
+    int m_askedEntry = -1;
     bool m_answered = false;
     int m_total = 0;
     int m_position = 0;

@@ -51,11 +51,11 @@ wxString Pair(int known, int total)
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(WordProgress, wxPanel)
+wxBEGIN_EVENT_TABLE(WordProgress, wxScrolledWindow)
 wxEND_EVENT_TABLE()
 
 WordProgress::WordProgress(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "id")
+    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL, "id")
 {
     m_grid = new wxFlexGridSizer(3, 0, 0);
     m_grid->AddGrowableCol(2);
@@ -140,9 +140,10 @@ WordProgress::WordProgress(wxWindow* parent, wxWindowID id)
     // TRANSLATORS: the learning time since the program started
     m_sessionTime = row(_("Session"), false);
 
+    // The page scrolls inside itself rather than growing the main window.
     SetSizer(m_grid);
-    m_grid->Fit(this);
-    m_grid->SetSizeHints(this);
+    SetScrollRate(10, 10);
+    FitInside();
 
     m_studentBox->Bind(wxEVT_TEXT, &WordProgress::OnStudentText, this);
     m_foreignBox->Bind(wxEVT_TEXT, &WordProgress::OnForeignText, this);
@@ -184,6 +185,7 @@ void WordProgress::UpdateStats()
     m_totalTime->SetLabelText(FormatTotalTime(theData->GetTotalTime(), _("day(s)")));
     m_sessionTime->SetLabelText(FormatSessionTime(theData->GetSessionTime()));
     // Values wider than the captions they replace get their room.
+    FitInside();
     Layout();
 }
 

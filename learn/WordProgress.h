@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <vector>
 
@@ -12,7 +12,7 @@ class wxTextCtrl;
 // The "Progress" page: the learner's name and languages, stored in the
 // course, the statistics of the course and of the active groups, and the
 // learning time.
-class WordProgress : public wxPanel
+class WordProgress : public wxScrolledWindow
 {
 public:
     WordProgress(wxWindow* parent, wxWindowID id);

@@ -1,5 +1,6 @@
 #include "learn/WordSpell.h"
 
+#include "app/FocusWhenShown.h"
 #include "data/CData.h"
 #include "learn/core/SpellingCheck.h"
 
@@ -154,7 +155,7 @@ void WordSpell::ShowWord(bool forward)
     }
     // The focus stays in the answer box after every button, so that the help
     // key can never press a button that took the focus.
-    m_answerBox->SetFocus();
+    FocusWhenShown(m_answerBox);
     m_counterLabel->SetLabel(wxString::Format(_("Native %d / %d"), m_position, m_total));
     Layout(); // the counter grows with its text
     m_answered = false;

@@ -12,7 +12,7 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
 {
     CsvFile file;
     if (file.Read(path, conv) != CsvFile::Status::Read) {
-        Ui().ShowError(_("Can not read file") + " (" + path + ")");
+        Ui().ShowError(WithPath(_("Can not read file"), path));
         return -1;
     }
 

@@ -5,8 +5,7 @@
 
 // The text operations that turn the lines of a StarDict article into course
 // content. They keep no state: what carries over from line to line is held by
-// the caller in the three flags. The main window's members of the same names
-// forward to these.
+// the caller in the three flags.
 namespace StarDictArticle {
 
 // Takes one line of an article apart and adds its translations, expressions

@@ -22,11 +22,6 @@ namespace {
 
 constexpr auto ReportInterval = std::chrono::milliseconds(100);
 
-wxString FileError(const wxString& text, const wxString& path)
-{
-    return text + " (" + path + ")";
-}
-
 } // namespace
 
 StarDictImport::StarDictImport(const StarDictOptions& options)
@@ -67,7 +62,7 @@ bool StarDictImport::IsSupported(const wxString& indexPath)
 bool StarDictImport::ImportFiles(const wxString& indexPath)
 {
     if (!IsSupported(indexPath)) {
-        Ui().ShowError(FileError(_("Unsupported dictionary format"), indexPath));
+        Ui().ShowError(WithPath(_("Unsupported dictionary format"), indexPath));
         return false;
     }
     const wxString plainPath = ArticlePath(indexPath);
@@ -84,11 +79,11 @@ bool StarDictImport::ImportFiles(const wxString& indexPath)
         std::string index;
         const StarDictArticles::Status status = articles.Open(articlePath, compressed);
         if (status == StarDictArticles::Status::NotOpened)
-            error = FileError(_("Can not open file"), articlePath);
+            error = WithPath(_("Can not open file"), articlePath);
         else if (status == StarDictArticles::Status::Damaged)
-            error = FileError(_("Can not read file"), articlePath);
+            error = WithPath(_("Can not read file"), articlePath);
         else if (!ReadFileBytes(indexPath, index))
-            error = FileError(_("Can not open file"), indexPath);
+            error = WithPath(_("Can not open file"), indexPath);
         else
             ImportEntries(index.data(), index.size(), articles);
     }

@@ -129,7 +129,8 @@ TEST_F(CDataOrders, WordCursorWalk)
     for (int w : {w1, w2, w3, w4})
         Native(w, "x");
     Native(known, "k", false);
-    EXPECT_NE(bare, -1);
+    ASSERT_EQ(data->GetWordAt(4), bare);
+    EXPECT_EQ(data->CountNatives(bare), 0);
 
     EXPECT_EQ(data->GetWordAt(-2), -1);
     EXPECT_EQ(data->GetWordAt(0), w1);

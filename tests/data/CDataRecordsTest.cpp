@@ -1,4 +1,6 @@
+#include "tests/data/CourseDump.h"
 #include "tests/support/DataTest.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -267,6 +269,13 @@ TEST_F(CDataRecords, ClearActiveGroupsKeepsTheSetting)
 TEST_F(CDataRecords, UnknownIdsChangeNothing)
 {
     const int w = Word("w");
+    Native(w, "n");
+    const std::string before = DumpCourse(*data);
+    const size_t words = data->GetWordOrder().size();
+    const size_t natives = data->GetNativeOrder().size();
+    data->SetWordGroup(99, "G", true);
+    EXPECT_EQ(data->FindGroup("G"), -1);
+    EXPECT_TRUE(Groups(99).empty());
     data->SetSpelling(99, "x");
     data->SetNativeToLearn(99, false);
     data->SetWrong(99, 1, true);
@@ -280,9 +289,11 @@ TEST_F(CDataRecords, UnknownIdsChangeNothing)
     ForeignWord word{"keep", "me"};
     EXPECT_FALSE(data->GetWord(99, word));
     EXPECT_EQ(word.text, "keep");
-    // The next ids show that nothing was created while looking up.
-    EXPECT_EQ(Word("v"), w + 1);
-    int e = 0;
-    ASSERT_TRUE(data->AddExpression(w, "e", "", e));
-    EXPECT_EQ(e, 1);
+    // No lookup left a record behind, not even an empty one under the id.
+    EXPECT_FALSE(data->GetWord(99, word));
+    EXPECT_FALSE(data->IsNativeToLearn(99));
+    EXPECT_EQ(data->GetNativeWordId(99), -1);
+    EXPECT_EQ(data->GetWordOrder().size(), words);
+    EXPECT_EQ(data->GetNativeOrder().size(), natives);
+    EXPECT_EQ(DumpCourse(*data), before);
 }

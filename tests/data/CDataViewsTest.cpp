@@ -161,7 +161,7 @@ TEST_F(CDataViews, Statistics)
     for (int w : {learning, known, bare})
         data->SetWordGroup(w, "in", true);
     data->SetWordGroup(otherBare, "out", true);
-    EXPECT_NE(otherKnown, -1);
+    ASSERT_FALSE(data->IsWordToLearn(otherKnown, true));
 
     struct Expected
     {

@@ -422,6 +422,7 @@ TEST_F(CourseFile, DamagedFilesLoadWhatIsThereAndAreKept)
     const size_t blocks = ZipLineReader::MaxEntryBytes / (1 << 20) + 1;
     const std::string inflating = MakeZipOfRepeats("O\nFa\nN", std::string(1 << 20, 'x'), blocks, "\nFb\n");
 
+    // A damaged file gives at most the words before the damage, in order.
     struct Case
     {
         const char* name;
@@ -470,6 +471,13 @@ TEST_F(CourseFile, DamagedFilesLoadWhatIsThereAndAreKept)
             EXPECT_EQ(data->CountExpressions(1), c.firstWordExpressions) << c.name;
             EXPECT_EQ(data->CountNatives(1), 0) << c.name;
             EXPECT_EQ(data->CountNatives(2), 1) << c.name;
+        }
+        // What is read of the good course is its first words, in order.
+        EXPECT_EQ(data->GetWordOrder().size(), words) << c.name;
+        for (size_t i = 0; i < words; ++i) {
+            const wxString text = data->GetWordText(static_cast<int>(i) + 1);
+            if (text.StartsWith("word"))
+                EXPECT_TRUE(text.StartsWith(wxString::Format("word%zu ", i))) << c.name << ": " << text;
         }
 
         // Told once, when the file is read, with a copy of its bytes.

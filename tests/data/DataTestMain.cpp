@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // The program runs under the user's locale (its language manager sets it);
+    // without this the C library would treat every non-ASCII letter as caseless.
+    std::setlocale(LC_ALL, "");
     wxInitializer initializer;
     if (!initializer.IsOk())
         return 1;

@@ -133,5 +133,11 @@ TEST_F(LearningTime, TickSavesTheCurrentCourse)
     wxTimerEvent tick(timer);
     EXPECT_TRUE(handler.ProcessEvent(tick));
     EXPECT_EQ(ReadZip(home.DictFolder() + "fresh.tml").bytes, "O\nFa\n");
-    EXPECT_GE(ID_AUTOSAVE_TIMER, 100);
+
+    // A tick of a timer with another id saves nothing.
+    data->AddWord("b");
+    wxTimer otherTimer(&handler, wxID_ANY);
+    wxTimerEvent otherTick(otherTimer);
+    handler.ProcessEvent(otherTick);
+    EXPECT_EQ(ReadZip(home.DictFolder() + "fresh.tml").bytes, "O\nFa\n");
 }

@@ -1,3 +1,4 @@
+#include "dictionary/core/FileBytes.h"
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/StarDictImport.h"
 #include "tests/support/DataTest.h"
@@ -155,6 +156,10 @@ TEST_F(StarDictImportTest, HeadwordOptions)
     data->Clear();
     EXPECT_EQ(Import({{"BAUM (y) X", "TREE"}, {"(only)", "gone"}}, apply), 2);
     EXPECT_EQ(Course(), "baum[]: tree;\n"); // the bracketed headword adds nothing but is counted
+
+    data->Clear();
+    EXPECT_EQ(Import({{"\xC4\x8Clov\xC4\x9Bk", "\xC4\x8C\xC3\x81P"}}, apply), 1);
+    EXPECT_EQ(Course(), wxString::FromUTF8("\xC4\x8Dlov\xC4\x9Bk[]: \xC4\x8D\xC3\xA1p;\n"));
 }
 
 TEST_F(StarDictImportTest, LowerCaseOptionsLowerEveryScriptUnderTheCLocale)
@@ -440,4 +445,18 @@ TEST_F(StarDictImportTest, RealDebianDictionary)
     EXPECT_EQ(Describe("favorit"), L"favorit[]: oblíbenec; chráněnec; předpokládaný vítěz;");
     EXPECT_EQ(Describe(L"žžonka"), L"žžonka[]: nápoj z cukru a pálenky; který se na moment zapálí;");
     EXPECT_TRUE(ui.messages.empty());
+
+    // The same dictionary with its article file cut in half changes nothing.
+    std::string indexBytes, articleBytes;
+    ASSERT_TRUE(ReadFileBytes(index, indexBytes));
+    ASSERT_TRUE(ReadFileBytes("/usr/share/stardict/dic/czech-cizi.dict.dz", articleBytes));
+    const wxString cut = Folder() + "/cut.idx";
+    ASSERT_TRUE(StarDictBytes::WriteFile(cut, indexBytes));
+    ASSERT_TRUE(StarDictBytes::WriteFile(Folder() + "/cut.dict.dz", articleBytes.substr(0, articleBytes.size() / 2)));
+    const size_t words = data->GetWordOrder().size();
+    StarDictImport damaged(o);
+    EXPECT_FALSE(damaged.ImportFiles(cut));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Can not read file (" + Folder() + "/cut.dict.dz)");
+    EXPECT_EQ(data->GetWordOrder().size(), words);
 }

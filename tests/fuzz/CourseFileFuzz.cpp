@@ -1,35 +1,36 @@
 // Feeds arbitrary bytes to the course-file reader, once as the content of the
 // archive's entry and once as the whole file. Whatever the entry held, the
-// course read from it must survive saving: the file written reads to its end
-// and gives the same records again. (Setting lines may differ: a key that the
-// program does not know is written only while it differs from its first value.)
+// course read from it must survive writing: the lines written read to their
+// end and give the same records again. (Setting lines may differ: a key that
+// the program does not know is written only while it differs from its first
+// value.) Everything stays in memory, so that thousands of inputs a second
+// are tried.
 #include "data/CData.h"
 #include "data/CourseFileReader.h"
+#include "data/LineWriter.h"
 
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/utils.h>
-#include <wx/wfstream.h>
-
-#include <wx/zipstrm.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
 
-std::string EntryOf(const wxString& path)
+std::string Written(const CData& data)
 {
-    wxFFileInputStream file(path, "rb");
-    wxZipInputStream zip(file);
-    std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
-    std::string bytes;
-    char block[65536];
-    while (entry && zip.Read(block, sizeof block).LastRead() > 0)
-        bytes.append(block, zip.LastRead());
+    wxMemoryOutputStream out;
+    LineWriter lines(out);
+    data.WriteCourseLines(lines);
+    if (!lines.Finish())
+        std::abort();
+    std::string bytes(out.GetSize(), '\0');
+    if (!bytes.empty())
+        out.CopyTo(&bytes[0], bytes.size());
     return bytes;
 }
 
@@ -40,14 +41,11 @@ std::string Records(const std::string& entry)
     return start == std::string::npos ? std::string() : entry.substr(start);
 }
 
-void CheckSavedCourse(CData& data)
+void CheckWrittenCourse(const CData& data)
 {
-    if (!data.SaveCourse())
-        std::abort();
-    const wxString path = data.GetDictFolder() + "default.tml";
-    const std::string first = EntryOf(path);
+    const std::string first = Written(data);
     CData again;
-    if (!CourseFileReader(again).ReadFile(path) || !again.SaveCourse() || Records(EntryOf(path)) != Records(first))
+    if (!CourseFileReader(again).ReadEntry(first.data(), first.size()) || Records(Written(again)) != Records(first))
         std::abort();
 }
 
@@ -56,6 +54,7 @@ void CheckSavedCourse(CData& data)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static wxInitializer initializer;
+    static wxLogNull quiet;
     // Building the course object makes the application folder: keep it out
     // of the real home.
     char pattern[] = "/tmp/tarmelo-fuzz-XXXXXX";
@@ -70,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         CData data;
         theData = &data;
         CourseFileReader(data).ReadEntry(reinterpret_cast<const char*>(bytes), size);
-        CheckSavedCourse(data);
+        CheckWrittenCourse(data);
         theData = nullptr;
     }
     {

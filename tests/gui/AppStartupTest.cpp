@@ -3,6 +3,7 @@
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
 
+#include <wx/cmdline.h>
 #include <wx/filefn.h>
 #include <wx/toplevel.h>
 
@@ -27,4 +28,13 @@ TEST(AppStartup, EmptyHomeShowsWindowAndClosesCleanly)
     app.ProcessIdle(); // deletes the destroyed window
     EXPECT_EQ(app.OnExit(), 0);
     log.CheckNoUnexpectedErrors();
+}
+
+TEST(AppStartup, CommandLineTableSurvivesARepeat)
+{
+    for (int call = 0; call < 3; ++call) {
+        wxCmdLineParser parser;
+        wxGetApp().OnInitCmdLine(parser);
+        EXPECT_NE(parser.GetUsageString().find("Dictionary file"), wxString::npos) << call;
+    }
 }

@@ -25,6 +25,7 @@ protected:
     {
         MainFrameFixture::SetUp();
         FillCourse();
+        WriteManyHints();
         Build();
         ASSERT_TRUE(MenuItem("Options", "Sound")->IsChecked());
     }
@@ -63,7 +64,7 @@ TEST_F(CourseCommandsTest, NewTakesAPlainNameAndEmptiesTheCourse)
         FillCourse();
         theData->SetSetting('d', "file", "default", true);
         MenuItem("Options", "Sound")->Check(true);
-        steps.clear();
+        const wxString hint = HintText();
         dialogs.texts.push_back(wxString(c.typed));
         RunMenu("Dictionary", "New");
         if (c.name) {
@@ -72,12 +73,12 @@ TEST_F(CourseCommandsTest, NewTakesAPlainNameAndEmptiesTheCourse)
             EXPECT_FALSE(theData->IsSoundEnabled());
             EXPECT_FALSE(SoundChecked());
             EXPECT_EQ(StatusCourse(), c.name);
-            EXPECT_FALSE(steps.empty());
+            EXPECT_NE(HintText(), hint) << "the page shown is activated again";
         } else {
             EXPECT_EQ(theData->GetSetting('d', "file"), "default");
             EXPECT_NE(theData->FindWord("x"), -1);
             EXPECT_TRUE(SoundChecked());
-            EXPECT_TRUE(steps.empty());
+            EXPECT_EQ(HintText(), hint);
         }
     }
     ASSERT_FALSE(dialogs.textsAsked.empty());
@@ -172,6 +173,7 @@ TEST_F(CourseCommandsTest, RenameTakesAPlainNameAndKeepsATypedExtension)
 TEST_F(CourseCommandsTest, OpenWithNoCourseFilesDoesNothing)
 {
     dialogs.choices = {std::nullopt, -1};
+    const wxString hint = HintText();
     RunMenu("Dictionary", "Open...");
     RunMenu("Dictionary", "Open...");
     ASSERT_EQ(dialogs.choicesAsked.size(), 2u);
@@ -181,14 +183,15 @@ TEST_F(CourseCommandsTest, OpenWithNoCourseFilesDoesNothing)
     EXPECT_EQ(dialogs.choicesAsked[0].preselected, -1);
     EXPECT_EQ(theData->GetSetting('d', "file"), "default");
     EXPECT_NE(theData->FindWord("x"), -1);
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(HintText(), hint);
 }
 
 TEST_F(CourseCommandsTest, OpenDictionaryFileCancelledDoesNothing)
 {
+    const wxString hint = HintText();
     RunMenu("Dictionary", "Open dictionary file...");
     EXPECT_EQ(dialogs.fileFilters, (std::vector<wxString>{"Dictionary|*.tml"}));
     EXPECT_EQ(theData->GetSetting('d', "file"), "default");
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(HintText(), hint);
     EXPECT_TRUE(ui.messages.empty());
 }

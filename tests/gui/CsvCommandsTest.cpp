@@ -80,6 +80,9 @@ protected:
         int group = -1;
         theData->AddGroup("G", group);
         theData->SetWordGroup(theData->FindWord("house"), "G", true);
+        // Every activation of the page shown shows the next hint.
+        WriteManyHints();
+        theData->SetIntSetting('o', "hint", 1, true);
         Build();
     }
 
@@ -100,13 +103,13 @@ protected:
 
     void Run(const wxString& item)
     {
-        steps.clear();
+        nextHint = frame->GetHints()[0];
         RunMenu("Dictionary", item);
     }
 
     bool Refreshed() const
     {
-        return std::find(steps.begin(), steps.end(), "WordProgress::UpdateStats") != steps.end();
+        return HintText() == nextHint;
     }
 
     wxString Write(const std::string& bytes, const char* name = "file.csv")
@@ -116,6 +119,7 @@ protected:
         return path;
     }
 
+    wxString nextHint;
     std::vector<std::string> shownTitles;
     std::vector<std::string> shownRows;
 };

@@ -365,7 +365,19 @@ TEST_F(DlgOptionsTest, ClearedHotKeyAndChosenScreenshotFolderAreStored)
 
 // The main window applies what OK stored: the autosave period, the Sound
 // check and the fonts of the Learn and Cards pages.
-using OptionsCommandTest = MainFrameFixture;
+class OptionsCommandTest : public MainFrameFixture
+{
+protected:
+    // The word button of the Learn page and the card of the Cards page.
+    int LearnWordFontSize() const { return PageButtonFontSize(1, "ID_BUTTON4"); }
+    int CardFontSize() const { return PageButtonFontSize(2, "ID_BUTTON1"); }
+
+    int PageButtonFontSize(size_t page, const char* name) const
+    {
+        wxWindow* button = wxWindow::FindWindowByName(name, Notebook()->GetPage(page));
+        return button ? button->GetFont().GetPointSize() : -1;
+    }
+};
 
 TEST_F(OptionsCommandTest, TheMainWindowAppliesTheOptionsAfterOk)
 {
@@ -389,10 +401,10 @@ TEST_F(OptionsCommandTest, TheMainWindowAppliesTheOptionsAfterOk)
     EXPECT_TRUE(theData->IsSoundEnabled());
     EXPECT_EQ(theData->GetIntSetting('f', "learn_size"), 40);
     EXPECT_EQ(theData->GetIntSetting('f', "card_size"), 12);
-    EXPECT_EQ(steps, (std::vector<wxString>{"WordLearn::UpdateFont", "WordCard::UpdateFont"}));
+    EXPECT_EQ(LearnWordFontSize(), 40);
+    EXPECT_EQ(CardFontSize(), 12);
 
     // Cancel applies nothing.
-    steps.clear();
     dialogs.runModal = [](wxDialog& dialog) {
         return RunModal(dialog, [&dialog] {
             Settle();
@@ -402,5 +414,5 @@ TEST_F(OptionsCommandTest, TheMainWindowAppliesTheOptionsAfterOk)
     };
     RunMenu("Options", "Options...");
     EXPECT_TRUE(MenuItem("Options", "Sound")->IsChecked());
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(LearnWordFontSize(), 40);
 }

@@ -1,3 +1,4 @@
+#include "tests/gui/UnexpectedDialogHook.h"
 #include "tests/support/TestLog.h"
 
 #include <wx/app.h>
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     if (!wxEntryStart(wxArgc, wxArgv))
         return 1;
     InstallTestAssertHandler();
+    UnexpectedDialogHook dialogHook;
+    dialogHook.Register();
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
     return result;

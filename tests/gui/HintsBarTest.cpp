@@ -1,4 +1,8 @@
+#include "app/HintsFile.h"
 #include "tests/gui/MainFrameFixture.h"
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 
 #include <cstdlib>
 
@@ -75,12 +79,37 @@ TEST_F(HintsBarTest, FileCases)
     }
 }
 
-TEST_F(HintsBarTest, FoundInTheCurrentFolderOnly)
+TEST_F(HintsBarTest, FoundInTheCurrentFolderFirstThenBesideTheProgram)
 {
-    WriteHints("here\n");
-    ASSERT_TRUE(wxMkdir(home.Path() + "/elsewhere"));
-    wxSetWorkingDirectory(home.Path() + "/elsewhere");
+    const wxArrayString folders = HintsFile::Folders();
+    ASSERT_EQ(folders.size(), 3u);
+    EXPECT_EQ(folders[0], wxGetCwd());
+    EXPECT_EQ(folders[1], wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath());
+    EXPECT_EQ(folders[2], wxStandardPaths::Get().GetDataDir());
+
+    const wxString a = home.Path() + "/a";
+    const wxString b = home.Path() + "/b";
+    const wxString c = home.Path() + "/c";
+    for (const wxString& folder : {a, b, c})
+        ASSERT_TRUE(wxMkdir(folder));
+    wxArrayString order;
+    for (const wxString& folder : {a, b, c})
+        order.Add(folder);
+    EXPECT_EQ(HintsFile::Find(order), "");
+    ASSERT_TRUE(WriteBytes(c + "/hints.txt", "data\n"));
+    EXPECT_EQ(HintsFile::Find(order), c + "/hints.txt");
+    ASSERT_TRUE(WriteBytes(b + "/hints.txt", "program\n"));
+    EXPECT_EQ(HintsFile::Find(order), b + "/hints.txt");
+    ASSERT_TRUE(WriteBytes(a + "/hints.txt", "here\n"));
+    EXPECT_EQ(HintsFile::Find(order), a + "/hints.txt");
+
+    // The window reads the current folder's file; where there is none (and
+    // none beside the test program), the bar stays empty.
+    wxSetWorkingDirectory(a);
     Build();
+    EXPECT_EQ(HintText(), "here");
+    wxSetWorkingDirectory(home.Path());
+    Rebuild();
     EXPECT_TRUE(frame->GetHints().empty());
     EXPECT_EQ(HintText(), "");
 }

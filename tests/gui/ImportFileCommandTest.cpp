@@ -1,6 +1,5 @@
 #include "tests/gui/MainFrameFixture.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -14,21 +13,23 @@ protected:
         theData->AddWord("old", id);
         theData->SetWordGroup(id, "X", true);
         theData->SetActiveGroups("X;");
+        WriteManyHints();
         Build();
     }
 
     void RunImport(std::optional<wxString> file)
     {
         dialogs.files.push_back(std::move(file));
-        steps.clear();
+        m_hint = HintText();
         wxCommandEvent event;
         frame->ImportFile(event);
     }
 
-    bool Refreshed() const
-    {
-        return std::find(steps.begin(), steps.end(), "WordProgress::UpdateStats") != steps.end();
-    }
+    // The page shown (Progress) was activated again: it shows the next hint.
+    bool Refreshed() const { return HintText() != m_hint; }
+
+private:
+    wxString m_hint;
 };
 
 } // namespace
@@ -90,4 +91,36 @@ TEST_F(ImportFileCommand, StarDictImportEndsOnTheFinalCountInTheStatusBar)
     EXPECT_TRUE(Refreshed());
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().text, "Successfully inserted 1 records");
+}
+
+TEST_F(ImportFileCommand, AnImportsCountGoesWithTheNextImportOrCourseCommand)
+{
+    const wxString index = home.Path() + "/tiny.idx";
+    ASSERT_TRUE(WriteBytes(index, std::string("haus\0", 5) + std::string("\0\0\0\0\0\0\0\5", 8)));
+    ASSERT_TRUE(WriteBytes(home.Path() + "/tiny.dict", "house"));
+    const wxString csv = home.Path() + "/words.csv";
+    ASSERT_TRUE(WriteBytes(csv, "baum;tree\n"));
+    auto count = [this] { return frame->GetStatusBar()->GetStatusText(0); };
+
+    dialogs.modalResults.push_back(wxID_OK);
+    RunImport(index);
+    ASSERT_EQ(count(), "Imported: 1");
+    dialogs.modalResults.push_back(wxID_OK);
+    RunImport(csv);
+    EXPECT_EQ(count(), "");
+
+    const struct
+    {
+        const char* menu;
+        std::optional<wxString> text;
+    } commands[] = {{"New", wxString("Fresh")}, {"Copy...", wxString("Copied")}, {"Rename...", wxString("Renamed")}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.menu);
+        dialogs.modalResults.push_back(wxID_OK);
+        RunImport(index);
+        ASSERT_EQ(count(), "Imported: 1");
+        dialogs.texts.push_back(c.text);
+        RunMenu("Dictionary", c.menu);
+        EXPECT_EQ(count(), "");
+    }
 }

@@ -3,7 +3,9 @@
 #include "app/CommandDialogs.h"
 #include "app/MainFrame.h"
 #include "data/CData.h"
+#include "data/TimeSource.h"
 #include "tests/gui/FakeCommandDialogs.h"
+#include "tests/gui/TabClick.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
@@ -21,6 +23,14 @@
 #include <string>
 #include <vector>
 
+// A clock that moves only when the test moves it.
+class HandTimeSource : public TimeSource
+{
+public:
+    int64_t NowMilliseconds() override { return now; }
+    int64_t now = 1000000;
+};
+
 // A main window over a real CData in a fresh home folder, which is also the
 // current folder; its dialogs and the data layer's messages are answered in
 // process.
@@ -33,8 +43,8 @@ protected:
         SetCommandDialogs(&dialogs);
         m_oldCwd = wxGetCwd();
         wxSetWorkingDirectory(home.Path());
+        SetTimeSource(&clock);
         theData = new CData;
-        MainFrame::SetActivationProbe([this](const wxString& step) { steps.push_back(step); });
     }
 
     void TearDown() override
@@ -46,7 +56,7 @@ protected:
         frame = nullptr;
         delete theData;
         theData = nullptr;
-        MainFrame::SetActivationProbe(nullptr);
+        SetTimeSource(nullptr);
         wxSetWorkingDirectory(m_oldCwd);
         SetCommandDialogs(nullptr);
         SetUserInterface(nullptr);
@@ -55,11 +65,17 @@ protected:
 
     MainFrame& Build()
     {
-        steps.clear();
         frame = new MainFrame(nullptr, wxID_ANY);
-        constructionSteps.swap(steps);
-        steps.clear();
         return *frame;
+    }
+
+    // Shows the window as the program does and waits until it is on screen.
+    void ShowWindow()
+    {
+        frame->Show();
+        frame->Raise();
+        ASSERT_TRUE(TabClick::WaitFor([this] { return frame->IsShownOnScreen(); }));
+        TabClick::Settle(100);
     }
 
     // Destroys the window without closing it, as a language switch does, and builds a new one.
@@ -68,7 +84,6 @@ protected:
         if (frame)
             frame->Destroy();
         wxTheApp->ProcessIdle();
-        steps.clear();
         return Build();
     }
 
@@ -117,6 +132,23 @@ protected:
     }
 
     void WriteHints(const std::string& bytes) { ASSERT_TRUE(WriteBytes(home.Path() + "/hints.txt", bytes)); }
+    // So many hints that every activation of a page (which shows the next one)
+    // changes the hint shown.
+    void WriteManyHints()
+    {
+        std::string bytes;
+        for (int i = 1; i <= 50; ++i)
+            bytes += "hint " + std::to_string(i) + "\n";
+        WriteHints(bytes);
+    }
+
+    // Whether the learning clock runs: a second passes on the test's clock.
+    bool ClockRuns()
+    {
+        const int64_t before = theData->GetSessionTime();
+        clock.now += 1000;
+        return theData->GetSessionTime() == before + 1000;
+    }
 
     wxString CourseFile(const wxString& name) const { return home.DictFolder() + name + ".tml"; }
 
@@ -125,9 +157,7 @@ protected:
     FakeCommandDialogs dialogs;
     TestLog log;
     MainFrame* frame = nullptr;
-    // Activation steps since the window was built, and those during its construction.
-    std::vector<wxString> steps;
-    std::vector<wxString> constructionSteps;
+    HandTimeSource clock;
 
 private:
     wxString m_oldCwd;

@@ -279,10 +279,12 @@ TEST_F(MainFrameTest, SoundItemStoresCourseSetting)
 
 TEST_F(MainFrameTest, CloseRunsOnceAndLaterEventsFindNothing)
 {
+    WriteManyHints();
     Build();
     wxTopLevelWindow* window = frame;
     EXPECT_TRUE(window->Close());
     EXPECT_EQ(theData, nullptr);
+    const wxString hint = HintText();
 
     // Between the close and the window's deletion nothing reaches the course data.
     window->Close();
@@ -295,7 +297,7 @@ TEST_F(MainFrameTest, CloseRunsOnceAndLaterEventsFindNothing)
     RunMenu("Options", "Options...");
     EXPECT_TRUE(dialogs.textsAsked.empty());
     EXPECT_TRUE(dialogs.modalTitles.empty());
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(HintText(), hint) << "no page was activated";
     EXPECT_EQ(theData, nullptr);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/gui/UnexpectedDialogHook.h"
+
 #include <wx/dialog.h>
 
 #include <functional>
@@ -16,5 +18,6 @@ inline int RunModal(wxDialog& dialog, std::function<void()> actions)
         if (dialog.IsModal())
             dialog.EndModal(kLeftOpen);
     });
+    ExpectRealDialog expected;
     return dialog.ShowModal();
 }

@@ -6,32 +6,8 @@
 
 namespace {
 
-struct ActivationRow
-{
-    int index;
-    const char* activation;
-    const char* clock;
-};
-
-const ActivationRow activationTable[] = {
-    {0, "WordProgress::UpdateStats", "CData::PauseTime"},
-    {1, "WordLearn::Start", "CData::ResumeTime"},
-    {2, "WordCard::Start", "CData::ResumeTime"},
-    {3, "WordList::Start 0", "CData::ResumeTime"},
-    {4, "WordList::Start 1", "CData::ResumeTime"},
-    {5, "WordSpell::Start", "CData::ResumeTime"},
-    {6, "WordGame::Start", "CData::PauseTime"},
-    {7, "WordGroup::Reload", "CData::PauseTime"},
-    {8, "WordEdit::Reload", "CData::PauseTime"},
-};
-
-std::vector<wxString> Expected(const ActivationRow& row, bool hints)
-{
-    std::vector<wxString> expected = {"WordLearn::StopAuto", row.activation, row.clock};
-    if (hints)
-        expected.push_back("ShowNextHint");
-    return expected;
-}
+// Which pages run the learning clock: the practice pages.
+const bool practicePage[] = {false, true, true, true, true, true, false, false, false};
 
 } // namespace
 
@@ -39,21 +15,20 @@ using PageActivationTest = MainFrameFixture;
 
 TEST_F(PageActivationTest, EverySwitchActivatesThePageShown)
 {
-    WriteHints("one\ntwo\nthree\n");
+    WriteManyHints();
     for (const bool hints : {true, false}) {
         theData->SetIntSetting('o', "hint", hints ? 1 : 0, true);
         Rebuild();
+        ShowWindow();
         wxAuiNotebook* notebook = Notebook();
-        for (const ActivationRow& row : activationTable) {
-            SCOPED_TRACE(testing::Message() << "page " << row.index << (hints ? " hints on" : " hints off"));
-            if (notebook->GetSelection() == row.index)
-                notebook->SetSelection((row.index + 1) % 9);
+        for (size_t index : {1, 2, 3, 4, 5, 6, 7, 8, 0}) {
+            SCOPED_TRACE(testing::Message() << "page " << index << (hints ? " hints on" : " hints off"));
             const wxString before = HintText();
             const wxString next = frame->GetHints()[0];
-            steps.clear();
-            notebook->SetSelection(row.index);
-            EXPECT_EQ(notebook->GetSelection(), row.index);
-            EXPECT_EQ(steps, Expected(row, hints));
+            ASSERT_TRUE(TabClick::Click(notebook, index));
+            EXPECT_EQ(notebook->GetSelection(), int(index));
+            EXPECT_TRUE(notebook->GetPage(index)->IsShownOnScreen());
+            EXPECT_EQ(ClockRuns(), practicePage[index]);
             EXPECT_EQ(HintText(), hints ? next : before);
         }
     }
@@ -61,39 +36,46 @@ TEST_F(PageActivationTest, EverySwitchActivatesThePageShown)
 
 TEST_F(PageActivationTest, ConstructionActivatesTheProgressPageOnce)
 {
-    // Before the Learn page exists and before "Show hints" is checked.
+    // Before "Show hints" is checked: only the hint the loading shows.
     WriteHints("one\ntwo\n");
     Build();
-    EXPECT_EQ(constructionSteps, (std::vector<wxString>{"WordProgress::UpdateStats", "CData::PauseTime"}));
+    EXPECT_EQ(Notebook()->GetSelection(), 0);
+    EXPECT_FALSE(ClockRuns());
     EXPECT_EQ(HintText(), frame->GetHints().Last());
 }
 
 TEST_F(PageActivationTest, RefreshRepeatsTheCurrentPageAndShowsTheCourse)
 {
+    WriteManyHints();
     Build();
-    Notebook()->SetSelection(2);
+    ShowWindow();
+    ASSERT_TRUE(TabClick::Click(Notebook(), 2));
+    theData->PauseTime();
     theData->SetSetting('d', "file", "Words", true);
-    steps.clear();
+    const wxString next = frame->GetHints()[0];
     frame->RefreshCurrentPage();
-    EXPECT_EQ(steps, Expected(activationTable[2], true));
+    EXPECT_EQ(HintText(), next);
+    EXPECT_TRUE(ClockRuns());
     EXPECT_EQ(StatusCourse(), "Words");
 
-    // Choosing the tab that is already current activates nothing.
-    steps.clear();
-    Notebook()->SetSelection(2);
-    EXPECT_TRUE(steps.empty());
+    // Clicking the tab that is already current activates nothing.
+    const wxString hint = HintText();
+    ASSERT_TRUE(TabClick::Click(Notebook(), 2));
+    TabClick::Settle();
+    EXPECT_EQ(HintText(), hint);
 }
 
 TEST_F(PageActivationTest, ActiveGroupsRefreshOnlyAfterOk)
 {
+    WriteManyHints();
     Build();
     Notebook()->SetSelection(7);
-    steps.clear();
+    const wxString hint = HintText();
     dialogs.modalResults = {wxID_CANCEL, wxID_OK};
     RunMenu("Options", "Active group...");
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(HintText(), hint);
     RunMenu("Options", "Active group...");
-    EXPECT_EQ(steps, Expected(activationTable[7], true));
+    EXPECT_NE(HintText(), hint);
     EXPECT_EQ(dialogs.modalTitles, (std::vector<wxString>{"Active groups", "Active groups"}));
 }
 
@@ -125,10 +107,8 @@ TEST_F(PageActivationTest, ActiveGroupsDialogStoresAndTheVisiblePageShowsThem)
             ok->GetEventHandler()->ProcessEvent(event);
         });
     };
-    steps.clear();
     RunMenu("Options", "Active group...");
     EXPECT_EQ(theData->GetSetting('g', "active"), "A;C;");
-    EXPECT_EQ(steps, Expected(activationTable[8], true));
     ASSERT_EQ(words->GetCount(), 2u);
     EXPECT_EQ(words->GetString(0), "in A");
     EXPECT_EQ(words->GetString(1), "in C");
@@ -142,17 +122,14 @@ TEST_F(PageActivationTest, OptionsOkAppliesSoundAndFontsWithoutActivatingAgain)
     ASSERT_FALSE(sound->IsChecked());
     theData->SetIntSetting('s', "enabled", 1, false);
     const wxString hint = HintText();
-    steps.clear();
 
     dialogs.modalResults = {wxID_CANCEL};
     RunMenu("Options", "Options...");
-    EXPECT_FALSE(sound->IsChecked());
-    EXPECT_TRUE(steps.empty()); // Cancel applies nothing
+    EXPECT_FALSE(sound->IsChecked()); // Cancel applies nothing
 
     dialogs.modalResults = {wxID_OK};
     RunMenu("Options", "Options...");
     EXPECT_TRUE(sound->IsChecked());
-    EXPECT_EQ(steps, (std::vector<wxString>{"WordLearn::UpdateFont", "WordCard::UpdateFont"}));
     EXPECT_EQ(HintText(), hint);
     EXPECT_EQ(dialogs.modalTitles, (std::vector<wxString>{"Settings", "Settings"}));
 }

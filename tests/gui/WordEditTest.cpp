@@ -200,15 +200,15 @@ TEST_F(WordEditTest, SearchScrollsTenRowsAboveTheChoice)
     // GTK measures rows lazily, so the row it reports at the top can lag
     // behind while the list settles, longer on a loaded machine.
     auto topSettlesAt = [&](int expected) {
-        for (int i = 0; i < 50 && std::abs(Words()->GetTopItem() - expected) > 1; ++i)
+        for (int i = 0; i < 50 && Words()->GetTopItem() != expected; ++i)
             Settle();
         return Words()->GetTopItem();
     };
     Search()->SetValue("w25");
     EXPECT_EQ(Selected(Words()), "w25");
-    EXPECT_NEAR(topSettlesAt(Words()->FindString("w15")), Words()->FindString("w15"), 1);
+    EXPECT_EQ(topSettlesAt(Words()->FindString("w15")), Words()->FindString("w15"));
     Search()->SetValue("w03");
-    EXPECT_NEAR(topSettlesAt(0), 0, 1);
+    EXPECT_EQ(topSettlesAt(0), 0);
 }
 
 TEST_F(WordEditTest, SpellingIsStoredOnEveryKeystroke)

@@ -31,12 +31,15 @@ protected:
             theData->AddWord(text, word);
             theData->AddNative(word, wxString("n ") + text);
         }
+        // Every activation of a main page shows the next hint.
+        WriteManyHints();
+        theData->SetIntSetting('o', "hint", 1, true);
     }
 
     void ShowFrame()
     {
         frame->SetSize(0, 0, 1000, 800);
-        ASSERT_TRUE(ShowWindow(frame));
+        ASSERT_TRUE(SimulatedInput::ShowWindow(frame));
     }
 
     wxAuiNotebook* Games() const
@@ -131,7 +134,7 @@ TEST_F(WordGameTest, ConstructionStartsHangmanOnceAndNoMainPage)
     const std::vector<int> expected = ShuffledOnce(theData->GetWordOrder(), 21);
     std::srand(21);
     Build();
-    EXPECT_EQ(constructionSteps, (std::vector<wxString>{"WordProgress::UpdateStats", "CData::PauseTime"}));
+    EXPECT_FALSE(ClockRuns());
     EXPECT_EQ(Notebook()->GetSelection(), 0);
     ASSERT_NE(Games(), nullptr);
     EXPECT_EQ(Games()->GetPageCount(), 5u);
@@ -160,14 +163,15 @@ TEST_F(WordGameTest, InnerTabsStartTheirGamesAndLeaveTheMainPageAtGames)
     ShowFrame();
     const std::string before = CourseText();
 
-    steps.clear();
+    const wxString next = frame->GetHints()[0];
     ASSERT_TRUE(ClickTab(Notebook(), GamesPage));
-    // Once: the game's focus move waits until the page is shown.
-    EXPECT_EQ(steps, (std::vector<wxString>{"WordLearn::StopAuto", "WordGame::Start", "CData::PauseTime", "ShowNextHint"}));
+    // Activated once (one hint further): the game's focus move waits until the page is shown.
+    EXPECT_EQ(HintText(), next);
+    EXPECT_FALSE(ClockRuns());
     EXPECT_EQ(wxWindow::FindFocus(), In<wxTextCtrl>(Hangman, "ID_TEXTCTRL1"));
     MissInHangman();
 
-    steps.clear();
+    const wxString hint = HintText();
     ASSERT_TRUE(ClickTab(Games(), Anagrams));
     EXPECT_NE(AnagramLetters(), "");
     ASSERT_TRUE(ClickTab(Games(), Catchword));
@@ -179,7 +183,7 @@ TEST_F(WordGameTest, InnerTabsStartTheirGamesAndLeaveTheMainPageAtGames)
         EXPECT_EQ(Notebook()->GetSelection(), GamesPage);
     }
     // Each tab started its own game only; the main window activated nothing.
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(HintText(), hint);
     EXPECT_EQ(HangmanMisses(), "z ");
     EXPECT_EQ(CatchwordAnswers()->GetCount(), 1u);
     // Clicking the current tab again starts nothing.
@@ -189,7 +193,7 @@ TEST_F(WordGameTest, InnerTabsStartTheirGamesAndLeaveTheMainPageAtGames)
     ASSERT_TRUE(ClickTab(Games(), Hangman));
     EXPECT_EQ(HangmanMisses(), "");
     EXPECT_EQ(Notebook()->GetSelection(), GamesPage);
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(HintText(), hint);
 
     // Coming back to the page restarts the game of the tab shown, not always Hangman.
     MissInHangman();
@@ -212,9 +216,10 @@ TEST_F(WordGameTest, RefreshRestartsTheGameOfTheCurrentTab)
     MissInHangman();
     ASSERT_TRUE(ClickTab(Games(), Catchword));
     AnswerInCatchword();
-    steps.clear();
+    const wxString next = frame->GetHints()[0];
     frame->RefreshCurrentPage();
-    EXPECT_EQ(steps, (std::vector<wxString>{"WordLearn::StopAuto", "WordGame::Start", "CData::PauseTime", "ShowNextHint"}));
+    EXPECT_EQ(HintText(), next);
+    EXPECT_FALSE(ClockRuns());
     EXPECT_EQ(CatchwordAnswers()->GetCount(), 0u);
     EXPECT_NE(CatchwordLetters(), "Letters");
     EXPECT_EQ(HangmanMisses(), "z ");

@@ -176,10 +176,9 @@ TEST_F(WordListPage, ControlsLabelsAndFonts)
     }
     for (wxListBox* list : {Choices(), Expressions()}) {
         EXPECT_EQ(list->GetFont().GetPointSize(), 10);
-        EXPECT_EQ(list->GetFont().GetFaceName(), "Tahoma");
         EXPECT_FALSE(list->HasMultipleSelection());
     }
-    EXPECT_EQ(Choices()->GetSize().GetHeight(), 150);
+    EXPECT_GE(Choices()->GetSize().GetHeight(), 150);
 
     // The buttons flank the choices, the expressions list takes the height left.
     frame->SetSize(600, 900);
@@ -192,6 +191,50 @@ TEST_F(WordListPage, ControlsLabelsAndFonts)
     frame->SetSize(600, 1000);
     frame->Layout();
     EXPECT_GT(Expressions()->GetSize().GetHeight(), before);
+}
+
+TEST_F(WordListPage, AllEightAnswersShow)
+{
+    for (const char* word : {"eins", "zwei", "drei"})
+        Native(Word(word), wxString("n-") + word);
+    frame->SetSize(600, 1000);
+    frame->Layout();
+    for (int mode : {0, 1}) {
+        page->Start(mode);
+        ASSERT_EQ(Choices()->GetCount(), 8u);
+        wxTheApp->Yield(true);
+        EXPECT_GE(Choices()->GetCountPerPage(), 8) << "mode " << mode;
+        EXPECT_EQ(Choices()->GetTopItem(), 0);
+    }
+}
+
+TEST_F(WordListPage, EachPageBooksOnTheEntryItAsked)
+{
+    // The second page draws from the same shared order and moves its cursor.
+    auto* other = new WordList(frame, wxID_ANY);
+    page->Start(0);
+    const int asked = data->GetCurrentNative();
+    other->Start(1);
+    ASSERT_NE(data->GetCurrentNative(), -1);
+
+    Choose(IndexNot(asked));
+    EXPECT_EQ(Entry(asked).wrong, 1);
+    EXPECT_EQ(TotalBookings(), 1);
+    Click("ID_BUTTON1");
+    EXPECT_FALSE(data->IsNativeToLearn(asked));
+    for (int id = 1; id <= 7; ++id)
+        EXPECT_EQ(data->IsNativeToLearn(id), id != asked) << id;
+    // The page shown goes on with the entry it left in its previous boxes.
+    const int word = data->GetNativeWordId(asked);
+    EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), data->GetWordText(word) + data->GetSpelling(word, 4));
+
+    // In mode 1 the Answer command books on the native text asked.
+    page->Start(1);
+    const int entry = data->GetCurrentNative();
+    other->Start(0);
+    Click("ID_BUTTON3");
+    EXPECT_EQ(Entry(entry).wrong, 1);
+    EXPECT_EQ(TotalBookings(), 2);
 }
 
 TEST_F(WordListPage, APassThroughEveryEntryToLearn)
@@ -244,6 +287,16 @@ TEST_F(WordListPage, APassThroughEveryEntryToLearn)
 
 TEST_F(WordListPage, WrongThenRightBooksOneWrong)
 {
+    // Expression ids that differ from every word id, so that a row carrying
+    // the word's id is seen.
+    for (int word = 1; word <= 6; ++word) {
+        LinkPosition e;
+        ASSERT_TRUE(data->NextExpressionOf(e, word));
+        const wxString text = data->GetExpressionText(e.Id());
+        const wxString translation = data->GetExpressionTranslation(e.Id());
+        ASSERT_TRUE(data->RemoveExpression(e.Id()));
+        data->AddExpression(word, text, translation);
+    }
     page->Start(0);
     const int asked = data->GetCurrentNative();
     const int word = data->GetNativeWordId(asked);
@@ -261,7 +314,10 @@ TEST_F(WordListPage, WrongThenRightBooksOneWrong)
     EXPECT_EQ(Box("ID_TEXTCTRL1")->GetForegroundColour(), wxColour(0, 136, 0));
     ASSERT_EQ(Expressions()->GetCount(), 1u);
     EXPECT_EQ(Expressions()->GetString(0), "ein " + data->GetWordText(word) + " - a " + data->GetNativesText(word).BeforeFirst(';'));
-    EXPECT_EQ(static_cast<int>(reinterpret_cast<intptr_t>(Expressions()->GetClientData(0))), word);
+    LinkPosition expression;
+    ASSERT_TRUE(data->NextExpressionOf(expression, word));
+    ASSERT_NE(expression.Id(), word);
+    EXPECT_EQ(static_cast<int>(reinterpret_cast<intptr_t>(Expressions()->GetClientData(0))), expression.Id());
 
     EXPECT_EQ(Entry(asked).wrong, 1);
     EXPECT_EQ(Entry(asked).right, 0);

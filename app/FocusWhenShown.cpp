@@ -1,4 +1,4 @@
-#include "games/FocusWhenShown.h"
+#include "app/FocusWhenShown.h"
 
 #include <wx/window.h>
 

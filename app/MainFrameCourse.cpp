@@ -1,0 +1,145 @@
+// The course commands of the main window: open, new, copy, rename and the
+// active groups.
+#include "app/CommandDialogs.h"
+#include "app/MainFrame.h"
+#include "data/CData.h"
+#include "data/CourseName.h"
+#include "dictionary/DlgGroup.h"
+
+#include <wx/filefn.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/translation.h>
+
+void MainFrame::CourseChanged()
+{
+    // What an import reported belongs to the course it went into.
+    if (!IsClosed())
+        m_statusBar->SetStatusText(wxEmptyString, 0);
+    RefreshCurrentPage();
+    // The check follows the course now current, which has its own setting.
+    if (!IsClosed())
+        m_soundItem->Check(theData->IsSoundEnabled());
+}
+
+bool MainFrame::SaveBeforeSwitch()
+{
+    // A failed save has shown its own error box.
+    return !IsClosed() && theData->SaveCourse();
+}
+
+void MainFrame::OpenCourseFile(wxCommandEvent&)
+{
+    if (IsClosed())
+        return;
+    wxString path;
+    if (!Dialogs().ChooseFile(this, _("Choose a dictionary file"), "Dictionary|*.tml", path))
+        return;
+    if (!SaveBeforeSwitch())
+        return;
+    if (!theData->ImportCourse(path))
+        return;
+    theData->LoadCourse();
+    CourseChanged();
+}
+
+void MainFrame::OpenCourse(wxCommandEvent&)
+{
+    if (IsClosed())
+        return;
+    wxArrayString names;
+    int selection = theData->ListCourses(names);
+    if (!Dialogs().ChooseOne(this, _("Please select course"), _("Courses"), names, selection))
+        return;
+    if (IsClosed() || selection < 0 || selection >= static_cast<int>(names.size()))
+        return;
+    const wxString chosen = names[selection];
+    // Choosing the current course reloads its last saved state on purpose.
+    if (chosen != theData->GetSetting('d', "file") && !SaveBeforeSwitch())
+        return;
+    theData->SetSetting('d', "file", chosen, true);
+    theData->LoadCourse();
+    CourseChanged();
+}
+
+void MainFrame::OnNewCourse(wxCommandEvent&)
+{
+    NewCourse(false);
+}
+
+void MainFrame::OnCopyCourse(wxCommandEvent&)
+{
+    NewCourse(true);
+}
+
+void MainFrame::NewCourse(bool copy)
+{
+    if (IsClosed())
+        return;
+    wxString typed;
+    if (!Dialogs().AskText(this, _("Please enter a new course name"), _("Course name"), wxEmptyString, typed))
+        return;
+    const wxString name = NewCourseName(typed);
+    if (name.empty() || IsClosed())
+        return;
+    // Without a course folder (its box has been shown) there is nothing to clash with.
+    // The current course's name is taken even before its file exists: the save
+    // below would write that file, and the new course would later replace it.
+    const wxString folder = theData->GetDictFolder();
+    if (name == theData->GetSetting('d', "file") ||
+        (!folder.empty() && wxFileExists(CoursePath(folder, name)))) {
+        Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
+        return;
+    }
+    if (!SaveBeforeSwitch())
+        return;
+
+    if (copy)
+        theData->MarkAllToLearn();
+    else
+        theData->Clear();
+    theData->ResetCourseSettings();
+    theData->SetSetting('d', "file", name, true);
+    CourseChanged();
+}
+
+void MainFrame::RenameCourse(wxCommandEvent&)
+{
+    if (IsClosed())
+        return;
+    const wxString old = theData->GetSetting('d', "file");
+    if (old.empty())
+        return;
+    wxString typed;
+    if (!Dialogs().AskText(this, _("Please enter a new course name"), _("Course name"), old, typed))
+        return;
+    const wxString name = PlainCourseName(typed);
+    if (name.empty() || name == old || IsClosed())
+        return;
+    const wxString folder = theData->GetDictFolder();
+    if (!folder.empty() && wxFileExists(CoursePath(folder, name))) {
+        Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
+        return;
+    }
+
+    theData->SetSetting('d', "file", name, true);
+    if (!theData->SaveCourse()) {
+        // The course keeps its old name and file; the save has shown why.
+        theData->SetSetting('d', "file", old, true);
+        CourseChanged();
+        return;
+    }
+    const wxString oldFile = CoursePath(folder, old);
+    if (!folder.empty() && wxFileExists(CoursePath(folder, name)) && wxFileExists(oldFile))
+        wxRemoveFile(oldFile);
+    CourseChanged();
+}
+
+void MainFrame::OnActiveGroups(wxCommandEvent&)
+{
+    if (IsClosed())
+        return;
+    DlgGroup dialog(this, wxID_ANY);
+    if (Dialogs().ShowModal(dialog) == wxID_OK)
+        RefreshCurrentPage();
+}

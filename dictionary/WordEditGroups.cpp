@@ -1,0 +1,54 @@
+// The Dictionary page's group memberships and group commands.
+#include "dictionary/WordEdit.h"
+
+#include "data/CData.h"
+#include "data/UserInterface.h"
+#include "dictionary/ListRows.h"
+#include "dictionary/PageQuestions.h"
+#include "dictionary/core/GroupName.h"
+
+#include <wx/checklst.h>
+
+void WordEdit::OnGroupToggled(wxCommandEvent& event)
+{
+    const int wordId = GetSelectedWordId();
+    const int item = event.GetInt();
+    if (wordId == -1 || item < 0 || item >= static_cast<int>(m_groups->GetCount()))
+        return;
+    const wxString name = m_groups->GetString(static_cast<unsigned>(item));
+    if (name.empty())
+        return;
+    theData->SetWordGroup(wordId, name, m_groups->IsChecked(static_cast<unsigned>(item)));
+}
+
+void WordEdit::OnAddGroup(wxCommandEvent& event)
+{
+    wxString name;
+    if (!AskText(this, _("Please enter a word group"), _("Word group name"), wxEmptyString, true, name) ||
+        name.empty())
+        return;
+    if (!CheckStorableGroupName(name))
+        return;
+    int id = -1;
+    if (!theData->AddGroup(name, id)) {
+        Ui().ShowError(_("Group already exists"));
+        return;
+    }
+    m_groups->Append(name);
+}
+
+void WordEdit::OnRemoveGroup(wxCommandEvent& event)
+{
+    const int item = m_groups->GetSelection();
+    if (item == wxNOT_FOUND)
+        return;
+    const wxString name = m_groups->GetString(static_cast<unsigned>(item));
+    if (theData->IsGroupActive(name)) {
+        Ui().ShowError(_("You can not remove active group"));
+        return;
+    }
+    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the group '%s' ?"), name)))
+        return;
+    if (theData->RemoveGroup(name))
+        DeleteSelectedRow(m_groups);
+}

@@ -1,0 +1,113 @@
+// The Dictionary page's translation rows, their commands and counters.
+#include "dictionary/WordEdit.h"
+
+#include "data/CData.h"
+#include "data/UserInterface.h"
+#include "dictionary/ListRows.h"
+#include "dictionary/PageQuestions.h"
+
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/spinctrl.h>
+
+void WordEdit::AppendTranslation(const wxString& text, int nativeId)
+{
+    const int row = m_translations->Append(text, IdAsClientData(nativeId));
+    m_translations->SetSelection(row);
+    UpdateWordInUse();
+    ShowTranslation();
+}
+
+void WordEdit::SetSelectedTranslationText(const wxString& text)
+{
+    const int row = m_translations->GetSelection();
+    if (row != wxNOT_FOUND)
+        m_translations->SetString(static_cast<unsigned>(row), text);
+}
+
+void WordEdit::RemoveSelectedTranslation()
+{
+    DeleteSelectedRow(m_translations);
+    UpdateWordInUse();
+    ShowTranslation();
+}
+
+void WordEdit::StoreTranslationInUse()
+{
+    const int id = GetSelectedTranslationId();
+    if (id == -1) {
+        ShowTranslation();
+        return;
+    }
+    theData->SetNativeToLearn(id, m_translationInUse->GetValue());
+    UpdateWordInUse();
+}
+
+void WordEdit::OnTranslationInUse(wxCommandEvent& event)
+{
+    StoreTranslationInUse();
+}
+
+void WordEdit::OnTranslationDoubleClick(wxCommandEvent& event)
+{
+    m_translationInUse->SetValue(!m_translationInUse->GetValue());
+    StoreTranslationInUse();
+}
+
+void WordEdit::OnRightAnswers(wxSpinEvent& event)
+{
+    const int id = GetSelectedTranslationId();
+    if (id != -1)
+        theData->SetRight(id, m_right->GetValue(), false);
+}
+
+void WordEdit::OnWrongAnswers(wxSpinEvent& event)
+{
+    const int id = GetSelectedTranslationId();
+    if (id != -1)
+        theData->SetWrong(id, m_wrong->GetValue(), false);
+}
+
+void WordEdit::OnAddTranslation(wxCommandEvent& event)
+{
+    const int wordId = GetSelectedWordId();
+    if (wordId == -1)
+        return;
+    wxString text;
+    if (!AskText(this, _("Please enter a new native word"), _("Native word"), wxEmptyString, true, text) ||
+        text.empty())
+        return;
+    int nativeId = -1;
+    if (!theData->AddNative(wordId, text, nativeId))
+        return;
+    AppendTranslation(text, nativeId);
+}
+
+void WordEdit::OnEditTranslation(wxCommandEvent& event)
+{
+    const int nativeId = GetSelectedTranslationId();
+    if (nativeId == -1)
+        return;
+    const wxString current = theData->GetNativeText(nativeId);
+    wxString text;
+    if (!AskText(this, _("Please enter a native word"), _("Native word"), current, true, text) || text.empty() ||
+        text == current)
+        return;
+    // A word's translations stay distinct: removing one finds it by its text.
+    if (theData->FindNative(theData->GetNativeWordId(nativeId), text) != -1)
+        return;
+    if (theData->SetNativeText(nativeId, text))
+        SetSelectedTranslationText(text);
+}
+
+void WordEdit::OnRemoveTranslation(wxCommandEvent& event)
+{
+    const int nativeId = GetSelectedTranslationId();
+    if (nativeId == -1)
+        return;
+    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the word '%s' ?"), GetSelectedTranslationText())))
+        return;
+    if (!theData->RemoveNative(nativeId))
+        return;
+    RemoveSelectedTranslation();
+}

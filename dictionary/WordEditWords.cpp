@@ -1,0 +1,119 @@
+// The Dictionary page's word rows and word commands.
+#include "dictionary/WordEdit.h"
+
+#include "data/CData.h"
+#include "data/UserInterface.h"
+#include "dictionary/ListRows.h"
+#include "dictionary/PageQuestions.h"
+
+#include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+void WordEdit::AppendWord(const wxString& text, int foreignId)
+{
+    const int row = m_words->Append(text, IdAsClientData(foreignId));
+    m_rows.Append(text);
+    m_words->SetSelection(row);
+    ShowWord();
+}
+
+void WordEdit::SetSelectedWordText(const wxString& text)
+{
+    const int row = m_words->GetSelection();
+    if (row == wxNOT_FOUND)
+        return;
+    m_words->SetString(static_cast<unsigned>(row), text);
+    m_rows.SetText(static_cast<size_t>(row), text);
+}
+
+void WordEdit::RemoveSelectedWord()
+{
+    const int row = DeleteSelectedRow(m_words);
+    if (row >= 0)
+        m_rows.Remove(static_cast<size_t>(row));
+    ShowWord();
+}
+
+void WordEdit::OnAddWord(wxCommandEvent& event)
+{
+    wxString text;
+    if (!AskText(this, _("Please enter a new foreign word"), _("Foreign word"), wxEmptyString, true, text) ||
+        text.empty())
+        return;
+    int id = -1;
+    if (!theData->AddWord(text, id))
+        return;
+    AppendWord(text, id);
+}
+
+void WordEdit::OnEditWord(wxCommandEvent& event)
+{
+    const wxString current = GetSelectedWordText();
+    if (current.empty())
+        return;
+    wxString text;
+    if (!AskText(this, _("Please enter a foreign word"), _("Foreign word"), current, false, text) || text.empty() ||
+        text == current)
+        return;
+    if (!theData->RenameWord(current, text))
+        return;
+    SetSelectedWordText(text);
+}
+
+void WordEdit::OnRemoveWord(wxCommandEvent& event)
+{
+    const int id = GetSelectedWordId();
+    if (id == -1)
+        return;
+    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the word '%s' ?"), GetSelectedWordText())))
+        return;
+    if (!theData->RemoveWord(id))
+        return;
+    RemoveSelectedWord();
+}
+
+void WordEdit::OnCopyWord(wxCommandEvent& event)
+{
+    const wxString text = GetSelectedWordText();
+    if (text.empty())
+        return;
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
+}
+
+void WordEdit::StoreWordInUse()
+{
+    const int id = GetSelectedWordId();
+    // Nothing to mark: show the stored state again rather than a tick that
+    // no translation holds.
+    if (id == -1 || theData->CountNatives(id) == 0) {
+        UpdateWordInUse();
+        return;
+    }
+    const bool toLearn = m_wordInUse->GetValue();
+    theData->SetWordToLearn(id, toLearn);
+    m_translationInUse->SetValue(toLearn);
+}
+
+void WordEdit::OnWordInUse(wxCommandEvent& event)
+{
+    StoreWordInUse();
+}
+
+void WordEdit::OnWordDoubleClick(wxCommandEvent& event)
+{
+    m_wordInUse->SetValue(!m_wordInUse->GetValue());
+    StoreWordInUse();
+}
+
+void WordEdit::OnSpellingText(wxCommandEvent& event)
+{
+    const int id = GetSelectedWordId();
+    if (id == -1)
+        return;
+    theData->SetSpelling(id, m_spelling->GetValue());
+}

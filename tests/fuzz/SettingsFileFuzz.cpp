@@ -1,0 +1,40 @@
+// Feeds arbitrary bytes to the settings-file reader as the archive's entry:
+// it must not crash, and reading the same bytes again must give the same
+// settings.
+#include "data/CData.h"
+#include "data/SettingsFileReader.h"
+
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static wxInitializer initializer;
+    static wxLogNull quiet;
+    char pattern[] = "/tmp/tarmelo-fuzz-XXXXXX";
+    if (const char* home = mkdtemp(pattern))
+        wxSetEnv("HOME", home);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    const char* text = reinterpret_cast<const char*>(bytes);
+    CData first;
+    SettingsFileReader(first).ReadEntry(text, size);
+    CData second;
+    SettingsFileReader(second).ReadEntry(text, size);
+    if (first.GetSettings().size() != second.GetSettings().size())
+        std::abort();
+    for (const auto& [key, entry] : first.GetSettings()) {
+        const auto found = second.GetSettings().find(key);
+        if (found == second.GetSettings().end() || found->second.value != entry.value)
+            std::abort();
+    }
+    return 0;
+}

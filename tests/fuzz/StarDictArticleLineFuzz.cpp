@@ -1,0 +1,74 @@
+// Feeds one arbitrary article line, with arbitrary options, to the StarDict
+// line parser on a word of its own: it must not crash or hang, and whatever
+// it adds to the word holds no line feed and no blank text.
+#include "data/CData.h"
+#include "dictionary/core/StarDictArticle.h"
+#include "dictionary/core/StarDictOptions.h"
+
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+bool Usable(const wxString& text)
+{
+    return !wxString(text).Trim(true).Trim(false).empty() && text.find('\n') == wxString::npos;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static wxInitializer initializer;
+    static wxLogNull quiet;
+    char pattern[] = "/tmp/tarmelo-fuzz-XXXXXX";
+    if (const char* home = mkdtemp(pattern))
+        wxSetEnv("HOME", home);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    static CData* data = [] {
+        theData = new CData();
+        return theData;
+    }();
+    if (size < 1)
+        return 0;
+    const unsigned bits = bytes[0];
+    const wxString line = wxString::FromUTF8(reinterpret_cast<const char*>(bytes + 1), size - 1);
+
+    data->Clear();
+    int id = -1;
+    data->AddWord("word", id);
+    bool firstWordPending = bits & 1;
+    bool spellingPending = bits & 2;
+    bool headwordMatched = false;
+    const wxArrayString ignoreList = StarDictOptions::SplitList(bits & 4 ? "1.;a; ;x" : "");
+    const wxArrayString lineStartList = StarDictOptions::SplitList(bits & 8 ? "#;(" : "");
+    StarDictArticle::ParseArticleLine(line, id, firstWordPending, spellingPending, ignoreList, lineStartList,
+                                      headwordMatched, bits & 16, bits & 32, bits & 64 ? "=>" : "");
+
+    ForeignWord word;
+    Check(data->GetWord(id, word) && Usable(word.text) && word.spelling.find('\n') == wxString::npos);
+    LinkPosition n;
+    while (data->NextNativeOf(n, id))
+        Check(Usable(data->GetNativeText(n.Id())));
+    LinkPosition e;
+    while (data->NextExpressionOf(e, id)) {
+        Check(data->GetExpressionText(e.Id()).find('\n') == wxString::npos);
+        Check(data->GetExpressionTranslation(e.Id()).find('\n') == wxString::npos);
+    }
+    return 0;
+}
