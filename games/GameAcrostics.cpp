@@ -1,10 +1,163 @@
 #include "games/GameAcrostics.h"
 
+#include "data/CData.h"
+#include "data/UserInterface.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+const long ID_BUTTON1 = wxNewId();
+const long ID_BUTTON2 = wxNewId();
+const long ID_STATICLINE1 = wxNewId();
+const long ID_STATICTEXT1 = wxNewId();
+
+// The colours of a checked row's middle box.
+const wxColour RightColour(0, 136, 0);
+const wxColour WrongColour(255, 0, 0);
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(GameAcrostics, wxPanel)
+wxEND_EVENT_TABLE()
+
 GameAcrostics::GameAcrostics(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+{
+    m_mainSizer = new wxBoxSizer(wxVERTICAL);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    m_answer = new wxButton(this, ID_BUTTON1, _("&Answer"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                            "ID_BUTTON1");
+    buttons->Add(m_answer, wxSizerFlags().Border(wxALL, 5));
+    m_next = new wxButton(this, ID_BUTTON2, _("&Next"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                          "ID_BUTTON2");
+    buttons->Add(m_next, wxSizerFlags().Border(wxALL, 5));
+    m_mainSizer->Add(buttons, wxSizerFlags().CentreHorizontal().Border(wxALL, 5));
+
+    m_grid = new wxFlexGridSizer(4, 0, 0);
+    m_grid->AddGrowableCol(3);
+    m_mainSizer->Add(m_grid, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    m_mainSizer->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
+                                      "ID_STATICLINE1"),
+                     wxSizerFlags().Expand().Border(wxALL, 5));
+    m_mainSizer->Add(new wxStaticText(this, ID_STATICTEXT1,
+                                      _("Find words that start and end with letters determined by one word written "
+                                        "forwards and backwards. Press enter after typing."),
+                                      wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT1"),
+                     wxSizerFlags().Border(wxALL, 5));
+    SetSizer(m_mainSizer);
+    m_mainSizer->Fit(this);
+    m_mainSizer->SetSizeHints(this);
+
+    m_answer->Bind(wxEVT_BUTTON, &GameAcrostics::OnAnswer, this);
+    m_next->Bind(wxEVT_BUTTON, &GameAcrostics::NewPuzzle, this);
+}
+
+GameAcrostics::~GameAcrostics()
 {
 }
 
 void GameAcrostics::Start()
 {
+    wxCommandEvent event;
+    NewPuzzle(event);
+}
+
+void GameAcrostics::NewPuzzle(wxCommandEvent&)
+{
+    if (theData == nullptr)
+        return;
+    {
+        BusyScope busy;
+        m_puzzle.Search(*theData);
+    }
+
+    Freeze();
+    // The old boxes go with their bindings before any new one exists.
+    m_grid->Clear(true);
+    m_middleBoxes.clear();
+    const wxFont headerFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold());
+    for (const wxString& caption : {_("First"), _("Middle"), _("Last"), _("Native")}) {
+        auto* header = new wxStaticText(this, wxID_ANY, caption);
+        header->SetFont(headerFont);
+        m_grid->Add(header, wxSizerFlags().CentreVertical());
+    }
+    const wxFont rowFont(wxFontInfo(10).Family(wxFONTFAMILY_DEFAULT));
+    for (size_t row = 0; row < m_puzzle.RowCount(); ++row) {
+        // The letters come from the course: an '&' among them is a letter, not a mnemonic.
+        auto* first = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
+        first->SetLabelText(wxString(m_puzzle.FirstLetter(row)));
+        first->SetFont(rowFont);
+        m_grid->Add(first, wxSizerFlags().Right().CentreVertical());
+
+        auto* middle = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                      wxTE_PROCESS_ENTER);
+        middle->SetFont(rowFont);
+        middle->Bind(wxEVT_TEXT, &GameAcrostics::OnRowText, this);
+        middle->Bind(wxEVT_TEXT_ENTER, &GameAcrostics::OnRowEnter, this);
+        m_grid->Add(middle, wxSizerFlags().CentreVertical());
+        m_middleBoxes.push_back(middle);
+
+        auto* last = new wxStaticText(this, wxID_ANY, wxEmptyString);
+        last->SetLabelText(wxString(m_puzzle.LastLetter(row)));
+        last->SetFont(rowFont);
+        m_grid->Add(last, wxSizerFlags().CentreVertical());
+
+        auto* natives = new wxTextCtrl(this, wxID_ANY, theData->GetNativesText(m_puzzle.GetRowWords()[row]),
+                                       wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+        natives->SetFont(rowFont);
+        m_grid->Add(natives, wxSizerFlags().Expand());
+    }
+    m_mainSizer->Layout();
+    Thaw();
+}
+
+int GameAcrostics::RowOf(wxObject* box) const
+{
+    for (size_t row = 0; row < m_middleBoxes.size() && row < m_puzzle.RowCount(); ++row) {
+        if (m_middleBoxes[row] == box)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+wxString GameAcrostics::ExpectedMiddle(size_t row) const
+{
+    return AcrosticPuzzle::MiddleOf(theData->GetWordText(m_puzzle.GetRowWords()[row]));
+}
+
+void GameAcrostics::OnRowEnter(wxCommandEvent& event)
+{
+    if (theData == nullptr)
+        return;
+    const int row = RowOf(event.GetEventObject());
+    if (row == -1)
+        return;
+    wxTextCtrl* box = m_middleBoxes[static_cast<size_t>(row)];
+    box->SetForegroundColour(box->GetValue() == ExpectedMiddle(static_cast<size_t>(row)) ? RightColour : WrongColour);
+    box->Refresh();
+}
+
+void GameAcrostics::OnRowText(wxCommandEvent& event)
+{
+    if (theData == nullptr)
+        return;
+    const int row = RowOf(event.GetEventObject());
+    if (row == -1)
+        return;
+    wxTextCtrl* box = m_middleBoxes[static_cast<size_t>(row)];
+    box->SetForegroundColour(*wxBLACK);
+    box->Refresh();
+}
+
+void GameAcrostics::OnAnswer(wxCommandEvent&)
+{
+    if (theData == nullptr)
+        return;
+    for (size_t row = 0; row < m_middleBoxes.size() && row < m_puzzle.RowCount(); ++row)
+        m_middleBoxes[row]->ChangeValue(ExpectedMiddle(row));
 }

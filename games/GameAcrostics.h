@@ -1,14 +1,47 @@
 #pragma once
 
+#include "games/core/AcrosticPuzzle.h"
+
 #include <wx/panel.h>
 
-// The "Acrostics" tab; an empty panel until the game itself is built.
+#include <vector>
+
+class wxBoxSizer;
+class wxButton;
+class wxFlexGridSizer;
+class wxTextCtrl;
+
+// The "Acrostics" tab: a key word read down gives the first letters of the
+// rows and read up their last letters; the learner types the middle of each
+// row's word, with its translations as the clue, and Enter checks the row.
 class GameAcrostics : public wxPanel
 {
 public:
     GameAcrostics(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize);
+    ~GameAcrostics() override;
 
-    // Begins a fresh round of the game; nothing to begin yet.
+    // A new puzzle; the one in progress is abandoned.
     void Start();
+    // Searches a new puzzle and rebuilds the grid; only the header row when none fits.
+    void NewPuzzle(wxCommandEvent& event);
+
+private:
+    void OnAnswer(wxCommandEvent& event);
+    void OnRowText(wxCommandEvent& event);
+    void OnRowEnter(wxCommandEvent& event);
+    // The row of a middle box; -1 for a box that is not one of this puzzle's.
+    int RowOf(wxObject* box) const;
+    wxString ExpectedMiddle(size_t row) const;
+
+    AcrosticPuzzle m_puzzle;
+    // The middle boxes, row 0 first.
+    std::vector<wxTextCtrl*> m_middleBoxes;
+
+    wxBoxSizer* m_mainSizer = nullptr;
+    wxFlexGridSizer* m_grid = nullptr;
+    wxButton* m_answer = nullptr;
+    wxButton* m_next = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -1,10 +1,209 @@
 #include "games/GameMatch.h"
 
+#include "app/WrapTextToWidth.h"
+#include "data/CData.h"
+#include "games/PaintingWait.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+namespace {
+
+const long ID_STATICTEXT1 = wxNewId();
+const long ID_CHOICE1 = wxNewId();
+const long ID_CHECKBOX1 = wxNewId();
+const long ID_BUTTON1 = wxNewId();
+const long ID_STATICTEXT2 = wxNewId();
+const long ID_STATICLINE1 = wxNewId();
+const long ID_STATICTEXT3 = wxNewId();
+
+// How long a turned pair stays on the screen.
+const int MatchShownMs = 3000;
+const int TurnedShownMs = 2000;
+
+// A card's looks, by the toolkit's colour names.
+const char* const FaceDownColour = "WHEAT";
+const char* const FaceUpColour = "WHITE";
+const char* const MatchedColour = "YELLOW GREEN";
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(GameMatch, wxPanel)
+wxEND_EVENT_TABLE()
+
 GameMatch::GameMatch(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+{
+    const wxSizerFlags inRow = wxSizerFlags().CentreVertical().Border(wxALL, 5);
+
+    m_sizer = new wxBoxSizer(wxVERTICAL);
+    m_grid = new wxGridSizer(3, 0, 0);
+    m_sizer->Add(m_grid, wxSizerFlags(1).Expand().Border(wxALL, 5));
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    // TRANSLATORS: caption of the choice of the board size
+    row->Add(new wxStaticText(this, ID_STATICTEXT1, _("Size"), wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT1"),
+             inRow);
+    m_size = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0, wxDefaultValidator,
+                          "ID_CHOICE1");
+    // The sizes are columns by rows and are not translated.
+    for (const MatchBoard::Size& size : MatchBoard::Sizes())
+        m_size->Append(size.name);
+    m_size->SetSelection(0);
+    row->Add(m_size, inRow);
+    m_showLabels = new wxCheckBox(this, ID_CHECKBOX1, _("Show labels"), wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "ID_CHECKBOX1");
+    m_showLabels->SetValue(false);
+    row->Add(m_showLabels, inRow);
+    m_next = new wxButton(this, ID_BUTTON1, _("&Next"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                          "ID_BUTTON1");
+    row->Add(m_next, inRow);
+    m_sizer->Add(row, wxSizerFlags().CentreHorizontal().Border(wxALL, 5));
+
+    // TRANSLATORS: the message line's text until the first board is dealt
+    m_message = new wxStaticText(this, ID_STATICTEXT2, _("Error"), wxDefaultPosition, wxDefaultSize, 0,
+                                 "ID_STATICTEXT2");
+    m_message->SetForegroundColour(wxColour(255, 0, 0));
+    m_message->SetFont(wxFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold()));
+    m_sizer->Add(m_message, wxSizerFlags().CentreHorizontal());
+    m_sizer->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
+                                  "ID_STATICLINE1"),
+                 wxSizerFlags().Expand().Border(wxALL, 5));
+    m_sizer->Add(new wxStaticText(this, ID_STATICTEXT3,
+                                  _("Select two of the cards. If both cards are the same, those cards will be "
+                                    "removed. If they are different, remember what is on the card so you can try "
+                                    "again."),
+                                  wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT3"),
+                 wxSizerFlags().Border(wxALL, 5));
+    SetSizer(m_sizer);
+    m_sizer->Fit(this);
+    m_sizer->SetSizeHints(this);
+
+    m_size->Bind(wxEVT_CHOICE, &GameMatch::NewBoard, this);
+    m_next->Bind(wxEVT_BUTTON, &GameMatch::NewBoard, this);
+    m_showLabels->Bind(wxEVT_CHECKBOX, &GameMatch::UpdateLabels, this);
+}
+
+GameMatch::~GameMatch()
 {
 }
 
 void GameMatch::Start()
 {
+    wxCommandEvent event;
+    NewBoard(event);
+}
+
+void GameMatch::NewBoard(wxCommandEvent&)
+{
+    if (theData == nullptr)
+        return;
+    m_message->SetLabelText(wxEmptyString);
+    const int selection = m_size->GetSelection();
+    const std::vector<MatchBoard::Size>& sizes = MatchBoard::Sizes();
+    const MatchBoard::Size& size = sizes[selection >= 0 && selection < static_cast<int>(sizes.size()) ? selection : 0];
+    if (!m_board.Deal(*theData, size.pairs)) {
+        m_message->SetLabelText(wxString::Format(_("To run this game there should be at least %d translations"),
+                                                 size.pairs));
+        m_sizer->Layout();
+        return;
+    }
+    ++m_boardNumber;
+
+    Freeze();
+    // The buttons go with their bindings; each board's buttons take ids the
+    // toolkit gives back when they go, where new fixed ids would run out.
+    m_grid->Clear(true);
+    m_buttons.clear();
+    m_grid->SetCols(size.columns);
+    // Face down from the start: a board without "Show labels" needs no relabelling.
+    for (MatchCard& card : m_board.Cards()) {
+        auto* button = new wxButton(this, wxID_ANY, "?");
+        card.controlId = button->GetId();
+        button->SetBackgroundColour(wxColour(FaceDownColour));
+        m_grid->Add(button, wxSizerFlags().Expand().Border(wxALL, 5));
+        button->Bind(wxEVT_BUTTON, &GameMatch::OnCard, this);
+        m_buttons.push_back(button);
+    }
+    wxCommandEvent event;
+    UpdateLabels(event);
+    m_sizer->Layout();
+    Thaw();
+}
+
+wxString GameMatch::WrappedText(size_t card) const
+{
+    wxString text = m_board.Cards()[card].text;
+    WrapTextToWidth(text, m_buttons[card]);
+    return text;
+}
+
+void GameMatch::UpdateLabels(wxCommandEvent&)
+{
+    if (theData == nullptr)
+        return;
+    const bool show = m_showLabels->GetValue();
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        if (static_cast<int>(i) == m_board.OpenCard())
+            continue;
+        // Course text: an '&' in it is shown, not taken for a mnemonic.
+        const wxString label = show ? WrappedText(i) : wxString("?");
+        // Setting a button's label is slow on GTK; the cards of a new board are made face down.
+        if (m_buttons[i]->GetLabelText() != label)
+            m_buttons[i]->SetLabelText(label);
+    }
+}
+
+void GameMatch::SetCardColour(size_t card, const wxColour& colour)
+{
+    m_buttons[card]->SetBackgroundColour(colour);
+    m_buttons[card]->Refresh();
+    m_buttons[card]->Update();
+}
+
+void GameMatch::OnCard(wxCommandEvent& event)
+{
+    if (theData == nullptr)
+        return;
+    size_t card = 0;
+    while (card < m_buttons.size() && m_buttons[card] != event.GetEventObject())
+        ++card;
+    if (card == m_buttons.size())
+        return;
+    const int open = m_board.OpenCard();
+    if (!m_showLabels->GetValue())
+        m_buttons[card]->SetLabelText(WrappedText(card));
+    SetCardColour(card, wxColour(FaceUpColour));
+    const MatchBoard::Turn turn = m_board.TurnUp(static_cast<int>(card));
+    if (turn != MatchBoard::Turn::Match && turn != MatchBoard::Turn::NoMatch)
+        return;
+
+    const size_t other = static_cast<size_t>(open);
+    const unsigned board = m_boardNumber;
+    // Whatever ran during a wait may have dealt a new board or closed the window.
+    auto boardGone = [&] { return board != m_boardNumber || IsBeingDeleted() || theData == nullptr; };
+    if (turn == MatchBoard::Turn::Match) {
+        SetCardColour(card, wxColour(MatchedColour));
+        SetCardColour(other, wxColour(MatchedColour));
+        PaintingWait(MatchShownMs);
+        if (boardGone())
+            return;
+        // Hidden, the cards keep their places in the grid.
+        m_buttons[card]->Hide();
+        m_buttons[other]->Hide();
+    }
+    PaintingWait(TurnedShownMs);
+    if (boardGone())
+        return;
+    if (!m_showLabels->GetValue()) {
+        m_buttons[card]->SetLabelText("?");
+        m_buttons[other]->SetLabelText("?");
+    }
+    SetCardColour(card, wxColour(FaceDownColour));
+    SetCardColour(other, wxColour(FaceDownColour));
+    m_board.ForgetOpenCard();
 }

@@ -1,0 +1,189 @@
+#include "games/GameAcrostics.h"
+#include "tests/gui/GamePanelFixture.h"
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+using namespace SimulatedInput;
+
+namespace {
+
+const wxColour Green(0, 136, 0);
+const wxColour Red(255, 0, 0);
+const wxColour Black(0, 0, 0);
+
+class GameAcrosticsTest : public GamePanelFixture<GameAcrostics>
+{
+protected:
+    // The grid's controls in creation order: the header's four texts, then
+    // per row its first letter, middle box, last letter and translations.
+    std::vector<wxWindow*> GridCells()
+    {
+        std::vector<wxWindow*> cells;
+        for (wxWindow* child : game->GetChildren()) {
+            const wxString name = child->GetName();
+            if (!name.StartsWith("ID_"))
+                cells.push_back(child);
+        }
+        return cells;
+    }
+    size_t Rows() { return (GridCells().size() - 4) / 4; }
+    wxString Cell(size_t row, size_t column)
+    {
+        wxWindow* cell = GridCells()[4 * (row + 1) + column];
+        if (auto* text = dynamic_cast<wxStaticText*>(cell))
+            return text->GetLabelText();
+        return dynamic_cast<wxTextCtrl*>(cell)->GetValue();
+    }
+    wxTextCtrl* Middle(size_t row) { return dynamic_cast<wxTextCtrl*>(GridCells()[4 * (row + 1) + 1]); }
+    wxButton* AnswerButton() { return Find<wxButton>("ID_BUTTON1"); }
+    wxButton* Next() { return Find<wxButton>("ID_BUTTON2"); }
+
+    void Enter(size_t row, const char* text)
+    {
+        Middle(row)->ChangeValue(wxEmptyString);
+        if (*text)
+            Type(Middle(row), text);
+        PressEnter(Middle(row));
+    }
+    wxColour Colour(size_t row) { return Middle(row)->GetForegroundColour(); }
+};
+
+} // namespace
+
+TEST_F(GameAcrosticsTest, RowsTurnGreenOrRedOnEnter)
+{
+    Learn("tea", {"Tee"});
+    Learn("tuba", {"Tuba", "horn"});
+    Learn("else", {"sonst"});
+    Learn("ant", {"Ameise"});
+    Show();
+    EXPECT_EQ(GridCells().size(), 0u); // nothing before the first start
+    game->Start();
+    EXPECT_EQ(ui.busyCalls, 1);
+    EXPECT_EQ(ui.busyDepth, 0);
+    const std::vector<wxWindow*> cells = GridCells();
+    ASSERT_EQ(cells.size(), 16u);
+    const char* header[] = {"First", "Middle", "Last", "Native"};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(dynamic_cast<wxStaticText*>(cells[i])->GetLabelText(), header[i]);
+    ASSERT_EQ(Rows(), 3u);
+    const char* rows[][4] = {{"t", "", "a", "Tuba; horn"}, {"e", "", "e", "sonst"}, {"a", "", "t", "Ameise"}};
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 4; ++column)
+            EXPECT_EQ(Cell(row, column), rows[row][column]) << row << "," << column;
+        EXPECT_TRUE(Middle(row)->IsEditable());
+        EXPECT_FALSE(dynamic_cast<wxTextCtrl*>(cells[4 * (row + 1) + 3])->IsEditable());
+    }
+
+    Enter(0, "ub");
+    EXPECT_EQ(Colour(0), Green);
+    Enter(1, "ls ");
+    EXPECT_EQ(Colour(1), Red); // not trimmed
+    Enter(2, "N");
+    EXPECT_EQ(Colour(2), Red);
+    EXPECT_EQ(Colour(0), Green);
+    // Typing in a checked box takes its colour away at once.
+    Type(Middle(0), "x");
+    EXPECT_EQ(Colour(0), Black);
+    Enter(2, "n");
+    EXPECT_EQ(Colour(2), Green);
+
+    // "Answer" fills every middle and leaves the colours.
+    Click(AnswerButton());
+    EXPECT_EQ(Middle(0)->GetValue(), "ub");
+    EXPECT_EQ(Middle(1)->GetValue(), "ls");
+    EXPECT_EQ(Middle(2)->GetValue(), "n");
+    EXPECT_EQ(Colour(0), Black);
+    EXPECT_EQ(Colour(1), Red);
+    EXPECT_EQ(Colour(2), Green);
+
+    // "Next" searches again: the same puzzle on this course, with fresh boxes.
+    Click(Next());
+    EXPECT_EQ(ui.busyCalls, 2);
+    ASSERT_EQ(Rows(), 3u);
+    for (size_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(Middle(row)->GetValue(), "");
+        EXPECT_EQ(Colour(row), Black);
+    }
+}
+
+TEST_F(GameAcrosticsTest, AnEmptyMiddleIsRightForATwoLetterWord)
+{
+    Learn("a");
+    Learn("aa", {"zwei"});
+    Show().Start();
+    ASSERT_EQ(Rows(), 1u);
+    EXPECT_EQ(Cell(0, 0), "a");
+    EXPECT_EQ(Cell(0, 3), "zwei");
+    Enter(0, "");
+    EXPECT_EQ(Colour(0), Green);
+}
+
+TEST_F(GameAcrosticsTest, WithoutAPuzzleOnlyTheHeaderShows)
+{
+    Learn("ice cream");
+    Learn("well-known");
+    Learn("tea");
+    Show().Start();
+    EXPECT_EQ(GridCells().size(), 4u);
+    Click(AnswerButton());
+    EXPECT_EQ(GridCells().size(), 4u);
+    Click(Next());
+    EXPECT_EQ(GridCells().size(), 4u);
+}
+
+TEST_F(GameAcrosticsTest, LettersOfTheCourseShowAsTyped)
+{
+    for (const char* text : {"a&a", "aba", "aca", "&"})
+        Learn(text);
+    Show().Start();
+    ASSERT_EQ(Rows(), 3u);
+    EXPECT_EQ(Cell(1, 0), "&");
+    EXPECT_EQ(Cell(1, 2), "&");
+    EXPECT_EQ(dynamic_cast<wxStaticText*>(GridCells()[8])->GetLabel(), "&&");
+    Enter(1, "");
+    EXPECT_EQ(Colour(1), Green);
+}
+
+TEST_F(GameAcrosticsTest, EachRowOfALongKeyAnswersForItselfOnly)
+{
+    // One key of 120 a's fits, with the words a b...b a as its rows.
+    Learn(wxString('a', 120));
+    for (int k = 1; k <= 130; ++k)
+        Learn("a" + wxString('b', static_cast<size_t>(k)) + "a");
+    Show();
+    // Taller than the screen, so that every row has its room.
+    frame->SetSize(wxSize(700, 4500));
+    Settle();
+    game->Start();
+    ASSERT_EQ(Rows(), 120u);
+    Click(AnswerButton());
+    // Row 110 and row 5 checked; nothing else changes colour.
+    const wxString right110 = Middle(110)->GetValue();
+    Middle(110)->ChangeValue(wxEmptyString);
+    Enter(110, right110.utf8_str());
+    Middle(5)->SetFocus();
+    PressEnter(Middle(5));
+    for (size_t row = 0; row < 120; ++row)
+        EXPECT_EQ(Colour(row), row == 110 || row == 5 ? Green : Black) << row;
+}
+
+TEST_F(GameAcrosticsTest, NothingHappensOnceTheCourseIsGone)
+{
+    Learn("tea");
+    Learn("tuba");
+    Learn("else");
+    Learn("ant");
+    Show().Start();
+    theData = nullptr;
+    Enter(0, "ub");
+    Click(AnswerButton());
+    Click(Next());
+    game->Start();
+    theData = data.get();
+    EXPECT_EQ(Colour(0), Black);
+    EXPECT_EQ(Middle(1)->GetValue(), "");
+    EXPECT_EQ(ui.busyCalls, 1);
+}
