@@ -38,7 +38,6 @@ bool CourseFileReader::Finish(bool complete)
     CompleteRecord();
     m_fields.Clear();
     m_record = 0;
-    m_links = WordLinkIndex(); // it describes this reading only
     return complete;
 }
 
@@ -64,13 +63,13 @@ void CourseFileReader::CompleteRecord()
         m_data.LoadWordRecord(m_fields, m_word);
         break;
     case 'N':
-        m_data.LoadNativeRecord(m_word, m_fields, m_links);
+        m_data.LoadNativeRecord(m_word, m_fields);
         break;
     case 'E':
         m_data.LoadExpressionRecord(m_word, m_fields);
         break;
     case 'G':
-        m_data.LoadGroupRecord(m_word, m_fields, m_links);
+        m_data.LoadGroupRecord(m_word, m_fields);
         break;
     default:
         break;
