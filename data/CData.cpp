@@ -27,14 +27,12 @@ void CData::Clear()
     m_nativeSlots.clear();
     m_nativeTexts.clear();
     m_nativeMarks.clear();
-    m_nativeIndex.Clear();
     m_nativeOrder.clear();
     m_expressionCount = 0;
     m_expressions.clear();
-    m_expressionIndex.Clear();
     m_groupIds.clear();
     m_groupNames.clear();
-    m_memberships.clear();
+    m_groupsByBytes.clear();
     m_activeGroups.clear();
 }
 
@@ -95,14 +93,102 @@ uint32_t CData::HashText(std::string_view bytes, uint64_t salt)
     return static_cast<uint32_t>(h);
 }
 
-uint32_t CData::HashExpression(int foreignId, std::string_view text, std::string_view translation)
+uint32_t CData::HashExpression(std::string_view text, std::string_view translation)
 {
-    return HashText(translation, HashText(text, static_cast<uint64_t>(foreignId)));
+    return HashText(translation, HashText(text, 0));
 }
 
-uint64_t CData::MembershipKey(int foreignId, int groupId)
+uint32_t CData::HashGroup(int groupId)
 {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(foreignId)) << 32) | static_cast<uint32_t>(groupId);
+    return HashText(std::string_view(), static_cast<uint64_t>(groupId));
+}
+
+uint32_t CData::LinkHash(LinkKind kind, int id) const
+{
+    const size_t at = static_cast<size_t>(id);
+    switch (kind) {
+    case LinkKind::Native:
+        return HashText(Bytes(m_nativeTexts[at]), 0);
+    case LinkKind::Expression:
+        return HashExpression(Bytes(m_expressions[at].text), Bytes(m_expressions[at].translation));
+    case LinkKind::Group:
+        break;
+    }
+    return HashGroup(id);
+}
+
+std::vector<int>& CData::Links(WordRecord& word, LinkKind kind)
+{
+    switch (kind) {
+    case LinkKind::Native:
+        return word.natives;
+    case LinkKind::Expression:
+        return word.expressions;
+    case LinkKind::Group:
+        break;
+    }
+    return word.groups;
+}
+
+IdHashTable* CData::LinkTable(const WordRecord& word, LinkKind kind)
+{
+    LinkIndexes* indexes = word.indexes.get();
+    if (!indexes)
+        return nullptr;
+    IdHashTable* table = kind == LinkKind::Native       ? &indexes->natives
+                         : kind == LinkKind::Expression ? &indexes->expressions
+                                                        : &indexes->groups;
+    return table->Size() > 0 ? table : nullptr;
+}
+
+template <typename Matches>
+int CData::FindLink(const WordRecord& word, LinkKind kind, uint32_t hash, Matches matches) const
+{
+    if (const IdHashTable* table = LinkTable(word, kind))
+        return table->FindFirst(hash, matches);
+    for (int id : Links(const_cast<WordRecord&>(word), kind)) {
+        if (matches(id))
+            return id;
+    }
+    return -1;
+}
+
+namespace {
+
+// A list is indexed once it is this long; below, a walk is as fast.
+constexpr size_t IndexFrom = 16;
+
+} // namespace
+
+void CData::IndexLink(WordRecord& word, LinkKind kind, int id)
+{
+    if (IdHashTable* table = LinkTable(word, kind)) {
+        table->Insert(LinkHash(kind, id), id);
+        return;
+    }
+    const std::vector<int>& links = Links(word, kind);
+    if (links.size() < IndexFrom)
+        return;
+    if (!word.indexes)
+        word.indexes = std::make_unique<LinkIndexes>();
+    IdHashTable& table = kind == LinkKind::Native       ? word.indexes->natives
+                         : kind == LinkKind::Expression ? word.indexes->expressions
+                                                        : word.indexes->groups;
+    table.Reserve(links.size() * 2);
+    for (int linked : links)
+        table.Insert(LinkHash(kind, linked), linked);
+}
+
+void CData::UnindexLink(WordRecord& word, LinkKind kind, int id)
+{
+    if (IdHashTable* table = LinkTable(word, kind))
+        table->Erase(LinkHash(kind, id), id);
+}
+
+void CData::EraseLink(WordRecord& word, LinkKind kind, int id)
+{
+    UnindexLink(word, kind, id);
+    EraseFromOrder(Links(word, kind), id);
 }
 
 int CData::FindWordBytes(std::string_view bytes) const
@@ -112,24 +198,30 @@ int CData::FindWordBytes(std::string_view bytes) const
 
 int CData::FindNativeBytes(int foreignId, std::string_view bytes) const
 {
-    return m_nativeIndex.FindFirst(HashText(bytes, static_cast<uint64_t>(foreignId)), [&](int id) {
-        return m_nativeSlots[id].foreignId == foreignId && Bytes(m_nativeTexts[id]) == bytes;
-    });
+    const WordRecord* word = FindWordRecord(foreignId);
+    if (!word)
+        return -1;
+    return FindLink(*word, LinkKind::Native, HashText(bytes, 0),
+                    [&](int id) { return Bytes(m_nativeTexts[static_cast<size_t>(id)]) == bytes; });
 }
 
 int CData::FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const
 {
-    return m_expressionIndex.FindFirst(HashExpression(foreignId, text, translation), [&](int id) {
-        const ExpressionRecord& e = m_expressions[id];
-        return e.foreignId == foreignId && Bytes(e.text) == text && Bytes(e.translation) == translation;
+    const WordRecord* word = FindWordRecord(foreignId);
+    if (!word)
+        return -1;
+    return FindLink(*word, LinkKind::Expression, HashExpression(text, translation), [&](int id) {
+        const ExpressionRecord& e = m_expressions[static_cast<size_t>(id)];
+        return Bytes(e.text) == text && Bytes(e.translation) == translation;
     });
 }
 
 int CData::StoreWord(std::string_view text, std::string_view spelling)
 {
     const int id = ++m_lastWordId;
-    if (m_words.size() <= static_cast<size_t>(id))
-        m_words.resize(static_cast<size_t>(id) + 1);
+    if (m_words.empty())
+        m_words.emplace_back(); // id 0 is never given
+    m_words.emplace_back();
     WordRecord& word = m_words[static_cast<size_t>(id)];
     word.text = m_texts.Add(text);
     word.spelling = m_texts.Add(spelling);
@@ -144,18 +236,19 @@ int CData::StoreWord(std::string_view text, std::string_view spelling)
 int CData::StoreNative(int foreignId, std::string_view text, bool toLearn, int right, int wrong)
 {
     const int id = ++m_lastNativeId;
-    const size_t at = static_cast<size_t>(id);
-    if (m_nativeSlots.size() <= at) {
-        m_nativeSlots.resize(at + 1);
-        m_nativeTexts.resize(at + 1);
-        m_nativeMarks.resize(at + 1);
+    if (m_nativeSlots.empty()) {
+        // id 0 is never given
+        m_nativeSlots.emplace_back();
+        m_nativeTexts.emplace_back();
+        m_nativeMarks.emplace_back();
     }
-    m_nativeSlots[at] = NativeSlot{foreignId, toLearn, true};
-    m_nativeTexts[at] = m_texts.Add(text);
-    m_nativeMarks[at] = NativeMarks{right, wrong};
+    m_nativeSlots.push_back(NativeSlot{foreignId, toLearn, true});
+    m_nativeTexts.push_back(m_texts.Add(text));
+    m_nativeMarks.push_back(NativeMarks{right, wrong});
     ++m_nativeCount;
-    m_nativeIndex.Insert(HashText(text, static_cast<uint64_t>(foreignId)), id);
-    m_words[static_cast<size_t>(foreignId)].natives.push_back(id);
+    WordRecord& word = m_words[static_cast<size_t>(foreignId)];
+    word.natives.push_back(id);
+    IndexLink(word, LinkKind::Native, id);
     m_nativeOrder.push_back(id);
     return id;
 }
@@ -163,29 +256,37 @@ int CData::StoreNative(int foreignId, std::string_view text, bool toLearn, int r
 int CData::StoreExpression(int foreignId, std::string_view text, std::string_view translation)
 {
     const int id = ++m_lastExpressionId;
-    if (m_expressions.size() <= static_cast<size_t>(id))
-        m_expressions.resize(static_cast<size_t>(id) + 1);
+    if (m_expressions.empty())
+        m_expressions.emplace_back(); // id 0 is never given
+    m_expressions.emplace_back();
     ExpressionRecord& expression = m_expressions[static_cast<size_t>(id)];
     expression.foreignId = foreignId;
     expression.text = m_texts.Add(text);
     expression.translation = m_texts.Add(translation);
     ++m_expressionCount;
-    m_expressionIndex.Insert(HashExpression(foreignId, text, translation), id);
-    m_words[static_cast<size_t>(foreignId)].expressions.push_back(id);
+    WordRecord& word = m_words[static_cast<size_t>(foreignId)];
+    word.expressions.push_back(id);
+    IndexLink(word, LinkKind::Expression, id);
     return id;
+}
+
+bool CData::HasMembership(const WordRecord& word, int groupId) const
+{
+    return FindLink(word, LinkKind::Group, HashGroup(groupId), [groupId](int id) { return id == groupId; }) != -1;
 }
 
 void CData::StoreMembership(int foreignId, int groupId)
 {
-    if (m_memberships.insert(MembershipKey(foreignId, groupId)).second)
-        m_words[static_cast<size_t>(foreignId)].groups.push_back(groupId);
+    WordRecord& word = m_words[static_cast<size_t>(foreignId)];
+    if (HasMembership(word, groupId))
+        return;
+    word.groups.push_back(groupId);
+    IndexLink(word, LinkKind::Group, groupId);
 }
 
 void CData::DropNative(int nativeId)
 {
     const size_t at = static_cast<size_t>(nativeId);
-    const NativeSlot slot = m_nativeSlots[at];
-    m_nativeIndex.Erase(HashText(Bytes(m_nativeTexts[at]), static_cast<uint64_t>(slot.foreignId)), nativeId);
     m_texts.Release(m_nativeTexts[at]);
     m_nativeTexts[at] = 0;
     m_nativeMarks[at] = NativeMarks();
@@ -336,8 +437,6 @@ bool CData::RemoveWord(int foreignId)
     }
     for (int expressionId : std::vector<int>(word->expressions))
         RemoveExpression(expressionId);
-    for (int groupId : word->groups)
-        m_memberships.erase(MembershipKey(foreignId, groupId));
     m_wordIndex.Erase(HashText(Bytes(word->text), 0), foreignId);
     m_texts.Release(word->text);
     m_texts.Release(word->spelling);
@@ -383,11 +482,11 @@ bool CData::SetNativeText(int nativeId, const wxString& text)
         return false;
     thread_local std::string buffer;
     const std::string_view bytes = Encoded(text, buffer);
-    TextPool::Ref& ref = m_nativeTexts[static_cast<size_t>(nativeId)];
-    const auto salt = static_cast<uint64_t>(slot->foreignId);
-    m_nativeIndex.Erase(HashText(Bytes(ref), salt), nativeId);
-    StoreText(ref, bytes);
-    m_nativeIndex.Insert(HashText(bytes, salt), nativeId);
+    WordRecord& word = m_words[static_cast<size_t>(slot->foreignId)];
+    UnindexLink(word, LinkKind::Native, nativeId);
+    StoreText(m_nativeTexts[static_cast<size_t>(nativeId)], bytes);
+    if (LinkTable(word, LinkKind::Native))
+        word.indexes->natives.Insert(LinkHash(LinkKind::Native, nativeId), nativeId);
     return true;
 }
 
@@ -498,7 +597,7 @@ bool CData::RemoveNative(int nativeId)
     const NativeSlot* slot = FindNativeSlot(nativeId);
     if (!slot)
         return false;
-    EraseFromOrder(m_words[static_cast<size_t>(slot->foreignId)].natives, nativeId);
+    EraseLink(m_words[static_cast<size_t>(slot->foreignId)], LinkKind::Native, nativeId);
     DropNative(nativeId);
     EraseFromOrder(m_nativeOrder, nativeId);
     return true;
@@ -538,10 +637,12 @@ bool CData::SetExpression(int expressionId, const wxString& text, const wxString
     thread_local std::string translationBuffer;
     const std::string_view textBytes = Encoded(text, textBuffer);
     const std::string_view translationBytes = Encoded(translation, translationBuffer);
-    m_expressionIndex.Erase(HashExpression(e.foreignId, Bytes(e.text), Bytes(e.translation)), expressionId);
+    WordRecord& word = m_words[static_cast<size_t>(e.foreignId)];
+    UnindexLink(word, LinkKind::Expression, expressionId);
     StoreText(e.text, textBytes);
     StoreText(e.translation, translationBytes);
-    m_expressionIndex.Insert(HashExpression(e.foreignId, textBytes, translationBytes), expressionId);
+    if (LinkTable(word, LinkKind::Expression))
+        word.indexes->expressions.Insert(LinkHash(LinkKind::Expression, expressionId), expressionId);
     return true;
 }
 
@@ -574,8 +675,7 @@ bool CData::RemoveExpression(int expressionId)
     if (!FindExpressionRecord(expressionId))
         return false;
     ExpressionRecord& e = m_expressions[static_cast<size_t>(expressionId)];
-    m_expressionIndex.Erase(HashExpression(e.foreignId, Bytes(e.text), Bytes(e.translation)), expressionId);
-    EraseFromOrder(m_words[static_cast<size_t>(e.foreignId)].expressions, expressionId);
+    EraseLink(m_words[static_cast<size_t>(e.foreignId)], LinkKind::Expression, expressionId);
     m_texts.Release(e.text);
     m_texts.Release(e.translation);
     e = ExpressionRecord();
@@ -597,6 +697,8 @@ bool CData::AddGroup(const wxString& name, int& groupId)
         return false;
     }
     const int id = ++m_lastGroupId;
+    thread_local std::string bytes;
+    m_groupsByBytes.emplace(std::string(Encoded(name, bytes)), id);
     m_groupIds.emplace(name, id);
     m_groupNames.emplace(id, name);
     groupId = id;
@@ -625,11 +727,10 @@ void CData::SetWordGroup(int foreignId, const wxString& groupName, bool member)
         if (!member || !AddGroup(groupName, groupId))
             return;
     }
-    if (member) {
+    if (member)
         StoreMembership(foreignId, groupId);
-    } else if (m_memberships.erase(MembershipKey(foreignId, groupId)) > 0) {
-        EraseFromOrder(word->groups, groupId);
-    }
+    else if (HasMembership(*word, groupId))
+        EraseLink(*word, LinkKind::Group, groupId);
 }
 
 bool CData::NextGroupOf(LinkPosition& position, int foreignId) const
@@ -644,12 +745,12 @@ bool CData::RemoveGroup(const wxString& name)
     if (found == m_groupIds.end())
         return false;
     const int groupId = found->second;
-    if (!m_memberships.empty()) {
-        for (size_t id = 1; id < m_words.size(); ++id) {
-            if (m_memberships.erase(MembershipKey(static_cast<int>(id), groupId)) > 0)
-                EraseFromOrder(m_words[id].groups, groupId);
-        }
+    for (WordRecord& word : m_words) {
+        if (!word.groups.empty() && HasMembership(word, groupId))
+            EraseLink(word, LinkKind::Group, groupId);
     }
+    thread_local std::string bytes;
+    m_groupsByBytes.erase(std::string(Encoded(name, bytes)));
     m_groupIds.erase(found);
     m_groupNames.erase(groupId);
     return true;

@@ -15,7 +15,8 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -234,7 +235,17 @@ private:
     void StoreTotalTime();
 
     // --- Storage (CData.cpp) ---
-    // A word by id; the links keep the order in which they were made.
+    enum class LinkKind { Native, Expression, Group };
+    // The hash indexes of a word's links, built for a list once it is long:
+    // a short list is searched faster in order, and costs nothing more.
+    struct LinkIndexes
+    {
+        IdHashTable natives;
+        IdHashTable expressions;
+        IdHashTable groups;
+    };
+    // A word by id; the links keep the order in which they were made, which
+    // for entries and expressions is the order of their ids.
     struct WordRecord
     {
         TextPool::Ref text = 0;
@@ -242,6 +253,7 @@ private:
         std::vector<int> natives;
         std::vector<int> expressions;
         std::vector<int> groups;
+        std::unique_ptr<LinkIndexes> indexes;
         bool present = false;
     };
     struct ExpressionRecord
@@ -265,7 +277,20 @@ private:
     // Replaces the text at ref by bytes.
     void StoreText(TextPool::Ref& ref, std::string_view bytes);
     static uint32_t HashText(std::string_view bytes, uint64_t salt);
-    static uint32_t HashExpression(int foreignId, std::string_view text, std::string_view translation);
+    static uint32_t HashExpression(std::string_view text, std::string_view translation);
+    static uint32_t HashGroup(int groupId);
+    // The hash a link's index files it under.
+    uint32_t LinkHash(LinkKind kind, int id) const;
+    static std::vector<int>& Links(WordRecord& word, LinkKind kind);
+    static IdHashTable* LinkTable(const WordRecord& word, LinkKind kind);
+    // The first link of the word that matches, -1 when none does.
+    template <typename Matches>
+    int FindLink(const WordRecord& word, LinkKind kind, uint32_t hash, Matches matches) const;
+    // Keep the word's index in step with its list (after the add, before the removal).
+    void IndexLink(WordRecord& word, LinkKind kind, int id);
+    void UnindexLink(WordRecord& word, LinkKind kind, int id);
+    // Removes the link from the word's list and index.
+    void EraseLink(WordRecord& word, LinkKind kind, int id);
     int FindWordBytes(std::string_view bytes) const;
     int FindNativeBytes(int foreignId, std::string_view bytes) const;
     int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const;
@@ -275,12 +300,12 @@ private:
     int StoreExpression(int foreignId, std::string_view text, std::string_view translation);
     // Adds the membership unless the word has it.
     void StoreMembership(int foreignId, int groupId);
+    bool HasMembership(const WordRecord& word, int groupId) const;
     // Removes an entry from everything but its word's links and the order.
     void DropNative(int nativeId);
     // The words in the order of their texts (the order of their characters).
     const std::vector<int>& SortedWords() const;
     void UnsortWord(int foreignId);
-    static uint64_t MembershipKey(int foreignId, int groupId);
 
     bool NextLinkOf(const std::vector<int>* links, LinkPosition& position) const;
     static void EraseFromOrder(std::vector<int>& order, int id);
@@ -304,16 +329,14 @@ private:
     std::vector<NativeSlot> m_nativeSlots; // index = native-entry id
     std::vector<TextPool::Ref> m_nativeTexts; // index = native-entry id
     std::vector<NativeMarks> m_nativeMarks;   // index = native-entry id
-    IdHashTable m_nativeIndex;
     std::vector<int> m_nativeOrder;
     int m_lastExpressionId = 0;
     int m_expressionCount = 0;
     std::vector<ExpressionRecord> m_expressions; // index = expression id
-    IdHashTable m_expressionIndex;
     int m_lastGroupId = 0;
     std::map<wxString, int> m_groupIds;
     std::map<int, wxString> m_groupNames;
-    std::unordered_set<uint64_t> m_memberships;
+    std::unordered_map<std::string, int> m_groupsByBytes; // m_groupIds by the names' bytes
     std::set<int> m_activeGroups;
     int64_t m_addedSessionSeconds = 0;
     SessionClock m_sessionClock;

@@ -127,58 +127,49 @@ bool CData::OpenUrl(const wxString& url)
 
 bool CData::LoadWordRecord(const RecordFields& fields, int& wordId)
 {
-    const wxString& text = fields.Get('F');
+    const std::string_view text = fields.Get('F');
     if (text.empty()) {
         wordId = 0; // the records after it have no word to attach to
         return false;
     }
-    thread_local std::string textBytes;
-    thread_local std::string spellingBytes;
-    TextPool::Encode(text, textBytes);
-    const int found = FindWordBytes(textBytes);
+    const int found = FindWordBytes(text);
     if (found != -1) {
         wordId = found;
         return false;
     }
-    TextPool::Encode(fields.Get('s'), spellingBytes);
-    wordId = StoreWord(textBytes, spellingBytes);
+    wordId = StoreWord(text, fields.Get('s'));
     return true;
 }
 
 bool CData::LoadNativeRecord(int wordId, const RecordFields& fields)
 {
-    const wxString& text = fields.Get('N');
-    if (wordId == 0 || text.empty())
+    const std::string_view text = fields.Get('N');
+    if (wordId == 0 || text.empty() || FindNativeBytes(wordId, text) != -1)
         return false;
-    thread_local std::string bytes;
-    TextPool::Encode(text, bytes);
-    if (FindNativeBytes(wordId, bytes) != -1)
-        return false;
-    const bool toLearn = !fields.Has('l') || ReadInt(fields.Get('l')) != 0;
-    StoreNative(wordId, bytes, toLearn, ReadInt(fields.Get('r')), ReadInt(fields.Get('w')));
+    const bool toLearn = !fields.Has('l') || ReadIntFromBytes(fields.Get('l')) != 0;
+    StoreNative(wordId, text, toLearn, ReadIntFromBytes(fields.Get('r')), ReadIntFromBytes(fields.Get('w')));
     return true;
 }
 
 bool CData::LoadExpressionRecord(int wordId, const RecordFields& fields)
 {
-    const wxString& text = fields.Get('E');
+    const std::string_view text = fields.Get('E');
     if (wordId == 0 || text.empty())
         return false;
-    thread_local std::string textBytes;
-    thread_local std::string translationBytes;
-    TextPool::Encode(text, textBytes);
-    TextPool::Encode(fields.Get('t'), translationBytes);
-    StoreExpression(wordId, textBytes, translationBytes);
+    StoreExpression(wordId, text, fields.Get('t'));
     return true;
 }
 
 void CData::LoadGroupRecord(int wordId, const RecordFields& fields)
 {
-    const wxString& name = fields.Get('G');
-    if (wordId == 0 || name.empty())
+    const std::string_view bytes = fields.Get('G');
+    if (wordId == 0 || bytes.empty())
         return;
-    int groupId = FindGroup(name);
-    if (groupId == -1 && !AddGroup(name, groupId))
+    thread_local std::string key;
+    key.assign(bytes);
+    const auto known = m_groupsByBytes.find(key);
+    int groupId = known == m_groupsByBytes.end() ? -1 : known->second;
+    if (groupId == -1 && !AddGroup(TextPool::Decode(bytes), groupId))
         return;
     StoreMembership(wordId, groupId);
 }

@@ -52,7 +52,7 @@ void CourseFileReader::OnLine(unsigned char tag, const char* text, size_t length
         DecodeUtf8(text, length, m_settingLine);
         m_data.ParseSettingLine(static_cast<wxChar>(tag), m_settingLine, false);
     } else {
-        DecodeUtf8(text, length, m_fields.Slot(tag));
+        m_fields.Set(tag, text, length);
     }
 }
 

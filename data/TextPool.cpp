@@ -158,6 +158,12 @@ bool TextPool::IsStrictUtf8(const char* bytes, size_t length)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     const unsigned char* const end = p + length;
     while (p < end) {
+        // Eight bytes of ASCII at a time: most texts are mostly ASCII.
+        uint64_t eight;
+        while (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ull) == 0))
+            p += 8;
+        if (p == end)
+            break;
         const unsigned b = *p;
         if (b < 0x80) {
             ++p;

@@ -1,13 +1,13 @@
 #include "data/ZipLineReader.h"
 
 #include "data/LineSplitter.h"
+#include "data/ReadAhead.h"
 
 #include <wx/log.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -24,14 +24,23 @@ bool ZipLineReader::Read(wxInputStream& archive, LineSplitter& lines)
     std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
     if (!entry || !zip.OpenEntry(*entry))
         return false;
-    std::vector<char> block(BlockSize);
-    for (;;) {
-        zip.Read(block.data(), block.size());
-        const size_t count = zip.LastRead();
-        if (count > 0)
-            lines.Feed(block.data(), count);
-        if (count == 0 || !zip.IsOk())
-            break;
+    {
+        // Inflating on a thread of its own, while the lines are read here.
+        bool stopped = false;
+        ReadAhead ahead(
+            [&](char* buffer, size_t size) -> size_t {
+                wxLogNull quietHere; // logging is switched off per thread
+                if (stopped)
+                    return 0;
+                zip.Read(buffer, size);
+                stopped = !zip.IsOk();
+                return zip.LastRead();
+            },
+            BlockSize);
+        const char* bytes = nullptr;
+        size_t count = 0;
+        while (ahead.Next(bytes, count))
+            lines.Feed(bytes, count);
     }
     return zip.GetLastError() == wxSTREAM_EOF && !lines.HasBytesAfterLastLine() && !lines.CutLongLine();
 }
