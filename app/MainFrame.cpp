@@ -312,6 +312,12 @@ void MainFrame::Probe(const wxString& step) const
 
 void MainFrame::OnPageChanged(wxAuiNotebookEvent& event)
 {
+    // Only the notebook's own notification: its tab control's must go on to
+    // it, and an inner notebook's index is not one of these pages.
+    if (event.GetEventObject() != m_notebook) {
+        event.Skip();
+        return;
+    }
     if (IsClosed())
         return;
     if (m_learnPage) {
@@ -397,6 +403,7 @@ void MainFrame::RefreshCurrentPage()
     if (IsClosed())
         return;
     wxAuiNotebookEvent event(wxEVT_NULL, 0);
+    event.SetEventObject(m_notebook);
     event.SetSelection(m_notebook->GetSelection());
     event.SetOldSelection(-1);
     OnPageChanged(event);

@@ -10,11 +10,13 @@
 #include <wx/wfstream.h>
 
 #include <cstdio>
+#include <vector>
 
 #ifdef __WINDOWS__
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -56,11 +58,61 @@ bool ReplaceFile(const wxString& from, const wxString& to)
 #endif
 }
 
-bool WriteTemporary(const wxString& temp, const AtomicFileWriter::Content& content)
+// The file that path names once its symbolic links are followed, also when
+// the last one leads nowhere yet; path itself when it is no link.
+wxString FollowLinks(const wxString& path)
+{
+#ifdef __WINDOWS__
+    return path;
+#else
+    wxString current = path;
+    for (int hop = 0; hop < 40; ++hop) { // as many as the system follows
+        const wxCharBuffer name = current.fn_str();
+        struct stat status;
+        if (lstat(name, &status) != 0 || !S_ISLNK(status.st_mode))
+            return current;
+        std::vector<char> target(static_cast<size_t>(status.st_size > 0 ? status.st_size : 255) + 1);
+        const ssize_t length = readlink(name, target.data(), target.size());
+        if (length <= 0 || static_cast<size_t>(length) >= target.size())
+            return current;
+        const wxString next = wxString(target.data(), wxConvFile, static_cast<size_t>(length));
+        if (next.StartsWith("/")) {
+            current = next;
+        } else {
+            const wxString folder = wxFileName(current).GetPath();
+            current = folder.empty() ? next : folder + "/" + next;
+        }
+    }
+    return current;
+#endif
+}
+
+// The permission bits of an existing file, so that the new one gets them.
+bool OldPermissions(const wxString& path, unsigned& mode)
+{
+#ifdef __WINDOWS__
+    return false;
+#else
+    struct stat status;
+    if (stat(path.fn_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    mode = status.st_mode & 07777;
+    return true;
+#endif
+}
+
+bool WriteTemporary(const wxString& temp, const wxString& target, const AtomicFileWriter::Content& content)
 {
     wxFFile file;
     if (!file.Open(temp, "wb"))
         return false;
+#ifndef __WINDOWS__
+    // Before any content: a file the user keeps private is never readable by
+    // others. A file system without permission bits refuses; the save goes on.
+    unsigned mode;
+    if (OldPermissions(target, mode))
+        (void)fchmod(fileno(file.fp()), static_cast<mode_t>(mode));
+#endif
     bool ok;
     {
         wxFFileOutputStream out(file);
@@ -76,11 +128,13 @@ bool WriteTemporary(const wxString& temp, const AtomicFileWriter::Content& conte
 
 bool AtomicFileWriter::Write(const wxString& path, const Content& content)
 {
-    const wxString temp = TemporaryPath(path);
+    // The rename must replace the file a link leads to, never the link.
+    const wxString target = FollowLinks(path);
+    const wxString temp = TemporaryPath(target);
     bool ok;
     {
         wxLogNull quiet; // the one box below says what failed
-        ok = WriteTemporary(temp, content) && ReplaceFile(temp, path);
+        ok = WriteTemporary(temp, target, content) && ReplaceFile(temp, target);
         if (!ok && wxFileExists(temp))
             wxRemoveFile(temp);
     }
@@ -88,8 +142,18 @@ bool AtomicFileWriter::Write(const wxString& path, const Content& content)
         ReportFailure(path);
         return false;
     }
-    SyncFolder(path);
+    SyncFolder(target);
     return true;
+}
+
+wxString AtomicFileWriter::FreeBackupPath(const wxString& path)
+{
+    const wxString first = path + ".bak";
+    wxString name = first;
+    // A dangling link or a folder takes a name as much as a file does.
+    for (unsigned number = 2; wxFileName::Exists(name, wxFILE_EXISTS_ANY); ++number)
+        name = first + wxString::Format("%u", number);
+    return name;
 }
 
 void AtomicFileWriter::ReportFailure(const wxString& path)

@@ -10,7 +10,9 @@ class wxOutputStream;
 // "<path>.tmp", which is checked, flushed to the disk and only then renamed
 // over path. On any failure the old file stays as it was, the temporary file
 // is removed, the user sees "Can not save file (<path>)" and Write returns
-// false.
+// false. What the user set on the file stays: a symbolic link named path
+// stays a link (the file it leads to is replaced, beside itself), and the
+// permission bits of the old file carry over to the new one.
 class AtomicFileWriter
 {
 public:
@@ -20,6 +22,9 @@ public:
     static bool Write(const wxString& path, const Content& content);
     // The temporary file that Write uses for path.
     static wxString TemporaryPath(const wxString& path) { return path + ".tmp"; }
+    // A name for a copy of path that nothing in its folder has yet:
+    // "<path>.bak", else "<path>.bak2", "<path>.bak3" and so on.
+    static wxString FreeBackupPath(const wxString& path);
     // Shows the error box of a file that could not be saved.
     static void ReportFailure(const wxString& path);
 };

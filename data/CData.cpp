@@ -1,4 +1,6 @@
 #include "data/CData.h"
+#include "data/CourseText.h"
+#include "data/LineSplitter.h"
 
 #include <algorithm>
 #include <functional>
@@ -44,6 +46,21 @@ namespace {
 std::string_view Encoded(const wxString& text, std::string& buffer)
 {
     TextPool::Encode(text, buffer);
+    return buffer;
+}
+
+// The same for a text entering the course, which takes the form a course
+// file can hold (CourseText); most texts have it already, and are not copied.
+std::string_view EncodedEntry(const wxString& text, std::string& buffer)
+{
+    const wchar_t* p = text.wc_str();
+    const size_t length = text.length();
+    bool asItIs = length <= LineSplitter::MaxLineBytes / 4;
+    for (size_t i = 0; asItIs && i < length; ++i) {
+        const auto cp = static_cast<uint32_t>(p[i]);
+        asItIs = cp != '\n' && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    }
+    TextPool::Encode(asItIs ? text : CourseText(text), buffer);
     return buffer;
 }
 
@@ -160,10 +177,39 @@ constexpr size_t IndexFrom = 16;
 
 } // namespace
 
+bool CData::SameKey(LinkKind kind, int a, int b) const
+{
+    const auto at = static_cast<size_t>(a);
+    const auto bt = static_cast<size_t>(b);
+    switch (kind) {
+    case LinkKind::Native:
+        return Bytes(m_nativeTexts[at]) == Bytes(m_nativeTexts[bt]);
+    case LinkKind::Expression:
+        return Bytes(m_expressions[at].text) == Bytes(m_expressions[bt].text) &&
+               Bytes(m_expressions[at].translation) == Bytes(m_expressions[bt].translation);
+    case LinkKind::Group:
+        break;
+    }
+    return a == b;
+}
+
+// A table holds the lowest id of each key only: a file can hold one
+// expression many thousand times, and equal keys would make one long probe.
+void CData::FileLink(IdHashTable& table, LinkKind kind, int id)
+{
+    const uint32_t hash = LinkHash(kind, id);
+    const int filed = table.FindFirst(hash, [&](int other) { return SameKey(kind, other, id); });
+    if (filed != -1 && filed < id)
+        return;
+    if (filed != -1)
+        table.Erase(hash, filed);
+    table.Insert(hash, id);
+}
+
 void CData::IndexLink(WordRecord& word, LinkKind kind, int id)
 {
     if (IdHashTable* table = LinkTable(word, kind)) {
-        table->Insert(LinkHash(kind, id), id);
+        FileLink(*table, kind, id);
         return;
     }
     const std::vector<int>& links = Links(word, kind);
@@ -176,13 +222,21 @@ void CData::IndexLink(WordRecord& word, LinkKind kind, int id)
                                                         : word.indexes->groups;
     table.Reserve(links.size() * 2);
     for (int linked : links)
-        table.Insert(LinkHash(kind, linked), linked);
+        FileLink(table, kind, linked);
 }
 
 void CData::UnindexLink(WordRecord& word, LinkKind kind, int id)
 {
-    if (IdHashTable* table = LinkTable(word, kind))
-        table->Erase(LinkHash(kind, id), id);
+    IdHashTable* table = LinkTable(word, kind);
+    if (!table || !table->Erase(LinkHash(kind, id), id))
+        return;
+    // The next link of the same key, if any, now stands for it.
+    for (int other : Links(word, kind)) {
+        if (other != id && SameKey(kind, other, id)) {
+            table->Insert(LinkHash(kind, other), other);
+            return;
+        }
+    }
 }
 
 void CData::EraseLink(WordRecord& word, LinkKind kind, int id)
@@ -351,7 +405,7 @@ bool CData::AddWord(const wxString& text, int& foreignId)
         return false;
     }
     thread_local std::string buffer;
-    const std::string_view bytes = Encoded(text, buffer);
+    const std::string_view bytes = EncodedEntry(text, buffer);
     const int found = FindWordBytes(bytes);
     if (found != -1) {
         foreignId = found;
@@ -395,7 +449,7 @@ void CData::SetSpelling(int foreignId, const wxString& spelling)
 {
     thread_local std::string buffer;
     if (WordRecord* word = FindWordRecord(foreignId))
-        StoreText(word->spelling, Encoded(spelling, buffer));
+        StoreText(word->spelling, EncodedEntry(spelling, buffer));
 }
 
 bool CData::RenameWord(int foreignId, const wxString& newText)
@@ -403,7 +457,7 @@ bool CData::RenameWord(int foreignId, const wxString& newText)
     if (newText.empty())
         return false;
     thread_local std::string buffer;
-    const std::string_view bytes = Encoded(newText, buffer);
+    const std::string_view bytes = EncodedEntry(newText, buffer);
     WordRecord* word = FindWordRecord(foreignId);
     if (FindWordBytes(bytes) != -1 || !word)
         return false;
@@ -454,7 +508,7 @@ bool CData::AddNative(int foreignId, const wxString& text, int& nativeId)
     if (text.empty() || !FindWordRecord(foreignId))
         return false;
     thread_local std::string buffer;
-    const std::string_view bytes = Encoded(text, buffer);
+    const std::string_view bytes = EncodedEntry(text, buffer);
     if (FindNativeBytes(foreignId, bytes) != -1)
         return false;
     nativeId = StoreNative(foreignId, bytes, true, 0, 0);
@@ -481,12 +535,12 @@ bool CData::SetNativeText(int nativeId, const wxString& text)
     if (!slot)
         return false;
     thread_local std::string buffer;
-    const std::string_view bytes = Encoded(text, buffer);
+    const std::string_view bytes = EncodedEntry(text, buffer);
     WordRecord& word = m_words[static_cast<size_t>(slot->foreignId)];
     UnindexLink(word, LinkKind::Native, nativeId);
     StoreText(m_nativeTexts[static_cast<size_t>(nativeId)], bytes);
-    if (LinkTable(word, LinkKind::Native))
-        word.indexes->natives.Insert(LinkHash(LinkKind::Native, nativeId), nativeId);
+    if (IdHashTable* table = LinkTable(word, LinkKind::Native))
+        FileLink(*table, LinkKind::Native, nativeId);
     return true;
 }
 
@@ -611,8 +665,8 @@ bool CData::AddExpression(int foreignId, const wxString& text, const wxString& t
         return false;
     thread_local std::string textBuffer;
     thread_local std::string translationBuffer;
-    const std::string_view textBytes = Encoded(text, textBuffer);
-    const std::string_view translationBytes = Encoded(translation, translationBuffer);
+    const std::string_view textBytes = EncodedEntry(text, textBuffer);
+    const std::string_view translationBytes = EncodedEntry(translation, translationBuffer);
     const int found = FindExpressionBytes(foreignId, textBytes, translationBytes);
     if (found != -1) {
         expressionId = found;
@@ -635,14 +689,14 @@ bool CData::SetExpression(int expressionId, const wxString& text, const wxString
     ExpressionRecord& e = m_expressions[static_cast<size_t>(expressionId)];
     thread_local std::string textBuffer;
     thread_local std::string translationBuffer;
-    const std::string_view textBytes = Encoded(text, textBuffer);
-    const std::string_view translationBytes = Encoded(translation, translationBuffer);
+    const std::string_view textBytes = EncodedEntry(text, textBuffer);
+    const std::string_view translationBytes = EncodedEntry(translation, translationBuffer);
     WordRecord& word = m_words[static_cast<size_t>(e.foreignId)];
     UnindexLink(word, LinkKind::Expression, expressionId);
     StoreText(e.text, textBytes);
     StoreText(e.translation, translationBytes);
-    if (LinkTable(word, LinkKind::Expression))
-        word.indexes->expressions.Insert(LinkHash(LinkKind::Expression, expressionId), expressionId);
+    if (IdHashTable* table = LinkTable(word, LinkKind::Expression))
+        FileLink(*table, LinkKind::Expression, expressionId);
     return true;
 }
 

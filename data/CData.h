@@ -286,6 +286,8 @@ private:
     // The first link of the word that matches, -1 when none does.
     template <typename Matches>
     int FindLink(const WordRecord& word, LinkKind kind, uint32_t hash, Matches matches) const;
+    bool SameKey(LinkKind kind, int a, int b) const;
+    void FileLink(IdHashTable& table, LinkKind kind, int id);
     // Keep the word's index in step with its list (after the add, before the removal).
     void IndexLink(WordRecord& word, LinkKind kind, int id);
     void UnindexLink(WordRecord& word, LinkKind kind, int id);

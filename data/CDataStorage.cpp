@@ -229,17 +229,20 @@ void CData::LoadCourse()
         m_unreadCourseFile = reader.ReadFile(path) ? wxString() : path;
         SetActiveGroups(GetSetting('g', "active"));
     }
+    // The learner hears of the damage now, not at some later save; a copy
+    // that cannot be made now is tried again before the file is replaced.
+    KeepUnreadCourseFile();
     ApplyAutosave();
 }
 
-// Before a file that was not read to its end is replaced, a copy of it is
-// kept beside it, and the user is told once.
+// A file that was not read to its end is copied beside itself before it can
+// be replaced, under a name no earlier copy has, and the user is told once.
 bool CData::KeepUnreadCourseFile()
 {
     if (m_unreadCourseFile.empty())
         return true;
     const wxString original = m_unreadCourseFile;
-    const wxString backup = original + ".bak";
+    const wxString backup = AtomicFileWriter::FreeBackupPath(original);
     if (!wxFileExists(original)) {
         m_unreadCourseFile.clear(); // gone: nothing left to keep, and no copy to speak of
         return true;

@@ -24,14 +24,14 @@ void IdHashTable::Insert(uint32_t hash, int id)
     ++m_count;
 }
 
-void IdHashTable::Erase(uint32_t hash, int id)
+bool IdHashTable::Erase(uint32_t hash, int id)
 {
     if (m_slots.empty())
-        return;
+        return false;
     size_t at = hash & m_mask;
     for (;; at = (at + 1) & m_mask) {
         if (m_slots[at].id == 0)
-            return;
+            return false;
         if (m_slots[at].id == id)
             break;
     }
@@ -48,6 +48,7 @@ void IdHashTable::Erase(uint32_t hash, int id)
     }
     m_slots[gap] = Slot();
     --m_count;
+    return true;
 }
 
 void IdHashTable::Clear()

@@ -29,7 +29,8 @@ public:
     }
 
     void Insert(uint32_t hash, int id);
-    void Erase(uint32_t hash, int id);
+    // False when the id was not there.
+    bool Erase(uint32_t hash, int id);
     void Clear();
     void Reserve(size_t count);
     size_t Size() const { return m_count; }

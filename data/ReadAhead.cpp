@@ -29,9 +29,16 @@ void ReadAhead::Run()
                 return;
         }
         const size_t at = block % m_buffers.size();
-        const size_t count = m_reader(m_buffers[at].data(), m_buffers[at].size());
+        size_t count = 0;
+        std::exception_ptr failure;
+        try {
+            count = m_reader(m_buffers[at].data(), m_buffers[at].size());
+        } catch (...) {
+            failure = std::current_exception();
+        }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            m_failure = failure;
             if (count == 0) {
                 m_ended = true;
             } else {
@@ -49,8 +56,11 @@ bool ReadAhead::Next(const char*& bytes, size_t& count)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [&] { return m_taken < m_filled || m_ended; });
-    if (m_taken >= m_filled)
+    if (m_taken >= m_filled) {
+        if (m_failure)
+            std::rethrow_exception(m_failure);
         return false;
+    }
     const size_t at = m_taken % m_buffers.size();
     ++m_taken;
     lock.unlock();

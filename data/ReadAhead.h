@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -23,7 +24,8 @@ public:
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
-    // The next block read; it stays valid until the next call. False at the end.
+    // The next block read; it stays valid until the next call. False at the
+    // end. An exception of the reader (memory running out) is thrown here.
     bool Next(const char*& bytes, size_t& count);
 
 private:
@@ -38,5 +40,6 @@ private:
     size_t m_taken = 0;    // blocks handed to the caller so far
     bool m_ended = false;  // the reader gave its last block
     bool m_stop = false;
+    std::exception_ptr m_failure;
     std::thread m_thread;
 };

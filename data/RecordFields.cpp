@@ -2,7 +2,7 @@
 
 #include "data/TextPool.h"
 
-void RecordFields::Set(unsigned char tag, const char* bytes, size_t length)
+bool RecordFields::Set(unsigned char tag, const char* bytes, size_t length)
 {
     if (!m_present[tag]) {
         m_present[tag] = true;
@@ -14,9 +14,10 @@ void RecordFields::Set(unsigned char tag, const char* bytes, size_t length)
     if (TextPool::IsStrictUtf8(bytes, length)) {
         m_bytes.append(bytes, length);
         span.length = length;
-    } else {
-        span.length = 0;
+        return true;
     }
+    span.length = 0;
+    return false;
 }
 
 std::string_view RecordFields::Get(unsigned char tag) const

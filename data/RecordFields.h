@@ -16,7 +16,8 @@ class RecordFields
 {
 public:
     // The line's bytes become the text of tag; from now on the record has it.
-    void Set(unsigned char tag, const char* bytes, size_t length);
+    // False when they are not UTF-8.
+    bool Set(unsigned char tag, const char* bytes, size_t length);
     // The text of tag, empty when the record has none.
     std::string_view Get(unsigned char tag) const;
     bool Has(unsigned char tag) const { return m_present[tag]; }

@@ -2,6 +2,7 @@
 
 #include "app/SpinCtrlWidth.h"
 #include "dictionary/core/CsvFields.h"
+#include "dictionary/core/ImportText.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -183,7 +184,7 @@ void DlgImportCSV::LoadPreview()
         m_preview->InsertItem(0, wxString());
         for (int column = 0; column < columns; ++column) {
             wxString field = ParseField(line, choices.separator, choices.delimiter);
-            ReplaceControlChars(field);
+            BlankControls(field);
             m_preview->SetItem(0, column, field);
         }
     }

@@ -2,12 +2,37 @@
 
 #include <wx/panel.h>
 
-// The "Games" page; for now an empty page that offers its activation.
+class wxAuiNotebook;
+class wxAuiNotebookEvent;
+class GameAcrostics;
+class GameAnagrams;
+class GameCatchword;
+class GameHangman;
+class GameMatch;
+
+// The "Games" page: a notebook of its own with one tab per game. Choosing a
+// tab starts its game, and so does every activation of the page for the tab
+// shown.
 class WordGame : public wxPanel
 {
 public:
     WordGame(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+    ~WordGame() override;
 
     // The page's activation: restarts the game of the current inner page.
     void Start();
+
+    // Starts the game of the page about to be shown. The notification goes no
+    // further: the main window would take its index for one of its own pages.
+    void OnPageChanged(wxAuiNotebookEvent& event);
+
+private:
+    wxAuiNotebook* m_notebook = nullptr;
+    GameHangman* m_hangman = nullptr;
+    GameMatch* m_match = nullptr;
+    GameAnagrams* m_anagrams = nullptr;
+    GameCatchword* m_catchword = nullptr;
+    GameAcrostics* m_acrostics = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
 };

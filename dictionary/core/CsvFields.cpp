@@ -32,12 +32,3 @@ wxString ParseCsvField(wxString& line, wxUniChar separator, wxUniChar delimiter)
     line.Trim(false);
     return field;
 }
-
-void ReplaceControlChars(wxString& text)
-{
-    for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
-        const wxUniChar c = *it;
-        if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
-            *it = ' ';
-    }
-}

@@ -8,7 +8,3 @@
 // the separator ends an unquoted field. What follows the separator is kept,
 // trimmed at its start, for the next call. The field itself is not trimmed.
 wxString ParseCsvField(wxString& line, wxUniChar separator, wxUniChar delimiter);
-
-// Turns every control character of an imported text into a space: line ends
-// and TABs would break the course file's lines and the export's columns.
-void ReplaceControlChars(wxString& text);

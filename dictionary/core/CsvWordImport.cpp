@@ -3,8 +3,8 @@
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "dictionary/core/CsvFields.h"
+#include "dictionary/core/ImportText.h"
 
-#include <wx/tokenzr.h>
 #include <wx/translation.h>
 
 int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices& choices)
@@ -22,11 +22,14 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
         wxString foreign = ParseCsvField(line, choices.separator, choices.delimiter);
         wxString natives = ParseCsvField(line, choices.separator, choices.delimiter);
         wxString group = ParseCsvField(line, choices.separator, choices.delimiter);
-        if (foreign.empty() || natives.empty())
+        // Controls first: a field of nothing but them or of white space is empty.
+        BlankControls(foreign);
+        BlankControls(natives);
+        BlankControls(group);
+        if (IsBlank(foreign) || IsBlank(natives))
             continue;
-        ReplaceControlChars(foreign);
-        ReplaceControlChars(natives);
-        ReplaceControlChars(group);
+        if (IsBlank(group))
+            group.clear();
 
         int wordId = -1;
         if (theData->AddWord(foreign, wordId))
@@ -38,9 +41,7 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
             if (groupId > 0)
                 theData->SetWordGroup(wordId, group, true);
         }
-        wxStringTokenizer tokens(natives, ";,", wxTOKEN_STRTOK);
-        while (tokens.HasMoreTokens()) {
-            wxString native = tokens.GetNextToken();
+        for (wxString native : SplitPieces(natives, ";,")) {
             native.Trim(true).Trim(false);
             theData->AddNative(wordId, native);
         }

@@ -1,6 +1,8 @@
 #include "dictionary/core/StarDictArticle.h"
 
 #include "data/CData.h"
+#include "data/LowerCase.h"
+#include "dictionary/core/ImportText.h"
 
 namespace StarDictArticle {
 
@@ -29,12 +31,6 @@ bool IsSimilarityCharacter(wxUniChar c)
     }
 }
 
-bool IsControl(wxUniChar c)
-{
-    const auto v = c.GetValue();
-    return v < 0x20 || (v >= 0x7F && v <= 0x9F);
-}
-
 void TrimBoth(wxString& text)
 {
     text.Trim(true).Trim(false);
@@ -55,31 +51,7 @@ bool TakeSpelling(wxString& piece, int foreignId)
     return true;
 }
 
-// The line cut at every ";" and ",", without empty pieces.
-wxArrayString SplitTranslations(const wxString& line)
-{
-    wxArrayString pieces;
-    size_t start = 0;
-    const size_t length = line.length();
-    for (size_t i = 0; i <= length; ++i) {
-        if (i == length || line[i] == ';' || line[i] == ',') {
-            if (i > start)
-                pieces.Add(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return pieces;
-}
-
 } // namespace
-
-void BlankControls(wxString& text)
-{
-    for (auto it = text.begin(); it != text.end(); ++it) {
-        if (IsControl(*it))
-            *it = ' ';
-    }
-}
 
 void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool& spellingPending,
                       const wxArrayString& ignoreList, const wxArrayString& lineStartList,
@@ -155,11 +127,11 @@ void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool
         }
     }
 
-    for (wxString piece : SplitTranslations(line)) {
+    for (wxString piece : SplitPieces(line, ";,")) {
         TrimBoth(piece);
         piece = RemoveWords(piece, ignoreList);
         if (firstWordPending) {
-            if (piece.Lower().StartsWith(word.Lower())) {
+            if (LowerCase(piece).StartsWith(LowerCase(word))) {
                 piece.erase(0, word.length());
                 piece.Trim(false);
                 headwordMatched = true;

@@ -27,8 +27,4 @@ wxString RemoveWords(const wxString& text, const wxArrayString& list);
 // similarity.
 wxString StripPunctuation(const wxString& text);
 
-// Turns control characters into spaces, so that no text the import hands to
-// the course can hold a line break or another invisible code.
-void BlankControls(wxString& text);
-
 } // namespace StarDictArticle

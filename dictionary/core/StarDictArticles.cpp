@@ -34,15 +34,18 @@ bool StarDictArticles::SetCompressed(const std::string& bytes)
 {
     wxMemoryInputStream memory(bytes.data(), bytes.size());
     wxZlibInputStream stream(memory, wxZLIB_AUTO);
-    return Inflate(stream, 0) || bytes.empty();
+    return Inflate(stream, 0);
 }
 
-bool StarDictArticles::Open(const wxString& path, bool compressed)
+StarDictArticles::Status StarDictArticles::Open(const wxString& path, bool compressed)
 {
     m_data.clear();
     wxLogNull quiet; // the caller reports a failure with the path
-    if (!compressed)
-        return ReadFileBytes(path, m_data, m_limit);
+    if (!compressed) {
+        if (!wxFile::Access(path, wxFile::read))
+            return Status::NotOpened;
+        return ReadFileBytes(path, m_data, m_limit) ? Status::Read : Status::Damaged;
+    }
 
     // A gzip file ends with the uncompressed size (modulo 4 GiB): a hint for
     // reserving the memory at once rather than growing into it.
@@ -50,7 +53,7 @@ bool StarDictArticles::Open(const wxString& path, bool compressed)
     {
         wxFile file;
         if (!file.Open(path, wxFile::read))
-            return false;
+            return Status::NotOpened;
         const wxFileOffset length = file.Length();
         unsigned char tail[4];
         if (length >= 18 && file.Seek(length - 4) != wxInvalidOffset && file.Read(tail, 4) == 4) {
@@ -59,23 +62,24 @@ bool StarDictArticles::Open(const wxString& path, bool compressed)
             expected = std::min(expected, uint64_t(length) * MaxRatio);
         }
         if (length == 0)
-            return true;
+            return Status::Damaged;
     }
     auto* file = new wxFileInputStream(path);
     if (!file->IsOk()) {
         delete file;
-        return false;
+        return Status::NotOpened;
     }
     wxZlibInputStream stream(file, wxZLIB_AUTO); // owns the file stream
-    return Inflate(stream, expected);
+    return Inflate(stream, expected) ? Status::Read : Status::Damaged;
 }
 
 bool StarDictArticles::Inflate(wxInputStream& stream, uint64_t expected)
 {
-    wxLogNull quiet; // a damaged stream gives what could be read, silently
+    wxLogNull quiet; // the caller reports a damaged stream with the path
     m_data.clear();
     if (expected)
         m_data.reserve(size_t(std::min(expected, m_limit)));
+    bool whole = false;
     while (m_data.size() < m_limit) {
         const size_t before = m_data.size();
         // Small reads first, so that a small article file costs little.
@@ -85,12 +89,18 @@ bool StarDictArticles::Inflate(wxInputStream& stream, uint64_t expected)
         stream.Read(&m_data[before], want);
         const size_t got = stream.LastRead();
         m_data.resize(before + got);
+        // zlib reports the end only after the gzip trailer's checksum and
+        // length matched; a cut or corrupted file ends in a read error.
+        if (stream.GetLastError() == wxSTREAM_EOF) {
+            whole = true;
+            break;
+        }
         if (got == 0 || !stream.IsOk())
             break;
     }
     if (m_data.capacity() > m_data.size() + m_data.size() / 4 + Chunk)
         m_data.shrink_to_fit();
-    return !m_data.empty() || stream.GetLastError() == wxSTREAM_EOF;
+    return whole || m_data.size() >= m_limit;
 }
 
 void StarDictArticles::Get(uint32_t offset, uint32_t size, const char*& text, size_t& length) const

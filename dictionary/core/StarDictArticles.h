@@ -20,14 +20,17 @@ public:
 
     explicit StarDictArticles(uint64_t limit = DefaultLimit) : m_limit(limit) {}
 
+    enum class Status { Read, NotOpened, Damaged };
+
     // Takes plain article bytes.
     void SetData(std::string bytes);
-    // Decompresses gzip or zlib bytes; false when nothing could be read from
-    // bytes that are not empty.
+    // Decompresses gzip or zlib bytes; false unless the compressed data is
+    // whole (its end found, the checksum right), up to the limit.
     bool SetCompressed(const std::string& bytes);
-    // Reads a plain or a compressed article file; false when it cannot be
-    // opened or read.
-    bool Open(const wxString& path, bool compressed);
+    // Reads a plain or a compressed article file. Damaged when a read fails
+    // or the compressed data is not whole: the articles are then not to be
+    // used, since a cut file would leave many words without translations.
+    Status Open(const wxString& path, bool compressed);
 
     // The article at offset: at most size bytes, only those that exist, and
     // ending before a 0 byte inside them.

@@ -1,10 +1,12 @@
 #include "dictionary/core/StarDictImport.h"
 
 #include "data/CData.h"
+#include "data/LowerCase.h"
 #include "data/UserInterface.h"
 #include "dictionary/core/StarDictArticle.h"
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/FileBytes.h"
+#include "dictionary/core/ImportText.h"
 
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -73,20 +75,25 @@ bool StarDictImport::ImportFiles(const wxString& indexPath)
     const bool compressed = !wxFileExists(plainPath) && wxFileExists(compressedPath);
     const wxString articlePath = compressed ? compressedPath : plainPath;
 
-    wxString failed;
+    // Everything is read before the first word is added, so that a file that
+    // fails leaves the course as it was.
+    wxString error;
     {
         BusyScope busy;
         StarDictArticles articles;
         std::string index;
-        if (!articles.Open(articlePath, compressed))
-            failed = articlePath;
+        const StarDictArticles::Status status = articles.Open(articlePath, compressed);
+        if (status == StarDictArticles::Status::NotOpened)
+            error = FileError(_("Can not open file"), articlePath);
+        else if (status == StarDictArticles::Status::Damaged)
+            error = FileError(_("Can not read file"), articlePath);
         else if (!ReadFileBytes(indexPath, index))
-            failed = indexPath;
+            error = FileError(_("Can not open file"), indexPath);
         else
             ImportEntries(index.data(), index.size(), articles);
     }
-    if (!failed.empty()) {
-        Ui().ShowError(FileError(_("Can not open file"), failed));
+    if (!error.empty()) {
+        Ui().ShowError(error);
         return false;
     }
     return true;
@@ -122,6 +129,8 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
     wxString headword = wxString::FromUTF8(entry.headword, entry.length);
     BlankControls(headword);
     headword.Replace("  ", " ", true);
+    // After the blanking, so that a headword of control characters is empty.
+    headword.Trim(true).Trim(false);
     const char* articleBytes = nullptr;
     size_t articleLength = 0;
     articles.Get(entry.offset, entry.size, articleBytes, articleLength);
@@ -134,7 +143,7 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
 
     const StarDictOptions& o = m_options;
     if (o.foreignToLower)
-        headword.MakeLower();
+        MakeLowerCase(headword);
     bool firstWordPending = o.ignoreFirstWordInTranslation || o.ignoreFirstWordInLine;
     bool spellingPending = true;
     bool headwordMatched = false;
@@ -159,9 +168,9 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
             RemoveBracketed(headword, pair.open, pair.close);
     }
     if (o.translationToLower) {
-        article.MakeLower();
+        MakeLowerCase(article);
         if (o.applyToForeign)
-            headword.MakeLower();
+            MakeLowerCase(headword);
     }
     if (o.applyToForeign)
         headword = RemoveWords(headword, m_ignoreList);

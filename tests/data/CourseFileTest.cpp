@@ -1,5 +1,6 @@
 #include "data/CourseFileReader.h"
 #include "data/LineSplitter.h"
+#include "data/ZipLineReader.h"
 #include "tests/data/CourseDump.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"
@@ -140,9 +141,10 @@ TEST_F(CourseFile, ReaderCases)
         {"repeated word takes the records after it", "Fa\nNx\nFb\nFa\nNy\nsz\n", "a N:x/1/0/0 N:y/1/0/0; b; ", true},
         {"records before any word are dropped", "O\nNx\nEe\nGg\nFa\n", "a; ", true},
         {"records after an empty word are dropped", "Fa\nF\nNx\nGg\nFb\n", "a; b; ", true},
-        {"records after an undecodable word are dropped", "Fa\nF\xff\nNx\nEe\nFb\n", "a; b; ", true},
-        {"invalid UTF-8 reads as empty", "Fa\nNx\xc3\nNy\nEe\xed\xa0\x80\n", "a N:y/1/0/0; ", true},
-        {"overlong UTF-8 reads as empty", "F\xc0\xae\nFb\n", "b; ", true},
+        {"records after an undecodable word are dropped", "Fa\nF\xff\nNx\nEe\nFb\n", "a; b; ", false},
+        {"invalid UTF-8 reads as empty", "Fa\nNx\xc3\nNy\nEe\xed\xa0\x80\n", "a N:y/1/0/0; ", false},
+        {"overlong UTF-8 reads as empty", "F\xc0\xae\nFb\n", "b; ", false},
+        {"undecodable setting line", "O\nl student=\xff\nFa\n", "a; ", false},
         {"zero byte at a line start is skipped", "Fa\n\0Nx\n\0\0Gg\n"s, "a N:x/1/0/0 G:g; ", true},
         {"carriage return stays in the text", "Fa\r\nNx\r\n", "a\r N:x\r/1/0/0; ", true},
         {"numbers", "Fa\nNx\nl 0\nr-3\nwabc\nNy\nl7\nr 12x\n", "a N:x/0/-3/0 N:y/1/12/0; ", true},
@@ -268,6 +270,62 @@ TEST_F(CourseFile, LongLinesAndLineFeedsInTexts)
     EXPECT_EQ(data->GetExpressionTranslation(1), "a b");
 }
 
+TEST_F(CourseFile, TextsEnterTheCourseAsTheFileHoldsThem)
+{
+    // A line feed would be a space after a reload: the duplicate rules see it at once.
+    int word;
+    ASSERT_TRUE(data->AddWord("a\nb", word));
+    int again = 0;
+    EXPECT_FALSE(data->AddWord("a b", again));
+    EXPECT_EQ(again, word);
+    int other;
+    ASSERT_TRUE(data->AddWord("c", other));
+    EXPECT_FALSE(data->RenameWord(other, "a\nb"));
+    ASSERT_TRUE(data->RenameWord(other, "c\nd"));
+    EXPECT_EQ(data->FindWord("c d"), other);
+    data->SetSpelling(word, "s\nt");
+    int native;
+    ASSERT_TRUE(data->AddNative(word, "x\ny", native));
+    EXPECT_FALSE(data->AddNative(word, "x y"));
+    int expression;
+    ASSERT_TRUE(data->AddExpression(word, "e\nf", "t\nu", expression));
+    EXPECT_FALSE(data->AddExpression(word, "e f", "t u"));
+    // A code point that UTF-8 cannot carry is written as U+FFFD.
+    ASSERT_TRUE(data->AddWord(wxString(wxUniChar(0xFFFD)) + "z"));
+    EXPECT_FALSE(data->AddWord(wxString(1, static_cast<wchar_t>(0xD800)) + "z"));
+    int changed;
+    ASSERT_TRUE(data->AddNative(other, "n", changed));
+    ASSERT_TRUE(data->SetNativeText(changed, "m\nn"));
+    ASSERT_TRUE(data->SetExpression(expression, "g\nh", "i\nj"));
+    const std::string course = DumpCourse(*data);
+    EXPECT_EQ(course, "a b[s t] N:x y/1/0/0 E:g h=i j; c d N:m n/1/0/0; \xEF\xBF\xBDz; ");
+
+    // Longer than the reader takes of a line: cut at a character boundary.
+    const size_t limit = LineSplitter::MaxLineBytes;
+    const wxString longWord = wxString('w', limit + 1000);
+    const wxString wide = wxString(wxUniChar(0x00E9), limit / 2 + 5); // two bytes each
+    const wxString straddling = wxString('s', limit - 2) + wxUniChar(0x1F600); // four bytes at the end
+    int longId, wideId, straddlingId;
+    ASSERT_TRUE(data->AddWord(longWord, longId));
+    ASSERT_TRUE(data->AddWord(wide, wideId));
+    ASSERT_TRUE(data->AddWord(straddling, straddlingId));
+    EXPECT_TRUE(data->GetWordText(longId) == longWord.Left(limit));
+    EXPECT_TRUE(data->GetWordText(wideId) == wide.Left(limit / 2));
+    EXPECT_TRUE(data->GetWordText(straddlingId) == straddling.Left(limit - 2));
+    EXPECT_FALSE(data->AddWord(longWord + "x"));
+    data->RemoveWord(wideId);
+    data->RemoveWord(straddlingId);
+
+    // What was written reads back whole.
+    ASSERT_TRUE(data->SaveCourse());
+    Restart();
+    data->LoadCourse();
+    EXPECT_EQ(data->FindWord(longWord.Left(limit)), 4);
+    EXPECT_EQ(DumpCourse(*data).substr(0, course.size()), course);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(wxFileExists(CoursePath() + ".bak"));
+}
+
 TEST_F(CourseFile, LoadingReplacesTheCourseAndItsSettings)
 {
     PutCourse("O\nl student=Ann\ng active=B\nFa\nGA\nFb\nGB\n");
@@ -341,69 +399,180 @@ TEST_F(CourseFile, CourseNameThatIsNoPlainFileName)
     EXPECT_FALSE(wxFileExists(home.DictFolder() + "a"));
 }
 
-TEST_F(CourseFile, DamagedFilesAreKeptBeforeTheFirstSave)
+TEST_F(CourseFile, DamagedFilesLoadWhatIsThereAndAreKept)
 {
-    // The whole file of a good course, to cut and to damage.
+    // A good course of 400 words that compress poorly, so that a cut file
+    // holds part of them.
     std::string goodContent = "O\n";
     for (int i = 0; i < 400; ++i)
-        goodContent += "Fword" + std::to_string(i) + "\nNnative\nl1\nr0\nw0\n";
+        goodContent += wxString::Format("Fword%d %x\nNnative %d\nl1\nr0\nw0\n", i, i * 2654435761u, i * 7919)
+                           .ToStdString();
     const std::string good = MakeZip(goodContent);
+    const size_t directory = good.find("PK\1\2");
+    ASSERT_NE(directory, std::string::npos);
     std::string badChecksum = MakeZip(goodContent, "data.txt", true);
     badChecksum[badChecksum.find("word200")] = 'W';
+    std::string latin1 = goodContent;
+    latin1.insert(latin1.find("Fword200 "), "FStra\xdf" "e\nNstreet\nl1\nr0\nw0\nEdie Stra\xdf" "e\ntthe street\n");
+    std::string expressions = "O\nFa\n";
+    for (size_t i = 0; i <= CourseFileReader::MaxRecordsPerWord; ++i)
+        expressions += "Ee\ntt\n";
+    expressions += "Nx\nFb\nNy\n";
+    // One line that never ends, inflating past any real course.
+    const size_t blocks = ZipLineReader::MaxEntryBytes / (1 << 20) + 1;
+    const std::string inflating = MakeZipOfRepeats("O\nFa\nN", std::string(1 << 20, 'x'), blocks, "\nFb\n");
 
     struct Case
     {
         const char* name;
         std::string file;
-        size_t maxWords;
+        size_t minWords, maxWords;
+        bool damaged;
+        int firstWordExpressions = -1;
     };
     const std::vector<Case> cases = {
-        {"not a ZIP archive", "this is no archive", 0},
-        {"empty ZIP archive", MakeEmptyZip(), 0},
-        {"cut in half", good.substr(0, good.size() / 2), 400},
-        {"stored entry cut in half", MakeZip(goodContent, "data.txt", true).substr(0, goodContent.size() / 2), 400},
-        {"bad checksum", badChecksum, 400},
-        {"bytes after the last line", MakeZip("O\nFa\nFb"), 1},
+        {"whole course", good, 400, 400, false},
+        {"not a ZIP archive", "this is no archive", 0, 0, true},
+        {"empty ZIP archive", MakeEmptyZip(), 0, 0, true},
+        {"empty file", "", 0, 0, true},
+        {"a line in Latin-1", MakeZip(latin1), 400, 400, true},
+        {"cut by its last byte", good.substr(0, good.size() - 1), 400, 400, true},
+        {"cut in the end-of-archive record", good.substr(0, good.size() - 12), 400, 400, true},
+        {"cut in the directory", good.substr(0, directory + 30), 400, 400, true},
+        {"cut before the directory", good.substr(0, directory), 400, 400, true},
+        {"cut in half", good.substr(0, good.size() / 2), 150, 250, true},
+        {"stored entry cut in half", badChecksum.substr(0, badChecksum.size() / 2), 150, 250, true},
+        {"bad checksum", badChecksum, 400, 400, true},
+        {"bytes after the last line", MakeZip("O\nFa\nFb"), 1, 1, true},
+        {"folder entry first", MakeZipOf({{"course/", ""}, {"data.txt", goodContent}}), 400, 400, false},
+        {"another file first", MakeZipOf({{"notes.txt", "mine"}, {"data.txt", goodContent}}), 400, 400, true},
+        {"another file after", MakeZipOf({{"data.txt", goodContent}, {"notes.txt", "mine"}}), 400, 400, true},
+        {"no data.txt", MakeZipOf({{"course/", ""}, {"words.txt", goodContent}}), 0, 0, true},
+        // The rest of the course is still read after a word of too many records.
+        {"bomb of repeated expressions", MakeZip(expressions), 2, 2, true,
+         static_cast<int>(CourseFileReader::MaxRecordsPerWord)},
+        {"inflates past any real course", inflating, 1, 1, true},
     };
+    const wxString backup = CoursePath() + ".bak";
     for (const Case& c : cases) {
-        ui.messages.clear();
         MakeDictFolder();
         ASSERT_TRUE(WriteBytes(CoursePath(), c.file));
-        if (wxFileExists(CoursePath() + ".bak"))
-            wxRemoveFile(CoursePath() + ".bak");
+        if (wxFileExists(backup))
+            wxRemoveFile(backup);
+        ui.messages.clear();
         data->LoadCourse();
         size_t words = 0;
         while (!data->GetWordText(static_cast<int>(words) + 1).empty())
             ++words;
+        EXPECT_GE(words, c.minWords) << c.name;
         EXPECT_LE(words, c.maxWords) << c.name;
-        EXPECT_TRUE(ui.messages.empty()) << c.name;
+        if (c.firstWordExpressions >= 0) {
+            EXPECT_EQ(data->CountExpressions(1), c.firstWordExpressions) << c.name;
+            EXPECT_EQ(data->CountNatives(1), 0) << c.name;
+            EXPECT_EQ(data->CountNatives(2), 1) << c.name;
+        }
 
-        ASSERT_TRUE(data->SaveCourse()) << c.name;
-        EXPECT_EQ(ReadBytes(CoursePath() + ".bak"), c.file) << c.name;
-        ASSERT_EQ(ui.messages.size(), 1u) << c.name;
-        EXPECT_EQ(ui.messages[0].caption, "Warning");
-        EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
-        EXPECT_EQ(ui.messages[0].text,
-                  "Course file could not be read to its end, a copy is kept (" + CoursePath() + ".bak)");
+        // Told once, when the file is read, with a copy of its bytes.
+        if (c.damaged) {
+            EXPECT_EQ(ReadBytes(backup), c.file) << c.name;
+            EXPECT_EQ(MessageTexts(), std::vector<wxString>{"Warning: Course file could not be read to its end, "
+                                                            "a copy is kept (" + backup + ")"})
+                << c.name;
+            if (!ui.messages.empty()) {
+                EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+            }
+        } else {
+            EXPECT_FALSE(wxFileExists(backup)) << c.name;
+            EXPECT_TRUE(ui.messages.empty()) << c.name;
+        }
 
-        // Told once; the file written now reads whole.
+        // Nothing that was read is lost by a save, and the saved file reads whole.
+        const std::string course = DumpCourse(*data);
         ASSERT_TRUE(data->SaveCourse()) << c.name;
-        EXPECT_EQ(ui.messages.size(), 1u) << c.name;
-        EXPECT_EQ(ReadBytes(CoursePath() + ".bak"), c.file) << c.name;
+        Restart();
         data->LoadCourse();
-        data->SaveCourse();
-        EXPECT_EQ(ui.messages.size(), 1u) << c.name;
+        EXPECT_TRUE(DumpCourse(*data) == course) << c.name;
+        EXPECT_EQ(ui.messages.size(), c.damaged ? 1u : 0u) << c.name;
+        if (c.damaged) {
+            EXPECT_EQ(ReadBytes(backup), c.file) << c.name;
+        }
     }
     wxArrayString names;
     data->ListCourses(names);
     EXPECT_EQ(names, wxArrayString(1, "default"));
 }
 
+TEST_F(CourseFile, WhatADamagedFileHoldsIsRead)
+{
+    struct Case
+    {
+        const char* name;
+        std::string file;
+        std::string course;
+    };
+    const std::string content = "O\nl student=Ann\nFa\nNx\nl0\nr2\nw1\nEe\ntt\nGg\nFb\n";
+    const std::vector<Case> cases = {
+        {"cut before the directory", MakeZip(content).substr(0, MakeZip(content).find("PK\1\2")),
+         "a N:x/0/2/1 E:e=t G:g; b; "},
+        {"folder and another file first",
+         MakeZipOf({{"x/", ""}, {"x/data.txt", "O\nFwrong\n"}, {"data.txt", content}}),
+         "a N:x/0/2/1 E:e=t G:g; b; "},
+        {"a word in Latin-1", MakeZip("O\nFa\nFStra\xdf" "e\nNstreet\nGg\nFb\nNy\n"), "a; b N:y/1/0/0; "},
+    };
+    for (const Case& c : cases) {
+        MakeDictFolder();
+        ASSERT_TRUE(WriteBytes(CoursePath(), c.file));
+        data->LoadCourse();
+        EXPECT_EQ(DumpCourse(*data), c.course) << c.name;
+    }
+}
+
+TEST_F(CourseFile, DamagedFileReadAgainKeepsEveryCopy)
+{
+    const std::string damaged = MakeZip("O\nFa\nFb");
+    PutCourse("O\nFa\nFb");
+    data->LoadCourse();
+    ASSERT_TRUE(WriteBytes(CoursePath() + ".bak2", "someone else's"));
+    data->LoadCourse();
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<wxString>{
+                  "Warning: Course file could not be read to its end, a copy is kept (" + CoursePath() + ".bak)",
+                  "Warning: Course file could not be read to its end, a copy is kept (" + CoursePath() + ".bak3)"}));
+    EXPECT_EQ(ReadBytes(CoursePath() + ".bak"), damaged);
+    EXPECT_EQ(ReadBytes(CoursePath() + ".bak2"), "someone else's");
+    EXPECT_EQ(ReadBytes(CoursePath() + ".bak3"), damaged);
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(CourseFile, CopyThatCannotBeMadeKeepsTheDamagedFile)
+{
+    PutCourse("O\nFa\nFb");
+    const std::string damaged = ReadBytes(CoursePath());
+    const wxString backup = CoursePath() + ".bak";
+    // The copy goes through a temporary file, whose name is taken here.
+    ASSERT_TRUE(wxMkdir(backup + ".tmp"));
+    data->LoadCourse();
+    EXPECT_EQ(MessageTexts(), std::vector<wxString>{"Error: Can not save file (" + backup + ")"});
+    EXPECT_FALSE(data->SaveCourse());
+    EXPECT_EQ(ReadBytes(CoursePath()), damaged);
+    EXPECT_EQ(ui.messages.size(), 2u);
+
+    // Once the copy can be made, it is made before the file is replaced.
+    ASSERT_TRUE(wxRmdir(backup + ".tmp"));
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_EQ(ReadBytes(backup), damaged);
+    EXPECT_EQ(ui.messages.back().text, "Course file could not be read to its end, a copy is kept (" + backup + ")");
+    EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\nFa\n");
+}
+
 TEST_F(CourseFile, DamagedFileRemovedBeforeTheSaveIsNotSaidToBeKept)
 {
     PutCourse("O\nFa\nFb");
+    ASSERT_TRUE(wxMkdir(CoursePath() + ".bak.tmp")); // no copy at the load
     data->LoadCourse();
     ASSERT_TRUE(wxRemoveFile(CoursePath()));
+    ui.messages.clear();
     ASSERT_TRUE(data->SaveCourse());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(wxFileExists(CoursePath() + ".bak"));

@@ -1,4 +1,5 @@
 #include "dictionary/core/CsvFields.h"
+#include "dictionary/core/ImportText.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(CsvFields, KeepsTheRestForTheNextCall)
     EXPECT_EQ(line, "");
 }
 
-TEST(CsvFields, ControlCharactersBecomeSpaces)
+TEST(ImportText, ControlCharactersBecomeSpaces)
 {
     wxString text = wxString::FromUTF8("a\tb\rc\nd\x01" "e\x7f" "f \xc2\xa0g");
     text += wxUniChar(0);
@@ -89,6 +90,16 @@ TEST(CsvFields, ControlCharactersBecomeSpaces)
     text += wxUniChar(0x85); // next line, one of the C1 controls
     text += "i";
     text += wxUniChar(0x9f);
-    ReplaceControlChars(text);
+    BlankControls(text);
     EXPECT_EQ(text, wxString::FromUTF8("a b c d e f \xc2\xa0g h i "));
+}
+
+TEST(ImportText, PiecesAtEverySeparator)
+{
+    const wxArrayString pieces = SplitPieces(",a;;b ,, c;", ";,");
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0], "a");
+    EXPECT_EQ(pieces[1], "b ");
+    EXPECT_EQ(pieces[2], " c");
+    EXPECT_TRUE(SplitPieces(";,;", ";,").empty());
 }

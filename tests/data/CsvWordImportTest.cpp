@@ -85,6 +85,8 @@ TEST_F(CsvWordImport, ReadsFilesIntoTheCourse)
          "<haus>:house{} "},
         {"control characters become spaces", std::string("\"a\tb\";\"x\ty,z\x01\";\"G\tH\"\nc\x7f" "d;e\0f\n", 29),
          Choices(';'), 2, "<a b>:x y,z{G H} <c d>:e f{} "},
+        {"blank fields after the controls are empty", "\"   \";x\n\"\t\x01\";y\nz;\" \r \"\nw;v;\" \t\"\n",
+         Choices(';'), 1, "<w>:v{} "},
         {"a group holding ; adds no membership", "a,b,\"G;H\"\nc,d,\";\"\n", Choices(','), 2,
          "<a>:b{} <c>:d{} "},
     };

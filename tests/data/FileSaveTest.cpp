@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -221,7 +223,7 @@ TEST_F(FileSave, CourseFolderThatIsAFileStopsTheSave)
 TEST_F(FileSave, SaveDuringASaveDoesNothing)
 {
     // A box shown during a save runs an event loop, where an autosave tick
-    // can arrive: the warning of a damaged course is such a box.
+    // can arrive: the error of a failed write is such a box.
     struct TickingUi : FakeUserInterface
     {
         void ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon) override
@@ -231,20 +233,85 @@ TEST_F(FileSave, SaveDuringASaveDoesNothing)
         }
         std::vector<bool> innerResults;
     } ticking;
-    if (!wxDirExists(home.DictFolder()))
-        wxFileName::Mkdir(home.DictFolder(), 0755, wxPATH_MKDIR_FULL);
-    ASSERT_TRUE(WriteBytes(CoursePath(), MakeZip("O\nFa\nFb")));
-    data->LoadCourse();
-    const std::string damaged = ReadBytes(CoursePath());
+    const std::string old = SaveSmallCourse();
+    data->AddWord("c");
+    ASSERT_TRUE(wxMkdir(CoursePath() + ".tmp"));
 
     SetUserInterface(&ticking);
     const bool saved = data->SaveCourse();
     SetUserInterface(&ui);
-    EXPECT_TRUE(saved);
+    EXPECT_FALSE(saved);
     ASSERT_EQ(ticking.messages.size(), 1u);
-    EXPECT_EQ(ticking.messages[0].caption, "Warning");
+    EXPECT_EQ(ticking.messages[0].caption, "Error");
     EXPECT_EQ(ticking.innerResults, std::vector<bool>{false});
-    EXPECT_EQ(ReadBytes(CoursePath() + ".bak"), damaged);
-    EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\nFa\n");
+    EXPECT_EQ(ReadBytes(CoursePath()), old);
+
+    ASSERT_TRUE(wxRmdir(CoursePath() + ".tmp"));
     EXPECT_TRUE(data->SaveCourse()); // the guard is released
+    EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\nFa\nFb\nFc\n");
+}
+
+TEST_F(FileSave, LinksAndPermissionsStayAsTheLearnerSetThem)
+{
+    const wxString elsewhere = home.Path() + "/elsewhere";
+    ASSERT_TRUE(wxMkdir(elsewhere));
+    ASSERT_TRUE(wxMkdir(elsewhere + "/inner"));
+    SaveSmallCourse();
+    ASSERT_TRUE(wxRemoveFile(CoursePath()));
+    auto isLink = [](const wxString& path) {
+        struct stat status;
+        return lstat(path.fn_str(), &status) == 0 && S_ISLNK(status.st_mode);
+    };
+    auto mode = [](const wxString& path) {
+        struct stat status;
+        return stat(path.fn_str(), &status) == 0 ? (status.st_mode & 07777) : 0u;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<wxString, wxString>> links; // link, what it says
+        wxString file;                                   // where the course ends up
+    };
+    const std::vector<Case> cases = {
+        {"absolute link", {{CoursePath(), elsewhere + "/real.tml"}}, elsewhere + "/real.tml"},
+        {"relative link", {{CoursePath(), "../../elsewhere/inner/real.tml"}}, elsewhere + "/inner/real.tml"},
+        {"link to a link", {{CoursePath(), elsewhere + "/hop.tml"}, {elsewhere + "/hop.tml", "inner/real.tml"}},
+         elsewhere + "/inner/real.tml"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& link : c.links)
+            ASSERT_EQ(symlink(link.second.fn_str(), link.first.fn_str()), 0) << c.name;
+        // A link that leads nowhere yet: the save makes the file it names.
+        ASSERT_TRUE(data->SaveCourse()) << c.name;
+        ASSERT_TRUE(wxFileExists(c.file)) << c.name;
+        ASSERT_EQ(chmod(c.file.fn_str(), 0600), 0) << c.name;
+        data->AddWord(c.name);
+        ASSERT_TRUE(data->SaveCourse()) << c.name;
+        for (const auto& link : c.links)
+            EXPECT_TRUE(isLink(link.first)) << c.name;
+        EXPECT_EQ(mode(c.file), 0600u) << c.name;
+        EXPECT_NE(ReadZip(c.file).bytes.find(c.name), std::string::npos) << c.name;
+        EXPECT_FALSE(wxFileExists(c.file + ".tmp")) << c.name;
+        EXPECT_EQ(FolderNames(), std::vector<wxString>{"default.tml"}) << c.name;
+        for (const auto& link : c.links)
+            ASSERT_TRUE(wxRemoveFile(link.first));
+        ASSERT_TRUE(wxRemoveFile(c.file));
+    }
+    EXPECT_TRUE(ui.messages.empty());
+
+    // Without links: the bits of the old file carry over, whatever they are.
+    for (int bits : {0600, 0640, 0604, 0755}) {
+        ASSERT_TRUE(data->SaveCourse());
+        ASSERT_EQ(chmod(CoursePath().fn_str(), bits), 0);
+        data->AddWord(wxString::Format("w%o", bits));
+        ASSERT_TRUE(data->SaveCourse());
+        EXPECT_EQ(mode(CoursePath()), static_cast<unsigned>(bits));
+    }
+
+    // A copy of a damaged private file is just as private.
+    ASSERT_TRUE(WriteBytes(CoursePath(), MakeZip("O\nFa\nFb")));
+    ASSERT_EQ(chmod(CoursePath().fn_str(), 0600), 0);
+    data->LoadCourse();
+    ASSERT_TRUE(wxFileExists(CoursePath() + ".bak"));
+    EXPECT_EQ(mode(CoursePath() + ".bak"), 0600u);
 }

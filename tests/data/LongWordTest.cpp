@@ -7,6 +7,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,21 +149,20 @@ TEST_F(LongWord, CourseFileRoundTripsByteForByte)
     EXPECT_EQ(ReadZip(folder + "default.tml").bytes, content);
 }
 
-// Every character a string can hold comes back as it went in, while the file
-// holds U+FFFD for what UTF-8 cannot carry; the order of the words is the
-// order of their characters.
-TEST_F(LongWord, TextsKeepEveryCharacter)
+// The course holds texts as UTF-8: the word list still comes in the order of
+// the characters, beyond the first 65,536 as well, and the file holds them as
+// they were given.
+TEST_F(LongWord, WordsComeInTheOrderOfTheirCharacters)
 {
-    const wchar_t lone[] = {L'a', static_cast<wchar_t>(0xD800), L'b', 0};
-    const wchar_t beyond[] = {L'c', static_cast<wchar_t>(0x110000), 0};
-    const wxString texts[] = {wxString(lone), wxString(beyond), wxString::FromUTF8("\xF4\x8F\xBF\xBF"),
-                              wxString::FromUTF8("\xED\x9F\xBF"), wxString(L"z\u00e9")};
+    const wxString texts[] = {wxString::FromUTF8("\xF0\x9F\x98\x80"), wxString::FromUTF8("\xED\x9F\xBF"),
+                              wxString::FromUTF8("\xEF\xBF\xBD"),     wxString(L"z\u00e9"),
+                              wxString("ab"),                           wxString("a"),
+                              wxString("a b"),                          wxString(L"\u00e9")};
     for (const wxString& text : texts) {
         const int id = Word(text);
         ASSERT_NE(id, -1);
         EXPECT_EQ(data->GetWordText(id), text);
         EXPECT_EQ(data->FindWord(text), id);
-        Native(id, text + "\n" + text);
     }
     std::vector<wxString> listed;
     for (const ListItem& item : data->CollectWordList(0))
@@ -170,11 +170,16 @@ TEST_F(LongWord, TextsKeepEveryCharacter)
     std::vector<wxString> sorted(std::begin(texts), std::end(texts));
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(listed, sorted);
+    data->RenameWord("a", "zz");
+    listed.clear();
+    for (const ListItem& item : data->CollectWordList(0))
+        listed.push_back(item.text);
+    sorted.erase(std::find(sorted.begin(), sorted.end(), wxString("a")));
+    sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), wxString("zz")), wxString("zz"));
+    EXPECT_EQ(listed, sorted);
 
     ASSERT_TRUE(data->SaveCourse());
     const std::string saved = ReadZip(home.DictFolder() + "default.tml").bytes;
-    EXPECT_NE(saved.find("Fa\xEF\xBF\xBD" "b\nNa\xEF\xBF\xBD" "b a\xEF\xBF\xBD" "b\n"), std::string::npos);
-    EXPECT_NE(saved.find("Fc\xEF\xBF\xBD\n"), std::string::npos);
-    EXPECT_NE(saved.find("F\xF4\x8F\xBF\xBF\n"), std::string::npos);
-    EXPECT_NE(saved.find("F\xED\x9F\xBF\n"), std::string::npos);
+    EXPECT_NE(saved.find("\nF\xF0\x9F\x98\x80\n"), std::string::npos);
+    EXPECT_NE(saved.find("\nF\xED\x9F\xBF\n"), std::string::npos);
 }

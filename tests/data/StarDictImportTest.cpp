@@ -3,6 +3,7 @@
 #include "tests/support/DataTest.h"
 #include "tests/support/StarDictBytes.h"
 
+#include <clocale>
 #include <ostream>
 
 #include <wx/filefn.h>
@@ -84,6 +85,8 @@ TEST_F(StarDictImportTest, DamagedAndOddIndexEntries)
     AppendEntry(index, "a   b", 0, 3);            // three spaces become two
     AppendEntry(index, "c    d", 0, 3);           // four become two
     AppendEntry(index, "tab\t\tx", 0, 3);          // controls become spaces first
+    AppendEntry(index, "\x01\x02\r\n", 0, 3);      // only controls: empty, skipped, not counted
+    AppendEntry(index, " \x7f" "edge\t", 0, 3);     // trimmed after the blanking
     AppendEntry(index, "nul", 0, 10);              // the text ends at a 0 byte
     AppendEntry(index, "past", 1000, 5);           // nothing there: an empty article
     AppendEntry(index, "partly", 10, 100);         // only the bytes that exist
@@ -93,7 +96,9 @@ TEST_F(StarDictImportTest, DamagedAndOddIndexEntries)
     AppendEntry(index, "x\xc3", 0, 3);              // cut UTF-8 sequence
     index += "cut";
 
-    EXPECT_EQ(Import(index, articles), 9);
+    EXPECT_EQ(Import(index, articles), 10);
+    EXPECT_EQ(Describe("edge"), "edge[]: one;");
+    EXPECT_EQ(data->FindWord(" "), -1);
     EXPECT_EQ(data->FindWord("00abc"), -1);
     EXPECT_EQ(Describe("bad"), "bad[]: one;");
     EXPECT_EQ(Describe("a  b"), "a  b[]: one;");
@@ -150,6 +155,21 @@ TEST_F(StarDictImportTest, HeadwordOptions)
     data->Clear();
     EXPECT_EQ(Import({{"BAUM (y) X", "TREE"}, {"(only)", "gone"}}, apply), 2);
     EXPECT_EQ(Course(), "baum[]: tree;\n"); // the bracketed headword adds nothing but is counted
+}
+
+TEST_F(StarDictImportTest, LowerCaseOptionsLowerEveryScriptUnderTheCLocale)
+{
+    const std::string old = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    StarDictOptions o;
+    o.foreignToLower = true;
+    o.translationToLower = true;
+    o.ignoreFirstWordInTranslation = true;
+    const int count = Import({{"\xC3\x84pfel", "\xC3\x84PFEL, \xD0\x96\xD0\x98\xD0\x97\xD0\x9D\xD0\xAC"}}, o);
+    std::setlocale(LC_ALL, old.c_str());
+    EXPECT_EQ(count, 1);
+    // The translation's first word is the headword in other letter case, so it goes.
+    EXPECT_EQ(Course(), wxString::FromUTF8("\xC3\xA4pfel[]: \xD0\xB6\xD0\xB8\xD0\xB7\xD0\xBD\xD1\x8C;\n"));
 }
 
 TEST_F(StarDictImportTest, BracketsSpanLinesInTheirOrder)
@@ -318,7 +338,7 @@ TEST_F(StarDictImportTest, FileChoiceAndErrors)
     StarDictImport broken{StarDictOptions()};
     EXPECT_FALSE(broken.ImportFiles(base + ".idx"));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Can not open file (" + base + ".dict.dz)");
+    EXPECT_EQ(ui.messages[0].text, "Can not read file (" + base + ".dict.dz)");
 
     // No index file.
     ui.messages.clear();
@@ -351,6 +371,57 @@ TEST_F(StarDictImportTest, FileChoiceAndErrors)
     StarDictImport empty{StarDictOptions()};
     EXPECT_TRUE(empty.ImportFiles(base + ".idx"));
     EXPECT_EQ(empty.GetCount(), 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(StarDictImportTest, DamagedCompressedArticlesChangeNothing)
+{
+    std::string articles;
+    std::vector<StarDictBytes::Article> entries;
+    for (int i = 0; i < 2000; ++i)
+        entries.push_back({"w" + std::to_string(i), "translation " + std::to_string(i * 7919)});
+    std::string index;
+    StarDictBytes::Build(entries, index, articles);
+    const std::string packed = StarDictBytes::Gzip(articles);
+    std::string badSum = packed;
+    badSum[badSum.size() - 5] ^= 0x55; // the checksum of the gzip trailer
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"half", packed.substr(0, packed.size() / 2)},
+        {"without its trailer", packed.substr(0, packed.size() - 8)},
+        {"empty", ""},
+        {"wrong checksum", badSum},
+    };
+    const wxString base = Folder() + "/damaged";
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".idx", index));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->Clear();
+        ui.messages.clear();
+        Native(Word("kept"), "before");
+        ASSERT_TRUE(StarDictBytes::WriteFile(base + ".dict.dz", c.bytes));
+        StarDictImport import{StarDictOptions()};
+        EXPECT_FALSE(import.ImportFiles(base + ".idx"));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "Can not read file (" + base + ".dict.dz)");
+        EXPECT_EQ(ui.messages[0].caption, "Error");
+        EXPECT_EQ(Course(), "kept[]: before;\n");
+
+        StarDictArticles memory;
+        EXPECT_FALSE(memory.SetCompressed(c.bytes));
+    }
+
+    // The whole file reads, and every word has its translation.
+    data->Clear();
+    ui.messages.clear();
+    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".dict.dz", packed));
+    StarDictImport whole{StarDictOptions()};
+    EXPECT_TRUE(whole.ImportFiles(base + ".idx"));
+    EXPECT_EQ(whole.GetCount(), 2000);
+    EXPECT_EQ(Describe("w1999"), "w1999[]: translation " + std::to_string(1999 * 7919) + ";");
     EXPECT_TRUE(ui.messages.empty());
 }
 

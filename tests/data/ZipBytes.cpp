@@ -24,6 +24,51 @@ std::string MakeZip(const std::string& content, const wxString& entryName, bool 
     return bytes;
 }
 
+namespace {
+
+std::string Bytes(wxMemoryOutputStream& memory)
+{
+    std::string bytes(memory.GetLength(), '\0');
+    memory.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+} // namespace
+
+std::string MakeZipOf(const std::vector<ZipEntryBytes>& entries)
+{
+    wxMemoryOutputStream memory;
+    {
+        wxZipOutputStream zip(memory);
+        for (const ZipEntryBytes& entry : entries) {
+            if (entry.name.EndsWith("/")) {
+                zip.PutNextDirEntry(entry.name);
+                continue;
+            }
+            zip.PutNextEntry(entry.name);
+            zip.Write(entry.content.data(), entry.content.size());
+        }
+        zip.Close();
+    }
+    return Bytes(memory);
+}
+
+std::string MakeZipOfRepeats(const std::string& head, const std::string& block, size_t count,
+                             const std::string& tail)
+{
+    wxMemoryOutputStream memory;
+    {
+        wxZipOutputStream zip(memory);
+        zip.PutNextEntry("data.txt");
+        zip.Write(head.data(), head.size());
+        for (size_t i = 0; i < count; ++i)
+            zip.Write(block.data(), block.size());
+        zip.Write(tail.data(), tail.size());
+        zip.Close();
+    }
+    return Bytes(memory);
+}
+
 std::string MakeEmptyZip()
 {
     wxMemoryOutputStream memory;

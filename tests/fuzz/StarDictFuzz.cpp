@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         ForeignWord word;
         if (!data->GetWord(id, word))
             break;
-        Check(!word.text.empty() && !HasLineFeed(word.text) && !HasLineFeed(word.spelling));
+        Check(!word.text.Strip(wxString::both).empty() && !HasLineFeed(word.text) && !HasLineFeed(word.spelling));
         LinkPosition n;
         while (data->NextNativeOf(n, id)) {
             const wxString text = data->GetNativeText(n.Id());

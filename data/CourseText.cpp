@@ -1,0 +1,36 @@
+#include "data/CourseText.h"
+
+#include "data/LineSplitter.h"
+
+#include <string>
+
+wxString CourseText(const wxString& text)
+{
+    const wchar_t* const p = text.wc_str();
+    const size_t length = text.length();
+    // Up to where the UTF-8 form fits a line; the writer's U+FFFD takes three bytes.
+    size_t end = length;
+    if (length > LineSplitter::MaxLineBytes / 4) {
+        size_t bytes = 0;
+        for (size_t i = 0; i < length; ++i) {
+            const auto cp = static_cast<unsigned>(p[i]);
+            bytes += cp < 0x80 ? 1 : cp < 0x800 ? 2 : (cp < 0x10000 || cp > 0x10FFFF) ? 3 : 4;
+            if (bytes > LineSplitter::MaxLineBytes) {
+                end = i;
+                break;
+            }
+        }
+    }
+    std::wstring result;
+    for (size_t i = 0; i < end; ++i) {
+        const auto cp = static_cast<unsigned>(p[i]);
+        if (cp != '\n' && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF))
+            continue;
+        if (result.empty())
+            result.assign(p, end);
+        result[i] = cp == '\n' ? L' ' : static_cast<wchar_t>(0xFFFD);
+    }
+    if (!result.empty())
+        return wxString(result);
+    return end == length ? text : text.Left(end);
+}

@@ -1,0 +1,32 @@
+#include "dictionary/core/ImportText.h"
+
+void BlankControls(wxString& text)
+{
+    for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
+        const wxUniChar c = *it;
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
+            *it = ' ';
+    }
+}
+
+bool IsBlank(const wxString& text)
+{
+    // The toolkit's trim: ASCII white space only, the no-break space is text.
+    wxString rest(text);
+    return rest.Trim(false).empty();
+}
+
+wxArrayString SplitPieces(const wxString& text, const wxString& separators)
+{
+    wxArrayString pieces;
+    size_t start = 0;
+    const size_t length = text.length();
+    for (size_t i = 0; i <= length; ++i) {
+        if (i == length || separators.find(text[i]) != wxString::npos) {
+            if (i > start)
+                pieces.Add(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return pieces;
+}

@@ -1,0 +1,253 @@
+#include "games/GameAnagrams.h"
+
+#include "data/CData.h"
+#include "data/UserInterface.h"
+#include "games/core/AnagramRules.h"
+#include "games/core/GameWords.h"
+#include "games/wxBoxPanel.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include <vector>
+
+namespace {
+
+const long ID_STATICTEXT1 = wxNewId();
+const long ID_STATICTEXT2 = wxNewId();
+const long ID_STATICTEXT3 = wxNewId();
+const long ID_STATICTEXT4 = wxNewId();
+const long ID_BUTTON1 = wxNewId();
+const long ID_BUTTON2 = wxNewId();
+const long ID_BUTTON3 = wxNewId();
+const long ID_STATICLINE1 = wxNewId();
+const long ID_STATICTEXT5 = wxNewId();
+
+const wxSize BoxSize(30, 30);
+
+wxBoxPanel* BoxAt(wxBoxSizer* row, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= row->GetItemCount())
+        return nullptr;
+    return dynamic_cast<wxBoxPanel*>(row->GetItem(static_cast<size_t>(index))->GetWindow());
+}
+
+// Selects the one box of the row and clears the selection of the others.
+void SelectOnly(wxBoxSizer* row, wxBoxPanel* chosen)
+{
+    for (wxSizerItem* item : row->GetChildren()) {
+        if (auto* box = dynamic_cast<wxBoxPanel*>(item->GetWindow()))
+            box->SetSelected(box == chosen);
+    }
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(GameAnagrams, wxPanel)
+wxEND_EVENT_TABLE()
+
+GameAnagrams::GameAnagrams(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+{
+    auto text = [&](long textId, const wxString& label, const char* name) {
+        return new wxStaticText(this, textId, label, wxDefaultPosition, wxDefaultSize, 0, name);
+    };
+    const wxSizerFlags captionFlags = wxSizerFlags().CentreHorizontal().Border(wxTOP | wxLEFT | wxRIGHT, 5);
+    const wxSizerFlags rowFlags = wxSizerFlags().CentreHorizontal().Border(wxALL, 5);
+
+    m_mainSizer = new wxBoxSizer(wxVERTICAL);
+    m_mainSizer->Add(text(ID_STATICTEXT1, _("Answer"), "ID_STATICTEXT1"), captionFlags);
+    m_answerSizer = new wxBoxSizer(wxHORIZONTAL);
+    m_mainSizer->Add(m_answerSizer, rowFlags);
+    m_mainSizer->Add(text(ID_STATICTEXT2, _("Foreign word"), "ID_STATICTEXT2"), captionFlags);
+    m_letterSizer = new wxBoxSizer(wxHORIZONTAL);
+    m_mainSizer->Add(m_letterSizer, rowFlags);
+    // TRANSLATORS: caption of the translations of the word to rebuild
+    m_mainSizer->Add(text(ID_STATICTEXT3, _("Natives"), "ID_STATICTEXT3"), rowFlags);
+    m_nativesText = text(ID_STATICTEXT4, wxEmptyString, "ID_STATICTEXT4");
+    m_nativesText->SetFont(wxFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold()));
+    m_mainSizer->Add(m_nativesText, rowFlags);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto button = [&](long buttonId, const wxString& label, const char* name) {
+        auto* control = new wxButton(this, buttonId, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                     name);
+        buttons->Add(control, wxSizerFlags().Border(wxALL, 5));
+        return control;
+    };
+    button(ID_BUTTON1, _("&Answer"), "ID_BUTTON1")->Bind(wxEVT_BUTTON, &GameAnagrams::OnAnswer, this);
+    // TRANSLATORS: button that shows the translations of the word to rebuild
+    button(ID_BUTTON2, _("Na&tive"), "ID_BUTTON2")->Bind(wxEVT_BUTTON, &GameAnagrams::OnNative, this);
+    button(ID_BUTTON3, _("&Next"), "ID_BUTTON3")->Bind(wxEVT_BUTTON, &GameAnagrams::OnNext, this);
+    m_mainSizer->Add(buttons, wxSizerFlags(1).CentreHorizontal().Border(wxALL, 15));
+    m_mainSizer->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
+                                      "ID_STATICLINE1"),
+                     wxSizerFlags().Expand().Border(wxALL, 5));
+    m_mainSizer->Add(text(ID_STATICTEXT5,
+                          _("Double click the character box to move it to the answer. Click the answer box to "
+                            "choose position. Double click the answer box to clear the answer."),
+                          "ID_STATICTEXT5"),
+                     wxSizerFlags().Left().Border(wxALL, 5));
+    SetSizer(m_mainSizer);
+    m_mainSizer->Fit(this);
+    m_mainSizer->SetSizeHints(this);
+}
+
+GameAnagrams::~GameAnagrams()
+{
+}
+
+void GameAnagrams::Start()
+{
+    if (theData == nullptr)
+        return;
+    theData->ShuffleWords();
+    NewWord();
+}
+
+void GameAnagrams::NewWord()
+{
+    if (theData == nullptr)
+        return;
+    m_wordId = NextWordRestartingOnce(*theData, 0);
+    if (m_wordId == -1)
+        return;
+
+    Freeze();
+    m_nativesText->SetLabelText(wxEmptyString);
+    m_word = theData->GetWordText(m_wordId);
+    const wxArrayString letters = SortedLetters(m_word);
+    m_answerSizer->Clear(true);
+    m_letterSizer->Clear(true);
+    m_current = nullptr;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const int index = static_cast<int>(i);
+        auto* answer = new wxBoxPanel(this, index, BoxSize, wxEmptyString);
+        m_answerSizer->Add(answer, wxSizerFlags().Border(wxALL, 5));
+        answer->Bind(wxEVT_LEFT_DOWN, &GameAnagrams::OnAnswerClick, this);
+        answer->Bind(wxEVT_LEFT_DCLICK, &GameAnagrams::OnAnswerDClick, this);
+        auto* letter = new wxBoxPanel(this, index, BoxSize, letters[i]);
+        m_letterSizer->Add(letter, wxSizerFlags().Border(wxALL, 5));
+        letter->Bind(wxEVT_LEFT_DOWN, &GameAnagrams::OnLetterClick, this);
+        letter->Bind(wxEVT_LEFT_DCLICK, &GameAnagrams::OnLetterDClick, this);
+    }
+    m_mainSizer->Layout();
+    Thaw();
+}
+
+wxBoxPanel* GameAnagrams::LetterBox(int index) const
+{
+    return BoxAt(m_letterSizer, index);
+}
+
+wxBoxPanel* GameAnagrams::AnswerBox(int index) const
+{
+    return BoxAt(m_answerSizer, index);
+}
+
+void GameAnagrams::ShowNatives()
+{
+    if (theData == nullptr || m_wordId == -1)
+        return;
+    // Translations come from the course: an '&' in them is text, not a mnemonic.
+    m_nativesText->SetLabelText(theData->GetNativesText(m_wordId));
+    m_mainSizer->Layout();
+}
+
+void GameAnagrams::CheckAnswer()
+{
+    std::vector<wxString> labels;
+    for (int i = 0; AnswerBox(i) != nullptr; ++i)
+        labels.push_back(AnswerBox(i)->IsLinked() ? AnswerBox(i)->GetLabel() : wxString());
+    const AnagramCheck check = CheckAnagram(labels, m_word);
+    if (!check.complete)
+        return;
+    for (size_t i = 0; i < check.right.size(); ++i) {
+        if (check.right[i])
+            AnswerBox(static_cast<int>(i))->SetRight(true);
+        else
+            AnswerBox(static_cast<int>(i))->SetWrong(true);
+    }
+    if (check.solved)
+        ShowNatives();
+}
+
+void GameAnagrams::OnAnswer(wxCommandEvent&)
+{
+    if (theData == nullptr)
+        return;
+    Ui().ShowMessage(m_word, _("Answer"), MessageIcon::Information);
+}
+
+void GameAnagrams::OnNative(wxCommandEvent&)
+{
+    ShowNatives();
+}
+
+void GameAnagrams::OnNext(wxCommandEvent&)
+{
+    NewWord();
+}
+
+void GameAnagrams::OnLetterClick(wxMouseEvent& event)
+{
+    auto* letter = dynamic_cast<wxBoxPanel*>(event.GetEventObject());
+    if (theData == nullptr || letter == nullptr || letter->IsLinked())
+        return;
+    SelectOnly(m_letterSizer, letter);
+}
+
+void GameAnagrams::OnAnswerClick(wxMouseEvent& event)
+{
+    auto* answer = dynamic_cast<wxBoxPanel*>(event.GetEventObject());
+    if (theData == nullptr || answer == nullptr)
+        return;
+    SelectOnly(m_answerSizer, answer);
+    m_current = answer;
+}
+
+void GameAnagrams::OnAnswerDClick(wxMouseEvent& event)
+{
+    auto* answer = dynamic_cast<wxBoxPanel*>(event.GetEventObject());
+    if (theData == nullptr || answer == nullptr || !answer->IsLinked())
+        return;
+    if (wxBoxPanel* letter = LetterBox(answer->GetLink()))
+        letter->Reset();
+    answer->Reset();
+    answer->ClearLabel();
+    m_current = nullptr;
+}
+
+void GameAnagrams::PlaceLetter(wxBoxPanel* letter, wxBoxPanel* answer)
+{
+    answer->SetLabel(letter->GetLabel());
+    answer->SetLink(letter->GetIndex());
+    letter->SetLink(answer->GetIndex());
+}
+
+void GameAnagrams::OnLetterDClick(wxMouseEvent& event)
+{
+    auto* letter = dynamic_cast<wxBoxPanel*>(event.GetEventObject());
+    if (theData == nullptr || letter == nullptr || !letter->IsSelected())
+        return;
+    if (m_current != nullptr) {
+        if (m_current->IsLinked()) {
+            if (wxBoxPanel* old = LetterBox(m_current->GetLink()))
+                old->Reset();
+        }
+        PlaceLetter(letter, m_current);
+        m_current = nullptr;
+        CheckAnswer();
+        return;
+    }
+    for (int i = 0; AnswerBox(i) != nullptr; ++i) {
+        wxBoxPanel* answer = AnswerBox(i);
+        if (answer->GetLabel().empty()) {
+            PlaceLetter(letter, answer);
+            CheckAnswer();
+            return;
+        }
+    }
+}

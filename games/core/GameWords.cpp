@@ -1,0 +1,31 @@
+#include "games/core/GameWords.h"
+
+#include "data/CData.h"
+
+std::vector<int> UsableWordIds(CData& data)
+{
+    std::vector<int> ids;
+    for (int index = data.FindNextWordIndex(false, -1); index != -1; index = data.FindNextWordIndex(false, index))
+        ids.push_back(data.GetWordAt(index));
+    return ids;
+}
+
+int NextWordRestartingOnce(CData& data, size_t minLength)
+{
+    int id = data.GetNextWord(true, -2);
+    bool restarted = false;
+    for (;;) {
+        if (id == -1) {
+            if (restarted)
+                return -1;
+            data.ResetWordCursor();
+            id = data.GetNextWord(true, -2);
+            if (id == -1)
+                return -1;
+            restarted = true;
+        }
+        if (data.GetWordText(id).length() >= minLength)
+            return id;
+        id = data.GetNextWord(true, -2);
+    }
+}

@@ -1,0 +1,203 @@
+#include "games/GameAnagrams.h"
+#include "games/wxBoxPanel.h"
+#include "tests/gui/GamePanelFixture.h"
+
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/stattext.h>
+
+#include <vector>
+
+using namespace SimulatedInput;
+
+namespace {
+
+class GameAnagramsTest : public GamePanelFixture<GameAnagrams>
+{
+protected:
+    // The boxes of a row, left to right: the answer row lies above the letter row.
+    std::vector<wxBoxPanel*> Row(bool answers)
+    {
+        std::vector<wxBoxPanel*> boxes;
+        for (wxWindow* child : game->GetChildren()) {
+            if (auto* box = dynamic_cast<wxBoxPanel*>(child))
+                boxes.push_back(box);
+        }
+        if (boxes.empty())
+            return boxes;
+        int top = boxes[0]->GetPosition().y;
+        for (wxBoxPanel* box : boxes)
+            top = answers ? std::min(top, box->GetPosition().y) : std::max(top, box->GetPosition().y);
+        std::vector<wxBoxPanel*> row;
+        for (wxBoxPanel* box : boxes) {
+            if (box->GetPosition().y == top)
+                row.push_back(box);
+        }
+        std::sort(row.begin(), row.end(),
+                  [](wxBoxPanel* a, wxBoxPanel* b) { return a->GetPosition().x < b->GetPosition().x; });
+        return row;
+    }
+    std::vector<wxBoxPanel*> Answers() { return Row(true); }
+    std::vector<wxBoxPanel*> Letters() { return Row(false); }
+    static wxString Labels(const std::vector<wxBoxPanel*>& row)
+    {
+        wxString text;
+        for (wxBoxPanel* box : row)
+            text << (box->GetLabel().empty() ? wxString(".") : box->GetLabel());
+        return text;
+    }
+    static std::vector<BoxFill> Fills(const std::vector<wxBoxPanel*>& row)
+    {
+        std::vector<BoxFill> fills;
+        for (wxBoxPanel* box : row)
+            fills.push_back(box->GetFill());
+        return fills;
+    }
+    wxString NativesText() { return Find<wxStaticText>("ID_STATICTEXT4")->GetLabelText(); }
+    // Moves the letter box at index into the answer, as the learner does.
+    void Move(size_t letter) { DoubleClick(Letters()[letter]); }
+};
+
+using F = BoxFill;
+
+} // namespace
+
+TEST_F(GameAnagramsTest, BuildsTheWordFromItsSortedLetters)
+{
+    Learn("Bab", {"B & b"});
+    Show().Start();
+    ASSERT_EQ(Letters().size(), 3u);
+    EXPECT_EQ(Labels(Letters()), "Bab");
+    EXPECT_EQ(Labels(Answers()), "...");
+    EXPECT_EQ(Fills(Letters()), (std::vector<F>{F::Free, F::Free, F::Free}));
+
+    // A click selects a free letter; a double click moves it to the leftmost empty place.
+    Click(Letters()[1]);
+    EXPECT_EQ(Fills(Letters()), (std::vector<F>{F::Free, F::Selected, F::Free}));
+    Move(1);
+    EXPECT_EQ(Labels(Answers()), "a..");
+    EXPECT_EQ(Fills(Letters()), (std::vector<F>{F::Free, F::Linked, F::Free}));
+    EXPECT_EQ(Fills(Answers()), (std::vector<F>{F::Linked, F::Free, F::Free}));
+    // A used letter cannot be selected or moved again.
+    Click(Letters()[0]);
+    Click(Letters()[1]);
+    EXPECT_EQ(Fills(Letters()), (std::vector<F>{F::Selected, F::Linked, F::Free}));
+    Move(1);
+    EXPECT_EQ(Labels(Answers()), "a..");
+
+    Move(0);
+    Move(2);
+    // Complete and wrong: marked by position, no translations.
+    EXPECT_EQ(Labels(Answers()), "aBb");
+    EXPECT_EQ(Fills(Answers()), (std::vector<F>{F::Wrong, F::Wrong, F::Right}));
+    EXPECT_EQ(NativesText(), "");
+
+    // Clearing a place sends its letter back and leaves no current place.
+    DoubleClick(Answers()[0]);
+    EXPECT_EQ(Labels(Answers()), ".Bb");
+    EXPECT_EQ(Fills(Letters())[1], F::Free);
+    EXPECT_EQ(Fills(Answers()), (std::vector<F>{F::Free, F::Wrong, F::Right}));
+
+    // A chosen place that holds a letter takes the new one and returns the old.
+    Click(Answers()[1]);
+    EXPECT_EQ(Answers()[1]->GetFill(), F::Selected);
+    Move(1);
+    EXPECT_EQ(Labels(Answers()), ".ab");
+    EXPECT_EQ(Fills(Letters()), (std::vector<F>{F::Free, F::Linked, F::Linked}));
+    Move(0);
+    EXPECT_EQ(Labels(Answers()), "Bab");
+    EXPECT_EQ(Fills(Answers()), (std::vector<F>{F::Right, F::Right, F::Right}));
+    EXPECT_EQ(NativesText(), "B & b");
+
+    // "Answer" shows the word; "Next" goes round the order to its first word again.
+    Click(Find<wxButton>("ID_BUTTON1"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Bab");
+    EXPECT_EQ(ui.messages[0].caption, "Answer");
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+    Click(Find<wxButton>("ID_BUTTON3"));
+    EXPECT_EQ(Labels(Answers()), "...");
+    EXPECT_EQ(NativesText(), "");
+    Click(Find<wxButton>("ID_BUTTON2"));
+    EXPECT_EQ(NativesText(), "B & b");
+}
+
+TEST_F(GameAnagramsTest, EmptyCourseLeavesTheBoardEmpty)
+{
+    Word("no translation");
+    Show().Start();
+    EXPECT_TRUE(Letters().empty());
+    Click(Find<wxButton>("ID_BUTTON2"));
+    Click(Find<wxButton>("ID_BUTTON3"));
+    EXPECT_EQ(NativesText(), "");
+    EXPECT_TRUE(Letters().empty());
+}
+
+namespace {
+
+// Draws the box into a bitmap and reads a pixel of it.
+wxColour PixelOf(wxBoxPanel& box, int x, int y)
+{
+    wxBitmap bitmap(box.GetClientSize());
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxBLUE_BRUSH);
+    dc.Clear();
+    box.Draw(dc);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+bool HasDarkPixel(wxBoxPanel& box)
+{
+    wxBitmap bitmap(box.GetClientSize());
+    wxMemoryDC dc(bitmap);
+    box.Draw(dc);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    for (int y = 6; y < image.GetHeight() - 6; ++y) {
+        for (int x = 6; x < image.GetWidth() - 6; ++x) {
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 200)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(GameAnagramsTest, LetterBoxColoursFollowItsState)
+{
+    Show();
+    auto* box = new wxBoxPanel(game, 3, wxSize(30, 30), "W");
+    Settle();
+    EXPECT_EQ(box->GetIndex(), 3);
+    EXPECT_EQ(box->GetLabel(), "W");
+    EXPECT_EQ(box->GetName(), wxPanelNameStr); // the window's own title is not the label
+    // The corner is the frame, a point near the edge the field.
+    EXPECT_EQ(PixelOf(*box, 0, 0), *wxBLACK);
+    EXPECT_EQ(PixelOf(*box, 4, 15), wxColour(216, 216, 191)); // WHEAT
+    EXPECT_TRUE(HasDarkPixel(*box)); // the label, drawn without any SetLabel
+
+    box->SetSelected(true);
+    box->SetRight(true);
+    EXPECT_EQ(PixelOf(*box, 4, 15), *wxWHITE);
+    box->SetSelected(false);
+    EXPECT_EQ(PixelOf(*box, 4, 15), wxColour(0, 187, 0));
+    box->SetWrong(true);
+    EXPECT_EQ(PixelOf(*box, 4, 15), wxColour(255, 0, 0));
+    box->SetRight(false);
+    EXPECT_EQ(box->GetFill(), BoxFill::Free);
+    box->SetSelected(true);
+    box->SetWrong(true);
+    box->SetLink(0);
+    EXPECT_FALSE(box->IsSelected());
+    EXPECT_TRUE(box->IsLinked());
+    EXPECT_EQ(PixelOf(*box, 4, 15), wxColour(255, 127, 0)); // CORAL
+    box->Reset();
+    EXPECT_EQ(box->GetLink(), -1);
+    EXPECT_EQ(box->GetLabel(), "W");
+    EXPECT_EQ(PixelOf(*box, 4, 15), wxColour(216, 216, 191));
+    box->ClearLabel();
+    EXPECT_FALSE(HasDarkPixel(*box));
+}
