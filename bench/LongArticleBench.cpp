@@ -97,12 +97,12 @@ void AppendSyllables(std::string& out, Lcg& rng, int count)
         out += parts[rng.Next() % 20];
 }
 
-// Lines of article i: most have 1 to 30, one in two hundred 300 to 3,500.
+// Lines of an article: most have 1 to 36, one in 170 has 300 to 3,500.
 int ArticleLines(Lcg& rng)
 {
-    if (rng.Next() % 200 == 0)
+    if (rng.Next() % 170 == 0)
         return 300 + static_cast<int>(rng.Next() % 3201);
-    return 1 + static_cast<int>(rng.Next() % 30);
+    return 1 + static_cast<int>(rng.Next() % 36);
 }
 
 std::string Article(int i, Lcg& rng)
@@ -112,7 +112,7 @@ std::string Article(int i, Lcg& rng)
     text += "]\n";
     const int lines = ArticleLines(rng);
     for (int line = 0; line < lines; ++line) {
-        if (line % 20 == 19) {
+        if (line % 40 == 39) {
             text += "exemple ";
             AppendSyllables(text, rng, 3);
             text += " " + std::to_string(line) + " - example " + std::to_string(line) + "\n";
@@ -120,7 +120,7 @@ std::string Article(int i, Lcg& rng)
         }
         // One in fifty repeats an earlier line: refused as a duplicate.
         const int number = rng.Next() % 50 == 0 && line > 0 ? static_cast<int>(rng.Next() % line) : line;
-        AppendSyllables(text, rng, 4 + static_cast<int>(rng.Next() % 5));
+        AppendSyllables(text, rng, 6 + static_cast<int>(rng.Next() % 7));
         text += " sens " + std::to_string(number) + "\n";
     }
     return text;
