@@ -7,7 +7,8 @@
 //   the load of the course floor: inflating it
 //   the resident memory with the course loaded, against the size of data.txt.
 //
-// Run without arguments; "--keep DIR" leaves the course file in DIR.
+// Run without arguments; "--keep DIR" leaves the course file in DIR,
+// "--import" times the import alone (for a profiler).
 #include "data/CData.h"
 #include "dictionary/core/StarDictImport.h"
 
@@ -299,6 +300,15 @@ int main(int argc, char** argv)
     const wxString base = wxString(folder) + "/long";
 
     const size_t articleBytes = GenerateDictionary(base);
+    if (argc > 1 && std::string(argv[1]) == "--import") {
+        CData data;
+        theData = &data;
+        StarDictImport import{StarDictOptions()};
+        std::printf("import: %.2f s\n", Seconds([&] { import.ImportFiles(base + ".idx"); }));
+        theData = nullptr;
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        return 0;
+    }
     const wxString coursePath = wxString(folder) + "/.tarmelo/dict/default.tml";
 
     const Result floor = InChild([&](Result& r) {
