@@ -16,6 +16,12 @@ public:
     // A file dialog for opening an existing file; false on Cancel.
     virtual bool ChooseFile(wxWindow* parent, const wxString& message, const wxString& filter,
                             wxString& path) = 0;
+    // A folder dialog starting at path; on OK path is the chosen folder.
+    virtual bool ChooseFolder(wxWindow* parent, const wxString& message, wxString& path) = 0;
+    // A file dialog for saving, which asks before an existing file is
+    // replaced; filterIndex gives the file type chosen. False on Cancel.
+    virtual bool ChooseSaveFile(wxWindow* parent, const wxString& message, const wxString& filter,
+                                wxString& path, int& filterIndex) = 0;
     // A single-choice dialog. selection comes in as the item to preselect
     // (-1 keeps the dialog's default) and goes out as the chosen item (-1 for
     // none); false on Cancel.

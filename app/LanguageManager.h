@@ -4,10 +4,14 @@
 #include <wx/dynarray.h>
 #include <wx/string.h>
 
+#include <vector>
+
 class TarmeloApp;
 class wxLocale;
 
-// Finds the installed message catalogs and installs the chosen one.
+// Finds the message catalogs installed in the "locale" folder beside the
+// program (one sub-folder per language, named as the toolkit's language table
+// names it, holding "<program>.mo") and installs the chosen one.
 class LanguageManager
 {
 public:
@@ -16,10 +20,24 @@ public:
     LanguageManager(const LanguageManager&) = delete;
     LanguageManager& operator=(const LanguageManager&) = delete;
 
+    // "English" first, then each language with a catalog, in folder-name order.
     void ListLanguages(wxArrayString& names, wxArrayInt& codes) const;
+    // Installs the locale and catalog of a listed language; the code 1 (no
+    // language chosen) or one not listed changes nothing.
     void SelectLanguage(int languageCode);
 
+    const wxString& GetLocaleFolder() const { return m_localeFolder; }
+
 private:
+    struct Language
+    {
+        wxString name;
+        int code;
+        wxString catalog; // the catalog file; empty for the built-in English
+    };
+    std::vector<Language> FindLanguages() const;
+    wxString AppName() const;
+
     wxString m_localeFolder;
     TarmeloApp* m_app;
     wxLocale* m_locale = nullptr;

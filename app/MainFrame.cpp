@@ -561,10 +561,14 @@ void MainFrame::OnOptions(wxCommandEvent&)
         return;
     theData->ApplyAutosave();
     m_soundItem->Check(dialog.IsSoundEnabled());
-    if (m_learnPage)
+    if (m_learnPage) {
+        Probe("WordLearn::UpdateFont");
         m_learnPage->UpdateFont();
-    if (m_cardsPage)
+    }
+    if (m_cardsPage) {
+        Probe("WordCard::UpdateFont");
         m_cardsPage->UpdateFont();
+    }
 }
 
 void MainFrame::LoadHints()
@@ -667,28 +671,6 @@ void MainFrame::OnQuit(wxCommandEvent&)
     Close(false);
 }
 
-void MainFrame::TakeScreenshot(wxCommandEvent&)
-{
-    // Screenshots are not taken yet.
-}
-
-void MainFrame::OnHotKey(wxCommandEvent&)
-{
-    if (IsClosed())
-        return;
-    wxCommandEvent none;
-    TakeScreenshot(none);
-}
-
-void MainFrame::BuildLanguageMenu()
-{
-    // Until catalogs are offered the menu keeps its one "English" entry.
-}
-
-void MainFrame::OnLanguage(wxCommandEvent&)
-{
-}
-
 void MainFrame::OnClose(wxCloseEvent& event)
 {
     // The first request does the work; any later one finds nothing to do.
@@ -704,7 +686,6 @@ void MainFrame::OnClose(wxCloseEvent& event)
     m_closed = true;
     if (m_learnPage)
         m_learnPage->StopAuto();
-    ReleaseHotKey();
 
     if (theData) {
         WindowPlacement placement;
@@ -717,11 +698,19 @@ void MainFrame::OnClose(wxCloseEvent& event)
         // Each writer shows its own error box on failure, while the window is still up.
         theData->SaveSettings(placement);
         if (!saving) {
-            theData->SaveCourse();
+            // After a failed save the learner may keep the window and everything in memory.
+            if (!theData->SaveCourse() && event.CanVeto() &&
+                Dialogs().ShowMessage(this, _("The course could not be saved. Close anyway and lose the changes?"),
+                                      _("Question"), wxYES_NO | wxICON_QUESTION) != wxYES) {
+                m_closed = false;
+                event.Veto();
+                return;
+            }
             delete theData;
             theData = nullptr;
         }
         // Otherwise the save under way writes the course and still uses it.
     }
+    ReleaseHotKey();
     Destroy();
 }

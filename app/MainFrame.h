@@ -91,8 +91,9 @@ public:
     // The hints in rotation order; the one on screen is the last.
     const wxArrayString& GetHints() const { return m_hints; }
 
-    // Reports each step of every main window's page activations by name, from
-    // construction on (for tests); an empty probe reports nothing.
+    // Reports each step of every main window's page activations, and the font
+    // updates after Options, by name from construction on (for tests); an
+    // empty probe reports nothing.
     using ActivationProbe = std::function<void(const wxString& step)>;
     static void SetActivationProbe(ActivationProbe probe);
 

@@ -3,9 +3,39 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/process.h>
 #include <wx/utils.h>
 
 #include <vector>
+
+namespace {
+
+// The player started last, until it ends; 0 when none runs. Its pid cannot
+// be handed to another process before the toolkit has reaped it, which is
+// when OnTerminate runs.
+long g_playingPid = 0;
+
+class PlayerProcess : public wxProcess
+{
+public:
+    void OnTerminate(int pid, int) override
+    {
+        if (g_playingPid == pid)
+            g_playingPid = 0;
+        delete this;
+    }
+};
+
+} // namespace
+
+void SoundPlayer::StopPlaying()
+{
+    if (g_playingPid == 0)
+        return;
+    wxLogNull quiet;
+    wxProcess::Kill(static_cast<int>(g_playingPid), wxSIGTERM);
+    g_playingPid = 0;
+}
 
 wxString SoundPlayer::FindPlayer()
 {
@@ -34,6 +64,12 @@ bool SoundPlayer::Play(const wxString& path) const
     const wxString program = player;
     const wxString file = path;
     const wchar_t* argv[] = {program.wc_str(), file.wc_str(), nullptr};
+    StopPlaying();
     wxLogNull quiet; // a player that fails to start is not worth a message box
-    return wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE) > 0;
+    auto* process = new PlayerProcess;
+    const long pid = wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, process);
+    if (pid <= 0)
+        return false; // the process object stays: whether the toolkit still uses it is not said
+    g_playingPid = pid;
+    return true;
 }

@@ -85,4 +85,6 @@ void TarmeloApp::ListLanguages(wxArrayString& names, wxArrayInt& codes)
 {
     if (m_languageManager)
         m_languageManager->ListLanguages(names, codes);
+    else // before start-up has made one: the list, with nothing installed
+        LanguageManager(this, 1).ListLanguages(names, codes);
 }

@@ -1,6 +1,7 @@
 #include "app/WxCommandDialogs.h"
 
 #include <wx/choicdlg.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
@@ -13,6 +14,27 @@ bool WxCommandDialogs::ChooseFile(wxWindow* parent, const wxString& message, con
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = dialog.GetPath();
+    return true;
+}
+
+bool WxCommandDialogs::ChooseFolder(wxWindow* parent, const wxString& message, wxString& path)
+{
+    wxDirDialog dialog(parent, message, path);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = dialog.GetPath();
+    return true;
+}
+
+bool WxCommandDialogs::ChooseSaveFile(wxWindow* parent, const wxString& message, const wxString& filter,
+                                      wxString& path, int& filterIndex)
+{
+    wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, filter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = dialog.GetPath();
+    filterIndex = dialog.GetFilterIndex();
     return true;
 }
 

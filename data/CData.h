@@ -342,8 +342,9 @@ private:
     std::set<int> m_activeGroups;
     int64_t m_addedSessionSeconds = 0;
     SessionClock m_sessionClock;
-    // A course file that the last load could not read to its end; it is
-    // copied aside before the next save.
+    // A course file that the last load could not read to its end and that
+    // is not yet copied aside (the copy is made at the load, or else before
+    // the next save replaces the file).
     wxString m_unreadCourseFile;
     bool m_saving = false; // a save is under way (a tick can come from its message box)
 };

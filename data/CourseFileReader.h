@@ -21,7 +21,7 @@ public:
     // Bounds on what a file may put into memory, far beyond any real course:
     // a small hostile file must not exhaust memory. Records past them are
     // dropped and the file counts as not read to its end.
-    static constexpr size_t MaxRecords = 8 * 1000 * 1000;
+    static constexpr size_t MaxRecords = 32 * 1000 * 1000;
     static constexpr size_t MaxRecordsPerWord = 250 * 1000; // entries, expressions and memberships
 
     explicit CourseFileReader(CData& data);

@@ -18,7 +18,7 @@ class ZipLineReader
 public:
     // No real course or settings file comes near this; a compressed bomb is
     // not inflated past it.
-    static constexpr size_t MaxEntryBytes = 256 * 1024 * 1024;
+    static constexpr size_t MaxEntryBytes = size_t(1) << 30;
 
     // Reads the entry named entryName wherever it stands, or the first entry
     // when entryName is empty. True when it was read whole: the archive is

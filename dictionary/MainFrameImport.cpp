@@ -2,14 +2,48 @@
 #include "app/CommandDialogs.h"
 #include "app/MainFrame.h"
 #include "data/CData.h"
+#include "data/UserInterface.h"
 #include "dictionary/CsvDictionaryImport.h"
 #include "dictionary/DlgImportCSV.h"
 #include "dictionary/DlgImportSD.h"
 #include "dictionary/ImportStarDictFile.h"
+#include "dictionary/core/CsvExport.h"
+#include "dictionary/core/CsvExpressionImport.h"
+#include "dictionary/core/CsvSpellingImport.h"
 #include "dictionary/core/StarDictArticle.h"
 
 #include <wx/filename.h>
 #include <wx/statusbr.h>
+
+namespace {
+
+using CsvImporter = int (*)(const wxString& path, const wxMBConv& conv, const CsvChoices& choices);
+
+// The frame of the expression and spelling imports: the file, how to read
+// it (columns "Foreign" and secondTitle), the import, then the page and the
+// count in an "Information" box. Cancel and an unreadable file change nothing.
+void RunCsvImportCommand(MainFrame& frame, const wxString& secondTitle, CsvImporter import,
+                         const wxString& message)
+{
+    if (!theData)
+        return;
+    wxString path;
+    if (!Dialogs().ChooseFile(&frame, _("Choose a file"), "CSV files (*.csv)|*.csv", path))
+        return;
+    wxArrayString titles;
+    titles.Add(_("Foreign"));
+    titles.Add(secondTitle);
+    DlgImportCSV dialog(&frame, wxID_ANY, path, titles);
+    if (Dialogs().ShowModal(dialog) != wxID_OK)
+        return;
+    const int count = import(path, dialog.GetConv(), dialog.GetChoices());
+    if (count < 0)
+        return;
+    frame.RefreshCurrentPage();
+    Ui().ShowInformation(wxString::Format(message, count));
+}
+
+} // namespace
 
 void MainFrame::ImportFile(wxCommandEvent&)
 {
@@ -72,12 +106,26 @@ wxString MainFrame::RemoveWords(const wxString& text, const wxArrayString& list)
 
 void MainFrame::ImportSpelling(wxCommandEvent&)
 {
+    RunCsvImportCommand(*this, _("Spelling"), ImportCsvSpellings, _("Successfully updated %d records"));
 }
 
 void MainFrame::ImportExpressions(wxCommandEvent&)
 {
+    RunCsvImportCommand(*this, _("Native"), ImportCsvExpressions, _("Successfully imported %d expressions"));
 }
 
 void MainFrame::ExportCsv(wxCommandEvent&)
 {
+    if (!theData)
+        return;
+    wxString path;
+    int layout = 0;
+    if (!Dialogs().ChooseSaveFile(
+            this, _("Save file path"),
+            "CSV files (Foreign words with separator)|*.csv|CSV files (Foreign words in new line)|*.csv", path,
+            layout))
+        return;
+    const int count = ExportCsvFile(path, layout != 0);
+    if (count >= 0)
+        Ui().ShowInformation(wxString::Format(_("Successfully exported %d records"), count));
 }

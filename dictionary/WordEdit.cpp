@@ -4,6 +4,7 @@
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "dictionary/DlgExpression.h"
+#include "dictionary/core/GroupName.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -704,11 +705,8 @@ void WordEdit::OnAddGroup(wxCommandEvent& event)
     if (!AskText(this, _("Please enter a word group"), _("Word group name"), wxEmptyString, true, name) ||
         name.empty())
         return;
-    // ";" separates the stored names of the active groups.
-    if (name.find(';') != wxString::npos) {
-        Ui().ShowError(_("Group name can not contain ';'"));
+    if (!CheckStorableGroupName(name))
         return;
-    }
     int id = -1;
     if (!theData->AddGroup(name, id)) {
         Ui().ShowError(_("Group already exists"));

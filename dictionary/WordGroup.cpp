@@ -1,10 +1,427 @@
 #include "dictionary/WordGroup.h"
 
-WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id)
+#include "app/CommandDialogs.h"
+#include "app/SpinCtrlWidth.h"
+#include "data/CData.h"
+#include "data/LowerCase.h"
+#include "data/UserInterface.h"
+#include "dictionary/core/FileBytes.h"
+#include "dictionary/core/GroupName.h"
+#include "dictionary/core/TextDecoder.h"
+#include "dictionary/core/WordFilter.h"
+#include "dictionary/core/WordGrouping.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Allocated once at start-up, in the order the controls are created.
+const long ID_STATICTEXT1 = wxNewId();
+const long ID_TEXTCTRL1 = wxNewId();
+const long ID_BUTTON1 = wxNewId();
+const long ID_BUTTON2 = wxNewId();
+const long ID_STATICTEXT2 = wxNewId();
+const long ID_TEXTCTRL2 = wxNewId();
+const long ID_STATICTEXT3 = wxNewId();
+const long ID_STATICTEXT4 = wxNewId();
+const long ID_STATICTEXT5 = wxNewId();
+const long ID_STATICTEXT6 = wxNewId();
+const long ID_COMBOBOX1 = wxNewId();
+const long ID_TEXTCTRL3 = wxNewId();
+const long ID_TEXTCTRL4 = wxNewId();
+const long ID_CHECKBOX1 = wxNewId();
+const long ID_BUTTON3 = wxNewId();
+const long ID_SPINCTRL1 = wxNewId();
+const long ID_BUTTON4 = wxNewId();
+const long ID_STATICTEXT7 = wxNewId();
+const long ID_LISTBOX1 = wxNewId();
+const long ID_BUTTON5 = wxNewId();
+const long ID_BUTTON6 = wxNewId();
+const long ID_BUTTON7 = wxNewId();
+const long ID_BUTTON8 = wxNewId();
+const long ID_BUTTON9 = wxNewId();
+const long ID_CHECKBOX2 = wxNewId();
+const long ID_STATICTEXT8 = wxNewId();
+const long ID_LISTBOX2 = wxNewId();
+const long ID_BUTTON10 = wxNewId();
+
+const char* const FileFilter = "Word files|*.txt;*.srt;*.sub|Text files (*.txt)|*.txt|"
+                               "SubRip Subtitles (*.srt)|*.srt|MicroDVD Subtitles (*.sub)|*.sub|"
+                               "All files (*.*)|*.*";
+
+wxString Trimmed(wxString text)
 {
+    text.Trim(true);
+    text.Trim(false);
+    return text;
+}
+
+} // namespace
+
+WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+{
+    const wxPoint pos = wxDefaultPosition;
+    const wxSize size = wxDefaultSize;
+    const wxValidator& none = wxDefaultValidator;
+    auto label = [&](long labelId, const wxString& text, const char* name) {
+        return new wxStaticText(this, labelId, text, pos, size, 0, name);
+    };
+    auto button = [&](long buttonId, const wxString& text, const wxString& tip, const char* name,
+                      long style = 0) {
+        auto* b = new wxButton(this, buttonId, text, pos, size, style, none, name);
+        if (!tip.empty())
+            b->SetToolTip(tip);
+        return b;
+    };
+    auto* top = new wxBoxSizer(wxVERTICAL);
+
+    top->Add(label(ID_STATICTEXT1, _("Book, subtitle or text file path"), "ID_STATICTEXT1"), 0, wxALL, 5);
+    auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
+    m_pathBox = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, pos, size, wxTE_READONLY, none, "ID_TEXTCTRL1");
+    pathRow->Add(m_pathBox, 1, wxALL, 5);
+    auto* browse = button(ID_BUTTON1, "...", _("Browse file"), "ID_BUTTON1", wxBU_EXACTFIT);
+    browse->SetMinSize(wxSize(std::max(20, browse->GetBestSize().GetWidth()), -1));
+    pathRow->Add(browse, 0, wxALL, 5);
+    pathRow->Add(button(ID_BUTTON2, _("&Find in Text"), _("Find words in text"), "ID_BUTTON2"), 0,
+                 wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    top->Add(pathRow, 0, wxEXPAND, 0);
+
+    top->Add(label(ID_STATICTEXT2, _("Text (words to add to group)"), "ID_STATICTEXT2"), 0, wxALL, 5);
+    // The selection stays visible while the find dialog has the focus.
+    m_textBox = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, pos, size,
+                               wxTE_MULTILINE | wxTE_WORDWRAP | wxTE_NOHIDESEL, none, "ID_TEXTCTRL2");
+    m_textBox->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString));
+    top->Add(m_textBox, 1, wxALL | wxEXPAND, 5);
+
+    auto* options = new wxFlexGridSizer(2, 7, 0, 0);
+    options->AddGrowableCol(1);
+    options->Add(label(ID_STATICTEXT3, _("Group name"), "ID_STATICTEXT3"), 0, wxALL, 5);
+    options->Add(label(ID_STATICTEXT4, _("Cut End (example: ing;s)"), "ID_STATICTEXT4"), 0, wxALL, 5);
+    options->Add(label(ID_STATICTEXT5, _("Exclude (example: *ing;*'d)"), "ID_STATICTEXT5"), 0, wxALL, 5);
+    options->AddSpacer(0);
+    options->AddSpacer(0);
+    options->Add(label(ID_STATICTEXT6, _("Auto 1 till"), "ID_STATICTEXT6"), 0, wxALL, 5);
+    options->AddSpacer(0);
+    m_groupBox = new wxComboBox(this, ID_COMBOBOX1, wxEmptyString, pos, wxSize(150, -1), 0, nullptr, 0, none,
+                                "ID_COMBOBOX1");
+    options->Add(m_groupBox, 0, wxALL, 5);
+    m_cutBox = new wxTextCtrl(this, ID_TEXTCTRL3, wxEmptyString, pos, size, 0, none, "ID_TEXTCTRL3");
+    options->Add(m_cutBox, 1, wxALL | wxEXPAND, 5);
+    m_excludeBox = new wxTextCtrl(this, ID_TEXTCTRL4, wxEmptyString, pos, size, 0, none, "ID_TEXTCTRL4");
+    options->Add(m_excludeBox, 1, wxALL | wxEXPAND, 5);
+    m_lowerCaseCheck = new wxCheckBox(this, ID_CHECKBOX1, _("Lower case"), pos, size, 0, none, "ID_CHECKBOX1");
+    m_lowerCaseCheck->SetValue(true);
+    options->Add(m_lowerCaseCheck, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    options->Add(button(ID_BUTTON3, _("&Group"), _("Do word grouping"), "ID_BUTTON3"), 0, wxALL, 5);
+    m_autoCountSpin = new wxSpinCtrl(this, ID_SPINCTRL1, "5", pos, size, wxSP_ARROW_KEYS, 2, 100, 5, "ID_SPINCTRL1");
+    FitSpinCtrlWidth(m_autoCountSpin, 50);
+    options->Add(m_autoCountSpin, 0, wxALL, 5);
+    m_autoGroupButton =
+        button(ID_BUTTON4, _("&Auto Group"),
+               _("Group words in equal quantity groups. Group index will be added to group name"), "ID_BUTTON4");
+    options->Add(m_autoGroupButton, 0, wxALL, 5);
+    top->Add(options, 0, wxEXPAND, 0);
+
+    auto* lists = new wxFlexGridSizer(2, 4, 0, 0);
+    const wxFont listFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma");
+    lists->Add(label(ID_STATICTEXT7, _("Unknown words not to add"), "ID_STATICTEXT7"), 0, wxALL, 5);
+    lists->AddSpacer(0);
+    lists->Add(label(ID_STATICTEXT8, _("Unknown words to add"), "ID_STATICTEXT8"), 0, wxALL, 5);
+    lists->AddSpacer(0);
+    m_keepList = new wxListBox(this, ID_LISTBOX1, pos, wxSize(200, 200), 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX1");
+    m_keepList->SetFont(listFont);
+    lists->Add(m_keepList, 0, wxALL, 5);
+    auto* moves = new wxBoxSizer(wxVERTICAL);
+    moves->Add(button(ID_BUTTON5, ">>", _("Move all words"), "ID_BUTTON5"), 0, wxALL, 5);
+    moves->Add(button(ID_BUTTON6, ">", _("Move selected word"), "ID_BUTTON6"), 0, wxALL, 5);
+    moves->Add(button(ID_BUTTON7, "<", _("Move selected word"), "ID_BUTTON7"), 0, wxALL, 5);
+    moves->Add(button(ID_BUTTON8, "<<", _("Move all words"), "ID_BUTTON8"), 0, wxALL, 5);
+    moves->Add(button(ID_BUTTON9, _("&Clear"), _("Empty unknown words list"), "ID_BUTTON9"), 0, wxALL, 5);
+    m_clipboardCheck = new wxCheckBox(this, ID_CHECKBOX2, _("Clipboard"), pos, size, 0, none, "ID_CHECKBOX2");
+    m_clipboardCheck->SetValue(false);
+    m_clipboardCheck->SetToolTip(_("Copies selected word into clipboard"));
+    moves->Add(m_clipboardCheck, 0, wxALL, 5);
+    lists->Add(moves, 0, 0, 0);
+    m_addList = new wxListBox(this, ID_LISTBOX2, pos, wxSize(200, 200), 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX2");
+    m_addList->SetFont(listFont);
+    lists->Add(m_addList, 0, wxALL, 5);
+    lists->Add(button(ID_BUTTON10, _("Add &Unknown Words"), wxEmptyString, "ID_BUTTON10"), 0, wxALL, 5);
+    top->Add(lists, 0, 0, 0);
+
+    SetSizer(top);
+    top->Fit(this);
+    top->SetSizeHints(this);
+
+    Connect(ID_BUTTON1, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::BrowseFile));
+    Connect(ID_BUTTON2, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::ShowFindDialog));
+    Connect(ID_TEXTCTRL2, wxEVT_TEXT, wxCommandEventHandler(WordGroup::OnTextChanged));
+    Connect(ID_TEXTCTRL3, wxEVT_TEXT, wxCommandEventHandler(WordGroup::OnCutChanged));
+    Connect(ID_TEXTCTRL4, wxEVT_TEXT, wxCommandEventHandler(WordGroup::OnExcludeChanged));
+    Connect(ID_BUTTON3, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::GroupWords));
+    Connect(ID_BUTTON4, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnAutoGroup));
+    Connect(ID_LISTBOX1, wxEVT_LISTBOX, wxCommandEventHandler(WordGroup::OnCopyToClipboard));
+    Connect(ID_LISTBOX1, wxEVT_LISTBOX_DCLICK, wxCommandEventHandler(WordGroup::OnMoveRight));
+    Connect(ID_BUTTON5, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnMoveAllRight));
+    Connect(ID_BUTTON6, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnMoveRight));
+    Connect(ID_BUTTON7, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnMoveLeft));
+    Connect(ID_BUTTON8, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnMoveAllLeft));
+    Connect(ID_BUTTON9, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnClear));
+    Connect(ID_LISTBOX2, wxEVT_LISTBOX, wxCommandEventHandler(WordGroup::OnCopyToClipboard));
+    Connect(ID_LISTBOX2, wxEVT_LISTBOX_DCLICK, wxCommandEventHandler(WordGroup::OnMoveLeft));
+    Connect(ID_BUTTON10, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::AddUnknownWords));
+}
+
+WordGroup::~WordGroup()
+{
+    // The dialog is destroyed with the page's children, after the page's own members.
+    if (m_findDialog != nullptr) {
+        m_findDialog->Unbind(wxEVT_FIND, &WordGroup::OnFind, this);
+        m_findDialog->Unbind(wxEVT_FIND_NEXT, &WordGroup::OnFind, this);
+        m_findDialog->Unbind(wxEVT_FIND_CLOSE, &WordGroup::OnFindClose, this);
+    }
 }
 
 void WordGroup::Reload()
 {
+    m_excludeBox->ChangeValue(theData->GetSetting('g', "exclude"));
+    m_cutBox->ChangeValue(theData->GetSetting('g', "cut"));
+    theData->FillGroupList(m_groupBox, false);
+    m_groupBox->ChangeValue(wxEmptyString);
+}
+
+const wxString& WordGroup::Text()
+{
+    if (m_textStale) {
+        m_text = m_textBox->GetValue();
+        m_textStale = false;
+    }
+    return m_text;
+}
+
+void WordGroup::OnTextChanged(wxCommandEvent& event)
+{
+    m_textStale = true;
+}
+
+void WordGroup::OnCutChanged(wxCommandEvent& event)
+{
+    theData->SetSetting('g', "cut", m_cutBox->GetValue(), false);
+}
+
+void WordGroup::OnExcludeChanged(wxCommandEvent& event)
+{
+    theData->SetSetting('g', "exclude", m_excludeBox->GetValue(), false);
+}
+
+void WordGroup::BrowseFile(wxCommandEvent& event)
+{
+    wxString path;
+    if (!Dialogs().ChooseFile(this, _("Choose a file"), FileFilter, path))
+        return;
+    m_pathBox->ChangeValue(path);
+    bool opened = false;
+    {
+        BusyScope busy;
+        std::string bytes;
+        opened = ReadFileBytes(path, bytes);
+        if (opened) {
+            m_textBox->ChangeValue(DecodeText(bytes, LocalCharset()));
+            m_textStale = true;
+        }
+    }
+    if (!opened)
+        Ui().ShowError(_("Can not open file") + " (" + path + ")");
+}
+
+bool WordGroup::MoveWord(wxListBox* from, wxListBox* to, int index, bool reselect)
+{
+    if (index < 0 || index >= static_cast<int>(from->GetCount()))
+        return false;
+    to->Append(from->GetString(static_cast<unsigned>(index)));
+    from->Delete(static_cast<unsigned>(index));
+    const int count = static_cast<int>(from->GetCount());
+    if (reselect && count > 0)
+        from->SetSelection(std::min(index, count - 1));
+    return true;
+}
+
+void WordGroup::OnMoveAllRight(wxCommandEvent& event)
+{
+    while (m_keepList->GetCount() > 0)
+        MoveWord(m_keepList, m_addList, 0, false);
+}
+
+void WordGroup::OnMoveRight(wxCommandEvent& event)
+{
+    const int selection = m_keepList->GetSelection();
+    if (selection != wxNOT_FOUND)
+        MoveWord(m_keepList, m_addList, selection, true);
+}
+
+void WordGroup::OnMoveLeft(wxCommandEvent& event)
+{
+    const int selection = m_addList->GetSelection();
+    if (selection != wxNOT_FOUND)
+        MoveWord(m_addList, m_keepList, selection, true);
+}
+
+void WordGroup::OnMoveAllLeft(wxCommandEvent& event)
+{
+    while (m_addList->GetCount() > 0)
+        MoveWord(m_addList, m_keepList, 0, false);
+}
+
+void WordGroup::OnClear(wxCommandEvent& event)
+{
+    m_keepList->Clear();
+}
+
+void WordGroup::OnCopyToClipboard(wxCommandEvent& event)
+{
+    if (!m_clipboardCheck->GetValue())
+        return;
+    auto* list = dynamic_cast<wxListBox*>(event.GetEventObject());
+    if (list == nullptr)
+        return;
+    const wxString text = list->GetStringSelection();
+    if (text.empty())
+        return;
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
+}
+
+bool WordGroup::CheckGroupName(wxString& name)
+{
+    name = Trimmed(m_groupBox->GetValue());
+    if (name.empty()) {
+        Dialogs().ShowMessage(this, _("There is an empty group name."), _("Error"), wxOK | wxICON_ERROR);
+        return false;
+    }
+    return CheckStorableGroupName(name);
+}
+
+void WordGroup::OnAutoGroup(wxCommandEvent& event)
+{
+    GroupWords(event);
+}
+
+void WordGroup::GroupWords(wxCommandEvent& event)
+{
+    wxString name;
+    if (!CheckGroupName(name))
+        return;
+    const bool autoGroup = event.GetEventObject() == m_autoGroupButton;
+    const WordFilter filter(m_lowerCaseCheck->GetValue(), m_excludeBox->GetValue(), m_cutBox->GetValue());
+    WordGrouping grouping(filter);
+    m_keepList->Clear();
+    m_addList->Clear();
+    if (autoGroup) {
+        grouping.AutoGroup(Text(), name, m_autoCountSpin->GetValue());
+        for (const wxString& group : grouping.NewGroups())
+            m_groupBox->SetSelection(m_groupBox->Append(group));
+    } else {
+        grouping.Group(Text(), name);
+        const wxString lowered = LowerCase(name);
+        bool listed = false;
+        for (unsigned i = 0; i < m_groupBox->GetCount() && !listed; ++i)
+            listed = LowerCase(m_groupBox->GetString(i)) == lowered;
+        if (!listed)
+            m_groupBox->SetSelection(m_groupBox->Append(name));
+    }
+    if (!grouping.Unknown().empty()) {
+        wxArrayString unknown;
+        unknown.reserve(grouping.Unknown().size());
+        for (const wxString& word : grouping.Unknown())
+            unknown.push_back(word);
+        m_keepList->Append(unknown);
+    }
+    Ui().ShowInformation(wxString::Format(_("%d words added to group(s) '%s'."), grouping.Count(), name));
+}
+
+void WordGroup::AddUnknownWords(wxCommandEvent& event)
+{
+    if (m_addList->GetCount() == 0) {
+        Ui().ShowError(_("Nothing to do. Please add unknown words to list."));
+        return;
+    }
+    wxString name;
+    if (!CheckGroupName(name))
+        return;
+    int groupId = -1;
+    theData->AddGroup(name, groupId);
+    for (unsigned i = 0; i < m_addList->GetCount(); ++i) {
+        int id = -1;
+        theData->AddWord(m_addList->GetString(i), id);
+        if (id != -1)
+            theData->SetWordGroup(id, name, true);
+    }
+    m_addList->Clear();
+}
+
+void WordGroup::ShowFindDialog(wxCommandEvent& event)
+{
+    if (m_findDialog != nullptr) {
+        m_findDialog->Raise();
+        m_findDialog->SetFocus();
+        return;
+    }
+    m_findDialog = new wxFindReplaceDialog(this, &m_findData, _("Find text"), wxFR_NOUPDOWN);
+    // Bound on the dialog: a top-level dialog's events do not reach the page.
+    m_findDialog->Bind(wxEVT_FIND, &WordGroup::OnFind, this);
+    m_findDialog->Bind(wxEVT_FIND_NEXT, &WordGroup::OnFind, this);
+    m_findDialog->Bind(wxEVT_FIND_CLOSE, &WordGroup::OnFindClose, this);
+    m_findDialog->Show();
+}
+
+void WordGroup::OnFindClose(wxFindDialogEvent& event)
+{
+    if (m_findDialog != nullptr) {
+        m_findDialog->Unbind(wxEVT_FIND, &WordGroup::OnFind, this);
+        m_findDialog->Unbind(wxEVT_FIND_NEXT, &WordGroup::OnFind, this);
+        m_findDialog->Unbind(wxEVT_FIND_CLOSE, &WordGroup::OnFindClose, this);
+        m_findDialog->Destroy();
+    }
+    m_findDialog = nullptr;
+}
+
+void WordGroup::OnFind(wxFindDialogEvent& event)
+{
+    const int flags = event.GetFlags();
+    const wxString& text = Text();
+    switch (m_finder.Find(text, event.GetFindString(), (flags & wxFR_WHOLEWORD) != 0, (flags & wxFR_MATCHCASE) != 0)) {
+    case TextFinder::Result::Found: {
+        const long length = static_cast<long>(text.length());
+        const long start = std::min(static_cast<long>(m_finder.MatchStart()), length);
+        const long end = std::min(static_cast<long>(m_finder.MatchStart() + m_finder.MatchLength()), length);
+        m_textBox->SetSelection(start, end);
+        m_textBox->ShowPosition(start);
+        break;
+    }
+    case TextFinder::Result::InvalidPattern:
+        Ui().ShowError(_("Invalid regular expression"));
+        break;
+    case TextFinder::Result::NoMoreMatches:
+        Ui().ShowError(_("No more matches"));
+        break;
+    case TextFinder::Result::NoMatch:
+        Ui().ShowError(_("No match"));
+        break;
+    case TextFinder::Result::NoQuery:
+        break;
+    }
 }

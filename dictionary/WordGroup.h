@@ -1,13 +1,71 @@
 #pragma once
 
+#include "dictionary/core/TextFinder.h"
+
+#include <wx/fdrepdlg.h>
 #include <wx/panel.h>
 
-// The "Groups" page; for now an empty page that offers its activation.
+class wxButton;
+class wxCheckBox;
+class wxComboBox;
+class wxListBox;
+class wxSpinCtrl;
+class wxTextCtrl;
+
+// The "Groups" page: puts the course's words found in a text into groups,
+// collects the text's unknown words and searches the text.
 class WordGroup : public wxPanel
 {
 public:
     WordGroup(wxWindow* parent, wxWindowID id);
+    ~WordGroup() override;
 
-    // The page's activation: refills the page from the course.
+    // The page's activation: the two filter boxes and the group list from the course.
     void Reload();
+
+    // Moves the word at index from one list to the other; false when index is out of range.
+    bool MoveWord(wxListBox* from, wxListBox* to, int index, bool reselect);
+
+private:
+    void BrowseFile(wxCommandEvent& event);
+    void ShowFindDialog(wxCommandEvent& event);
+    void OnCutChanged(wxCommandEvent& event);
+    void OnExcludeChanged(wxCommandEvent& event);
+    void OnTextChanged(wxCommandEvent& event);
+    void GroupWords(wxCommandEvent& event);
+    void OnAutoGroup(wxCommandEvent& event);
+    void OnCopyToClipboard(wxCommandEvent& event);
+    void OnMoveAllRight(wxCommandEvent& event);
+    void OnMoveRight(wxCommandEvent& event);
+    void OnMoveLeft(wxCommandEvent& event);
+    void OnMoveAllLeft(wxCommandEvent& event);
+    void OnClear(wxCommandEvent& event);
+    void AddUnknownWords(wxCommandEvent& event);
+    void OnFind(wxFindDialogEvent& event);
+    void OnFindClose(wxFindDialogEvent& event);
+
+    // The trimmed group name; false, after an error box, when it is empty or holds ';'.
+    bool CheckGroupName(wxString& name);
+    // The text box's text, read from the control only after it changed:
+    // reading megabytes from the toolkit takes a noticeable time.
+    const wxString& Text();
+
+    wxTextCtrl* m_pathBox;
+    wxTextCtrl* m_textBox;
+    wxComboBox* m_groupBox;
+    wxTextCtrl* m_cutBox;
+    wxTextCtrl* m_excludeBox;
+    wxCheckBox* m_lowerCaseCheck;
+    wxSpinCtrl* m_autoCountSpin;
+    wxButton* m_autoGroupButton;
+    wxListBox* m_keepList;
+    wxListBox* m_addList;
+    wxCheckBox* m_clipboardCheck;
+
+    wxFindReplaceData m_findData;
+    wxFindReplaceDialog* m_findDialog = nullptr;
+    TextFinder m_finder;
+
+    wxString m_text;
+    bool m_textStale = true;
 };

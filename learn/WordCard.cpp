@@ -1,14 +1,189 @@
 #include "learn/WordCard.h"
 
+#include "app/WrapTextToWidth.h"
+#include "data/CData.h"
+#include "learn/TextClipboard.h"
+#include "learn/core/FontSize.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace {
+
+const long ID_BUTTON2 = wxNewId();
+const long ID_BUTTON3 = wxNewId();
+const long ID_BUTTON4 = wxNewId();
+const long ID_CHECKBOX1 = wxNewId();
+const long ID_STATICTEXT1 = wxNewId();
+const long ID_BUTTON1 = wxNewId();
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(WordCard, wxPanel)
+wxEND_EVENT_TABLE()
+
 WordCard::WordCard(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxPanel(parent, id, pos, size)
+    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL, "id")
+{
+    m_mainSizer = new wxBoxSizer(wxVERTICAL);
+    const wxSizerFlags rowItem = wxSizerFlags().Border(wxALL, 5).CentreVertical();
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    m_previousButton = new wxButton(this, ID_BUTTON2, _("&Previous"), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "ID_BUTTON2");
+    row->Add(m_previousButton, rowItem);
+    m_oppositeButton = new wxButton(this, ID_BUTTON3, _("&Opposite"), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "ID_BUTTON3");
+    row->Add(m_oppositeButton, rowItem);
+    m_nextButton = new wxButton(this, ID_BUTTON4, _("&Next"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "ID_BUTTON4");
+    row->Add(m_nextButton, rowItem);
+    m_clipboardBox = new wxCheckBox(this, ID_CHECKBOX1, _("Clipboard"), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "ID_CHECKBOX1");
+    m_clipboardBox->SetValue(false);
+    m_clipboardBox->SetToolTip(_("Copies selected word into clipboard"));
+    row->Add(m_clipboardBox, rowItem);
+    // TRANSLATORS: the counter before the first card is shown
+    m_counterText = new wxStaticText(this, ID_STATICTEXT1, _("Word"), wxDefaultPosition, wxDefaultSize, 0,
+                                     "ID_STATICTEXT1");
+    m_counterText->SetFont(GetFont().Bold());
+    row->Add(m_counterText, rowItem);
+    m_mainSizer->Add(row, wxSizerFlags().CentreHorizontal());
+
+    // TRANSLATORS: the card's text before the first card is shown
+    m_cardButton = new wxButton(this, ID_BUTTON1, _("Card"), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                                wxDefaultValidator, "ID_BUTTON1");
+    m_cardButton->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    m_cardButton->SetFont(wxFontInfo(28).Family(wxFONTFAMILY_SWISS).Bold());
+    m_mainSizer->Add(m_cardButton, wxSizerFlags(1).Expand().Border(wxALL, 5));
+
+    SetSizer(m_mainSizer);
+    m_mainSizer->Fit(this);
+    m_mainSizer->SetSizeHints(this);
+
+    m_previousButton->Bind(wxEVT_BUTTON, &WordCard::OnPrevious, this);
+    m_oppositeButton->Bind(wxEVT_BUTTON, &WordCard::OnOpposite, this);
+    m_nextButton->Bind(wxEVT_BUTTON, &WordCard::OnNext, this);
+    m_clipboardBox->Bind(wxEVT_CHECKBOX, &WordCard::OnClipboard, this);
+    m_cardButton->Bind(wxEVT_BUTTON, &WordCard::OnOpposite, this);
+
+    UpdateFont();
+}
+
+WordCard::~WordCard()
 {
 }
 
 void WordCard::Start()
 {
+    if (theData == nullptr)
+        return;
+    theData->ShuffleNatives();
+    m_total = theData->CountNativesToLearn();
+    m_position = 0;
+    StepForward();
+    if (theData->GetCurrentNative() == -1)
+        ShowNothing();
+    m_mainSizer->Layout();
+}
+
+void WordCard::ShowNothing()
+{
+    // What the card showed may belong to another course.
+    m_cardButton->SetLabelText(_("Card"));
+    m_counterText->SetLabel(_("Word"));
 }
 
 void WordCard::UpdateFont()
 {
+    if (theData == nullptr)
+        return;
+    wxFont font = m_cardButton->GetFont();
+    font.SetPointSize(ClampFontSize(theData->GetIntSetting('f', "card_size")));
+    m_cardButton->SetFont(font);
+}
+
+void WordCard::OnNext(wxCommandEvent&)
+{
+    StepForward();
+}
+
+void WordCard::StepForward()
+{
+    // Nothing to learn: no walk over the whole course for every click.
+    if (theData == nullptr || m_total == 0)
+        return;
+    if (theData->NextNative(true) == -1) {
+        m_position = 0;
+        theData->ResetNativeCursor();
+        if (theData->NextNative(true) == -1)
+            return;
+    }
+    ++m_position;
+    m_foreignSide = true;
+    ShowCard();
+}
+
+void WordCard::OnPrevious(wxCommandEvent&)
+{
+    if (theData == nullptr || m_total == 0)
+        return;
+    if (theData->PrevNative(true) == -1)
+        return;
+    --m_position;
+    m_foreignSide = true;
+    ShowCard();
+}
+
+void WordCard::OnOpposite(wxCommandEvent&)
+{
+    m_foreignSide = !m_foreignSide;
+    if (theData != nullptr && m_total != 0)
+        ShowCard();
+}
+
+void WordCard::ShowCard()
+{
+    const int entry = theData->GetCurrentNative();
+    if (entry == -1)
+        return;
+    const int word = theData->GetNativeWordId(entry);
+    wxString text;
+    if (m_foreignSide) {
+        text = theData->GetWordText(word);
+        const wxString spelling = theData->GetSpelling(word, 3);
+        if (!spelling.empty())
+            text += "\n" + spelling;
+    } else {
+        text = theData->GetNativeText(entry);
+    }
+    WrapTextToWidth(text, m_cardButton);
+    // Course text is shown as typed: an '&' must not become a mnemonic that
+    // takes Alt+N from "&Next".
+    m_cardButton->SetLabelText(text);
+    m_cardButton->Refresh(true);
+    m_counterText->SetLabel(wxString::Format(_("Word %d / %d"), m_position, m_total));
+    Layout(); // the counter grows with its text
+    CopyToClipboard();
+    if (m_foreignSide)
+        theData->PlayWord(word);
+}
+
+void WordCard::CopyToClipboard()
+{
+    if (theData == nullptr || !m_clipboardBox->IsChecked())
+        return;
+    const int entry = theData->GetCurrentNative();
+    if (entry == -1)
+        return;
+    PutTextOnClipboard(m_foreignSide ? theData->GetWordText(theData->GetNativeWordId(entry))
+                                     : theData->GetNativeText(entry));
+}
+
+void WordCard::OnClipboard(wxCommandEvent&)
+{
+    CopyToClipboard();
 }

@@ -1,10 +1,209 @@
 #include "learn/WordProgress.h"
 
+#include "data/CData.h"
+#include "learn/core/LearningTimeText.h"
+
+#include <wx/gauge.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+// Allocated once at start-up: the static texts, the lines, the boxes and the
+// gauges.
+struct ProgressIds
+{
+    ProgressIds()
+    {
+        for (long& id : texts)
+            id = wxNewId();
+        for (long& id : lines)
+            id = wxNewId();
+        for (long& id : boxes)
+            id = wxNewId();
+        for (long& id : gauges)
+            id = wxNewId();
+    }
+    long texts[31];
+    long lines[4];
+    long boxes[3];
+    long gauges[5];
+};
+const ProgressIds Ids;
+
+// Gives the gauge its range before its value: a value above the range fails
+// an assertion on this toolkit.
+void SetGauge(wxGauge* gauge, int range, int value)
+{
+    range = std::max(range, 0);
+    gauge->SetRange(range);
+    gauge->SetValue(std::clamp(value, 0, range));
+}
+
+wxString Pair(int known, int total)
+{
+    return wxString::Format("%d (%d)", known, total - known);
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(WordProgress, wxPanel)
+wxEND_EVENT_TABLE()
+
 WordProgress::WordProgress(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "id")
+{
+    m_grid = new wxFlexGridSizer(3, 0, 0);
+    m_grid->AddGrowableCol(2);
+    const wxSizerFlags cell = wxSizerFlags().Border(wxALL, 5);
+    const wxFont headingFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "MS Shell Dlg 2");
+    const wxFont timeFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial");
+    const wxFont boxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+
+    int textIndex = 0;
+    int lineIndex = 0;
+    int boxIndex = 0;
+    int gaugeIndex = 0;
+    auto text = [&](const wxString& label, const wxSizerFlags& flags = wxSizerFlags().Border(wxALL, 5)) {
+        const long textId = Ids.texts[textIndex++];
+        auto* control = new wxStaticText(this, textId, label, wxDefaultPosition, wxDefaultSize, 0,
+                                         wxString::Format("ID_STATICTEXT%d", textIndex));
+        m_grid->Add(control, flags);
+        return control;
+    };
+    auto empty = [&] { m_grid->Add(0, 0, cell); };
+    auto heading = [&](const wxString& label, const wxFont& font) {
+        text(label)->SetFont(font);
+        const long lineId = Ids.lines[lineIndex++];
+        m_grid->Add(new wxStaticLine(this, lineId, wxDefaultPosition, wxSize(150, -1), wxLI_HORIZONTAL,
+                                     wxString::Format("ID_STATICLINE%d", lineIndex)),
+                    wxSizerFlags().Border(wxALL, 5).Bottom());
+        empty();
+    };
+    // The box names follow the program's generated names, not the rows.
+    auto box = [&](const wxString& label, const char* name) {
+        text(label, wxSizerFlags().Border(wxALL, 5).CentreVertical());
+        const long boxId = Ids.boxes[boxIndex++];
+        auto* control =
+            new wxTextCtrl(this, boxId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
+        control->SetFont(boxFont);
+        m_grid->Add(control, wxSizerFlags().Expand().Border(wxALL, 5));
+        empty();
+        return control;
+    };
+    auto gauge = [&] {
+        const long gaugeId = Ids.gauges[gaugeIndex++];
+        auto* control = new wxGauge(this, gaugeId, 100, wxDefaultPosition, wxSize(-1, 7),
+                                    wxGA_HORIZONTAL | wxGA_SMOOTH, wxDefaultValidator,
+                                    wxString::Format("ID_GAUGE%d", gaugeIndex));
+        m_grid->Add(control, wxSizerFlags().Expand().Border(wxALL, 5));
+        m_gauges.push_back(control);
+    };
+    // A row of a label and its value (which starts with the label's caption),
+    // with or without a gauge.
+    auto row = [&](const wxString& label, bool withGauge) {
+        text(label);
+        wxStaticText* value = text(label);
+        if (withGauge)
+            gauge();
+        else
+            empty();
+        return value;
+    };
+
+    heading(_("Language"), headingFont);
+    m_studentBox = box(_("My name is"), "ID_TEXTCTRL3");
+    m_foreignBox = box(_("I'm learning (foreign)"), "ID_TEXTCTRL1");
+    m_nativeBox = box(_("I know (native)"), "ID_TEXTCTRL2");
+    // TRANSLATORS: heading of the statistics of the whole course
+    heading(_("Total"), headingFont);
+    m_words = row(_("Foreign words"), false);
+    m_knownWords = row(_("Known foreign words"), true);
+    m_wordsWithoutNative = row(_("Words without translation"), false);
+    m_natives = row(_("Native words"), false);
+    m_knownNatives = row(_("Known native words"), true);
+    m_expressions = row(_("Expressions"), false);
+    heading(_("Current group(s)"), headingFont);
+    text(_("Group name(s)"));
+    empty();
+    m_groupNames = text(_("Group name(s)"));
+    m_activeWords = row(_("Foreign words"), true);
+    m_knownActiveWords = row(_("Known foreign words"), true);
+    m_knownActiveNatives = row(_("Known native words"), true);
+    heading(_("Time"), timeFont);
+    // TRANSLATORS: the total learning time of the course
+    m_totalTime = row(_("Total"), false);
+    // TRANSLATORS: the learning time since the program started
+    m_sessionTime = row(_("Session"), false);
+
+    SetSizer(m_grid);
+    m_grid->Fit(this);
+    m_grid->SetSizeHints(this);
+
+    m_studentBox->Bind(wxEVT_TEXT, &WordProgress::OnStudentText, this);
+    m_foreignBox->Bind(wxEVT_TEXT, &WordProgress::OnForeignText, this);
+    m_nativeBox->Bind(wxEVT_TEXT, &WordProgress::OnNativeText, this);
+}
+
+WordProgress::~WordProgress()
 {
 }
 
 void WordProgress::UpdateStats()
 {
+    if (theData == nullptr)
+        return;
+    WordStats stats;
+    theData->GetStats(stats);
+
+    m_studentBox->ChangeValue(theData->GetSetting('l', "student"));
+    m_foreignBox->ChangeValue(theData->GetSetting('l', "foreign"));
+    m_nativeBox->ChangeValue(theData->GetSetting('l', "native"));
+
+    m_words->SetLabelText(wxString::Format("%d", stats.words));
+    m_knownWords->SetLabelText(Pair(stats.knownWords, stats.words));
+    SetGauge(m_gauges[0], stats.words, stats.knownWords);
+    m_wordsWithoutNative->SetLabelText(wxString::Format("%d", stats.wordsWithoutNative));
+    m_natives->SetLabelText(wxString::Format("%d", stats.natives));
+    m_knownNatives->SetLabelText(Pair(stats.knownNatives, stats.natives));
+    SetGauge(m_gauges[1], stats.natives, stats.knownNatives);
+    m_expressions->SetLabelText(wxString::Format("%d", stats.expressions));
+    // Group names are course text: an '&' in one is shown as it stands.
+    m_groupNames->SetLabelText(stats.activeGroupsText);
+    m_activeWords->SetLabelText(wxString::Format("%d", stats.activeWords));
+    SetGauge(m_gauges[2], stats.words, stats.activeWords);
+    m_knownActiveWords->SetLabelText(Pair(stats.knownActiveWords, stats.activeWords));
+    SetGauge(m_gauges[3], stats.activeWords, stats.knownActiveWords);
+    m_knownActiveNatives->SetLabelText(Pair(stats.knownActiveNatives, stats.activeNatives));
+    SetGauge(m_gauges[4], stats.activeNatives, stats.knownActiveNatives);
+
+    m_totalTime->SetLabelText(FormatTotalTime(theData->GetTotalTime(), _("day(s)")));
+    m_sessionTime->SetLabelText(FormatSessionTime(theData->GetSessionTime()));
+    // Values wider than the captions they replace get their room.
+    Layout();
+}
+
+void WordProgress::StoreText(const wxString& key, wxTextCtrl* box)
+{
+    if (theData != nullptr)
+        theData->SetSetting('l', key, box->GetValue(), false);
+}
+
+void WordProgress::OnStudentText(wxCommandEvent&)
+{
+    StoreText("student", m_studentBox);
+}
+
+void WordProgress::OnForeignText(wxCommandEvent&)
+{
+    StoreText("foreign", m_foreignBox);
+}
+
+void WordProgress::OnNativeText(wxCommandEvent&)
+{
+    StoreText("native", m_nativeBox);
 }

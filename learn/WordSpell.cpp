@@ -1,10 +1,219 @@
 #include "learn/WordSpell.h"
 
+#include "data/CData.h"
+#include "learn/core/SpellingCheck.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+// Allocated once at start-up in the order of the grid, rows top to bottom and
+// left to right, then the line and the hint below it.
+const long ID_STATICTEXT4 = wxNewId();
+const long ID_BUTTON4 = wxNewId();
+const long ID_TEXTCTRL3 = wxNewId();
+const long ID_BUTTON1 = wxNewId();
+const long ID_STATICTEXT2 = wxNewId();
+const long ID_BUTTON5 = wxNewId();
+const long ID_TEXTCTRL1 = wxNewId();
+const long ID_BUTTON2 = wxNewId();
+const long ID_STATICTEXT3 = wxNewId();
+const long ID_BUTTON6 = wxNewId();
+const long ID_TEXTCTRL2 = wxNewId();
+const long ID_BUTTON3 = wxNewId();
+const long ID_STATICTEXT1 = wxNewId();
+const long ID_TEXTCTRL4 = wxNewId();
+const long ID_STATICLINE1 = wxNewId();
+const long ID_STATICTEXT5 = wxNewId();
+
+wxColour ColourOf(SpellingCheck::Colour colour)
+{
+    switch (colour) {
+    case SpellingCheck::Colour::Blue:
+        return wxColour(0, 0, 255);
+    case SpellingCheck::Colour::Red:
+        return wxColour(255, 0, 0);
+    case SpellingCheck::Colour::Green:
+        // The toolkit's own "FOREST GREEN" is a shade darker on this platform.
+        return wxColour(35, 142, 35);
+    case SpellingCheck::Colour::Black:
+        break;
+    }
+    return wxColour(0, 0, 0);
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(WordSpell, wxPanel)
+wxEND_EVENT_TABLE()
+
 WordSpell::WordSpell(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
+{
+    const wxFont boxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    const wxSizerFlags cell = wxSizerFlags().Expand().Border(wxALL, 5);
+
+    auto* grid = new wxFlexGridSizer(3, 0, 0);
+    grid->AddGrowableCol(1);
+    auto label = [&](long labelId, const wxString& text, const char* name) {
+        auto* control = new wxStaticText(this, labelId, text, wxDefaultPosition, wxDefaultSize, 0, name);
+        grid->AddSpacer(0);
+        grid->Add(control, cell);
+        grid->AddSpacer(0);
+        return control;
+    };
+    auto button = [&](long buttonId, const wxString& text, const char* name) {
+        grid->Add(new wxButton(this, buttonId, text, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name),
+                  cell);
+    };
+    auto box = [&](long boxId, const char* name, long style) {
+        auto* control =
+            new wxTextCtrl(this, boxId, wxEmptyString, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name);
+        control->SetFont(boxFont);
+        grid->Add(control, cell);
+        return control;
+    };
+
+    // TRANSLATORS: the counter above the native text before the first entry is shown
+    m_counterLabel = label(ID_STATICTEXT4, _("Native"), "ID_STATICTEXT4");
+    button(ID_BUTTON4, _("Kno&wn"), "ID_BUTTON4");
+    m_nativeBox = box(ID_TEXTCTRL3, "ID_TEXTCTRL3", wxTE_READONLY);
+    button(ID_BUTTON1, _("Kno&wn"), "ID_BUTTON1");
+    label(ID_STATICTEXT2, _("Foreign"), "ID_STATICTEXT2")->SetFont(GetFont().Bold());
+    button(ID_BUTTON5, _("&Next"), "ID_BUTTON5");
+    m_answerBox = box(ID_TEXTCTRL1, "ID_TEXTCTRL1", wxTE_PROCESS_ENTER);
+    button(ID_BUTTON2, _("&Next"), "ID_BUTTON2");
+    label(ID_STATICTEXT3, _("Answer"), "ID_STATICTEXT3");
+    button(ID_BUTTON6, _("&Previous"), "ID_BUTTON6");
+    m_answerLine = box(ID_TEXTCTRL2, "ID_TEXTCTRL2", wxTE_READONLY);
+    button(ID_BUTTON3, _("&Previous"), "ID_BUTTON3");
+    label(ID_STATICTEXT1, _("Natives"), "ID_STATICTEXT1");
+    grid->AddSpacer(0);
+    m_nativesBox = box(ID_TEXTCTRL4, "ID_TEXTCTRL4", wxTE_READONLY);
+    grid->AddSpacer(0);
+
+    auto* page = new wxBoxSizer(wxVERTICAL);
+    page->AddStretchSpacer();
+    page->Add(grid, wxSizerFlags().Expand());
+    page->AddStretchSpacer();
+    page->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
+                               "ID_STATICLINE1"),
+              cell);
+    page->Add(new wxStaticText(this, ID_STATICTEXT5, _("Press spacebar key to get help with next character"),
+                               wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT5"),
+              wxSizerFlags().Border(wxALL, 5));
+    SetSizer(page);
+    page->SetSizeHints(this);
+
+    m_answerBox->Bind(wxEVT_TEXT, &WordSpell::OnAnswerText, this);
+    m_answerBox->Bind(wxEVT_TEXT_ENTER, &WordSpell::OnNext, this);
+    Bind(wxEVT_BUTTON, &WordSpell::OnNext, this, ID_BUTTON2);
+    Bind(wxEVT_BUTTON, &WordSpell::OnNext, this, ID_BUTTON5);
+    Bind(wxEVT_BUTTON, &WordSpell::OnPrevious, this, ID_BUTTON3);
+    Bind(wxEVT_BUTTON, &WordSpell::OnPrevious, this, ID_BUTTON6);
+    Bind(wxEVT_BUTTON, &WordSpell::OnKnown, this, ID_BUTTON1);
+    Bind(wxEVT_BUTTON, &WordSpell::OnKnown, this, ID_BUTTON4);
+}
+
+WordSpell::~WordSpell()
 {
 }
 
 void WordSpell::Start()
 {
+    m_target.clear();
+    if (theData == nullptr)
+        return;
+    theData->ShuffleNatives();
+    m_total = theData->CountNativesToLearn();
+    m_position = 0;
+    // What the native box showed may belong to another course.
+    m_nativeBox->ChangeValue(wxEmptyString);
+    ShowWord(true);
+}
+
+void WordSpell::ShowWord(bool forward)
+{
+    m_answerBox->ChangeValue(wxEmptyString);
+    m_answerLine->ChangeValue(wxEmptyString);
+    m_nativesBox->ChangeValue(wxEmptyString);
+    // Nothing to learn: no walk over the whole course for every step.
+    const int entry = theData == nullptr || m_total == 0 ? -1
+                      : forward                          ? theData->NextNative(true)
+                                                         : theData->PrevNative(true);
+    if (entry != -1) {
+        m_position += forward ? 1 : -1;
+        m_nativeBox->ChangeValue(theData->GetNativeText(entry));
+        m_target = theData->GetNativeWordText(entry);
+    } else {
+        m_target.clear();
+    }
+    // The focus stays in the answer box after every button, so that the help
+    // key can never press a button that took the focus.
+    m_answerBox->SetFocus();
+    m_counterLabel->SetLabel(wxString::Format(_("Native %d / %d"), m_position, m_total));
+    Layout(); // the counter grows with its text
+    m_answered = false;
+}
+
+void WordSpell::OnNext(wxCommandEvent&)
+{
+    ShowWord(true);
+}
+
+void WordSpell::OnPrevious(wxCommandEvent&)
+{
+    ShowWord(false);
+}
+
+void WordSpell::OnKnown(wxCommandEvent&)
+{
+    if (theData == nullptr || m_total == 0)
+        return;
+    const int entry = theData->GetCurrentNative();
+    if (entry == -1)
+        return;
+    theData->SetNativeToLearn(entry, false);
+    ShowWord(true);
+}
+
+void WordSpell::Book(int entry, bool right)
+{
+    if (m_answered || m_target.empty() || entry == -1)
+        return;
+    if (right)
+        theData->SetRight(entry, 1, true);
+    else
+        theData->SetWrong(entry, 1, true);
+    m_answered = true;
+}
+
+void WordSpell::OnAnswerText(wxCommandEvent&)
+{
+    const wxString typed = m_answerBox->GetValue();
+    if (typed.empty() || theData == nullptr)
+        return;
+    const int entry = theData->GetCurrentNative();
+    const SpellingCheck check = SpellingCheck::Of(typed, m_target);
+    if (check.completed && entry == -1)
+        return;
+    if (check.helped || check.cutBack)
+        Book(entry, false);
+    int word = -1;
+    if (check.completed) {
+        word = theData->GetNativeWordId(entry);
+        m_answerLine->ChangeValue(theData->GetNativeText(entry) + " - " + m_target + theData->GetSpelling(word, 6));
+        m_nativesBox->ChangeValue(theData->GetNativesText(word));
+        Book(entry, true);
+    }
+    m_answerBox->ChangeValue(check.text);
+    m_answerBox->SetInsertionPointEnd();
+    m_answerBox->SetForegroundColour(ColourOf(check.colour));
+    m_answerBox->Refresh();
+    if (word != -1)
+        theData->PlayWord(word);
 }

@@ -3,6 +3,7 @@
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "dictionary/core/CsvFields.h"
+#include "dictionary/core/GroupName.h"
 #include "dictionary/core/ImportText.h"
 
 #include <wx/translation.h>
@@ -34,8 +35,7 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
         int wordId = -1;
         if (theData->AddWord(foreign, wordId))
             ++count;
-        // ";" separates the stored names of the active groups, so no group may hold it.
-        if (group.find(';') == wxString::npos) {
+        if (IsStorableGroupName(group)) {
             int groupId = -1;
             theData->AddGroup(group, groupId);
             if (groupId > 0)

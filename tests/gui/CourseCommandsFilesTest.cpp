@@ -3,6 +3,8 @@
 #include "tests/gui/MainFrameFixture.h"
 
 #include <wx/filename.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <memory>
 
@@ -226,12 +228,74 @@ TEST_F(CourseCommandsFilesTest, CloseWritesSettingsAndCourse)
     EXPECT_EQ(restarted.GetIntSetting('o', "hint"), 0);
 }
 
-TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseIsShownAndTheWindowStillCloses)
+TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAsksBeforeTheChangesAreLost)
+{
+    Build();
+    theData->AddWord("x");
+    BlockSaving("default");
+    dialogs.messageAnswers = {wxNO};
+    // Alt-F4 as the learner presses it; without a window manager the key goes
+    // to the window under the pointer.
+    frame->Raise();
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(300, 300));
+    for (int i = 0; i < 20 && dialogs.messages.empty(); ++i) {
+        if (i % 10 == 0)
+            simulator.Char(WXK_F4, wxMOD_ALT);
+        wxMilliSleep(20);
+        wxYield();
+    }
+    EXPECT_TRUE(SaveErrorShown());
+    EXPECT_FALSE(wxFileExists(CourseFile("default"))); // the save really failed
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "The course could not be saved. Close anyway and lose the changes?");
+    EXPECT_EQ(dialogs.messages[0].caption, "Question");
+    EXPECT_EQ(dialogs.messages[0].style, wxYES_NO | wxICON_QUESTION);
+    EXPECT_EQ(dialogs.messages[0].parent, frame);
+
+    // No: the window stays, works, and holds the course.
+    ASSERT_NE(theData, nullptr);
+    EXPECT_FALSE(frame->IsBeingDeleted());
+    EXPECT_NE(theData->FindWord("x"), -1);
+    const int sound = theData->GetIntSetting('s', "enabled");
+    RunMenu("Options", "Sound");
+    EXPECT_NE(theData->GetIntSetting('s', "enabled"), sound);
+
+    // Once the course can be saved, closing saves it and asks nothing.
+    ASSERT_TRUE(wxRmdir(CourseFile("default") + ".tmp"));
+    EXPECT_TRUE(frame->Close());
+    EXPECT_EQ(theData, nullptr);
+    EXPECT_TRUE(CourseHasWord("default", "x"));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    log.TakeErrors();
+}
+
+TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAnsweredYesCloses)
+{
+    Build();
+    theData->AddWord("x");
+    // The course folder's name is taken by a file: no course can be saved.
+    ASSERT_TRUE(wxFileName::Rmdir(home.DictFolder(), wxPATH_RMDIR_RECURSIVE) || !wxDirExists(home.DictFolder()));
+    ASSERT_TRUE(WriteBytes(home.DictFolder().BeforeLast('/'), "not a folder"));
+    dialogs.messageAnswers = {wxYES};
+    EXPECT_TRUE(frame->Close());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "Can not create dictionary directory");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Question");
+    EXPECT_EQ(theData, nullptr);
+    EXPECT_EQ(ReadBytes(home.DictFolder().BeforeLast('/')), "not a folder");
+    EXPECT_TRUE(wxFileExists(home.AppFolder() + "settings"));
+    log.TakeErrors();
+}
+
+TEST_F(CourseCommandsFilesTest, FailedSaveAtACloseThatCannotBeRefusedStillCloses)
 {
     Build();
     BlockSaving("default");
-    EXPECT_TRUE(frame->Close());
+    EXPECT_TRUE(frame->Close(true)); // as when the session ends
     EXPECT_TRUE(SaveErrorShown());
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(theData, nullptr);
     EXPECT_TRUE(wxFileExists(home.AppFolder() + "settings"));
     log.TakeErrors();
@@ -273,6 +337,7 @@ TEST_F(CourseCommandsFilesTest, CloseDuringASaveWaitsForIt)
     EXPECT_FALSE(frame->IsBeingDeleted());
 
     SetUserInterface(&ui);
+    dialogs.messageAnswers = {wxYES}; // the course still cannot be saved
     EXPECT_TRUE(frame->Close()); // once the save is over, closing works
     EXPECT_EQ(theData, nullptr);
     log.TakeErrors();

@@ -17,10 +17,34 @@ std::optional<T> Next(std::deque<std::optional<T>>& queue)
 bool FakeCommandDialogs::ChooseFile(wxWindow*, const wxString& message, const wxString& filter, wxString& path)
 {
     fileFilters.push_back(filter);
+    fileMessages.push_back(message);
     const auto next = Next(files);
     if (!next)
         return false;
     path = *next;
+    return true;
+}
+
+bool FakeCommandDialogs::ChooseFolder(wxWindow*, const wxString& message, wxString& path)
+{
+    foldersAsked.emplace_back(message, path);
+    const auto next = Next(folders);
+    if (!next)
+        return false;
+    path = *next;
+    return true;
+}
+
+bool FakeCommandDialogs::ChooseSaveFile(wxWindow*, const wxString& message, const wxString& filter, wxString& path,
+                                        int& filterIndex)
+{
+    saveFilters.push_back(filter);
+    saveMessages.push_back(message);
+    const auto next = Next(saveFiles);
+    if (!next)
+        return false;
+    path = next->first;
+    filterIndex = next->second;
     return true;
 }
 
@@ -49,7 +73,11 @@ bool FakeCommandDialogs::AskText(wxWindow* parent, const wxString& message, cons
 int FakeCommandDialogs::ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style)
 {
     messages.push_back({parent, text, caption, style});
-    return wxOK;
+    if (messageAnswers.empty())
+        return wxOK;
+    const int answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
 }
 
 int FakeCommandDialogs::ShowModal(wxDialog& dialog)

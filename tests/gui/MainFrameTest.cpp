@@ -8,6 +8,7 @@
 #include "learn/WordProgress.h"
 #include "learn/WordSpell.h"
 #include "tests/gui/MainFrameFixture.h"
+#include "tests/gui/XKeyHolder.h"
 
 #include <wx/accel.h>
 #include <wx/display.h>
@@ -213,7 +214,10 @@ TEST_F(MainFrameTest, ScreenshotHotKeyFailureIsReported)
     Build();
     EXPECT_TRUE(dialogs.messages.empty());
 
-    // A key that cannot be had: the untranslated "Message" box without parent.
+    // A key another program holds: the untranslated "Message" box without parent.
+    XKeyHolder other(WXK_F5 - WXK_F1, wxMOD_CONTROL);
+    ASSERT_TRUE(other.Holds());
+    theData->SetIntSetting('z', "modifiers", wxMOD_CONTROL, true);
     theData->SetIntSetting('z', "key_code", WXK_F5, true);
     Rebuild();
     ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -134,7 +134,7 @@ TEST_F(PageActivationTest, ActiveGroupsDialogStoresAndTheVisiblePageShowsThem)
     EXPECT_EQ(words->GetString(1), "in C");
 }
 
-TEST_F(PageActivationTest, OptionsOkAppliesSoundWithoutActivatingAgain)
+TEST_F(PageActivationTest, OptionsOkAppliesSoundAndFontsWithoutActivatingAgain)
 {
     WriteHints("one\ntwo\n");
     Build();
@@ -147,11 +147,12 @@ TEST_F(PageActivationTest, OptionsOkAppliesSoundWithoutActivatingAgain)
     dialogs.modalResults = {wxID_CANCEL};
     RunMenu("Options", "Options...");
     EXPECT_FALSE(sound->IsChecked());
+    EXPECT_TRUE(steps.empty()); // Cancel applies nothing
 
     dialogs.modalResults = {wxID_OK};
     RunMenu("Options", "Options...");
     EXPECT_TRUE(sound->IsChecked());
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(steps, (std::vector<wxString>{"WordLearn::UpdateFont", "WordCard::UpdateFont"}));
     EXPECT_EQ(HintText(), hint);
     EXPECT_EQ(dialogs.modalTitles, (std::vector<wxString>{"Settings", "Settings"}));
 }

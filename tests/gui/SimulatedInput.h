@@ -77,6 +77,15 @@ inline void DoubleClick(wxWindow* window)
     Settle(80);
 }
 
+// Without a window manager, keys go to the top-level window under the pointer:
+// the pointer is put on window, which gets the focus.
+inline void FocusForKeys(wxWindow* window)
+{
+    MoveTo(CentreOf(window));
+    window->SetFocus();
+    Settle(50);
+}
+
 // Types text (ASCII) into a window, which gets the keyboard focus first.
 inline void Type(wxWindow* window, const char* text)
 {

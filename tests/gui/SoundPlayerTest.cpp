@@ -87,3 +87,30 @@ TEST_F(SoundPlayerTest, NothingStartsForAFileThatCannotBeRead)
     wxMilliSleep(100);
     EXPECT_FALSE(wxFileExists(bin + "/aplay.out"));
 }
+
+TEST_F(SoundPlayerTest, ANewSoundStopsTheOneStillPlaying)
+{
+    // A player that runs until it is stopped and says so beside its file.
+    const wxString path = bin + "/pw-play";
+    WriteBytes(path, "#!/bin/sh\ntrap 'echo stopped > \"$1.stopped\"; exit 0' TERM\n"
+                     "echo started > \"$1.started\"\n/bin/sleep 3 & wait\n");
+    chmod(path.fn_str(), 0755);
+    const wxString first = home.Path() + "/first.wav";
+    const wxString second = home.Path() + "/second.wav";
+    WriteBytes(first, "RIFF");
+    WriteBytes(second, "RIFF");
+    auto waitFor = [](const wxString& file) {
+        for (int i = 0; i < 250 && !wxFileExists(file); ++i)
+            wxMilliSleep(20);
+        return wxFileExists(file);
+    };
+
+    ASSERT_TRUE(SoundPlayer().Play(first));
+    ASSERT_TRUE(waitFor(first + ".started"));
+    ASSERT_TRUE(SoundPlayer().Play(second));
+    EXPECT_TRUE(waitFor(first + ".stopped"));
+    ASSERT_TRUE(waitFor(second + ".started"));
+    EXPECT_FALSE(wxFileExists(second + ".stopped"));
+    SoundPlayer::StopPlaying();
+    EXPECT_TRUE(waitFor(second + ".stopped"));
+}

@@ -1,0 +1,223 @@
+// Times the CSV expression import (100,000 lines of five known words each)
+// on the generated course against reading and decoding the same file, and
+// the export of the course's 200,000 entries in both layouts against writing
+// the same bytes, and prints the ratios.
+#include "bench/support/BenchCourse.h"
+#include "data/AtomicFileWriter.h"
+#include "data/CData.h"
+#include "dictionary/core/CsvExport.h"
+#include "dictionary/core/CsvExpressionImport.h"
+#include "dictionary/core/CsvFields.h"
+#include "dictionary/core/CsvFile.h"
+#include "dictionary/core/ImportText.h"
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/stream.h>
+#include <wx/strconv.h>
+#include <wx/textfile.h>
+#include <wx/tokenzr.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+const int kLines = 100000;
+const int kWordsPerLine = 5;
+const int kImportRuns = 3;
+const int kExportRuns = 5;
+
+struct Timer
+{
+    std::chrono::steady_clock::time_point start;
+    double seconds = 0;
+    void Start() { start = std::chrono::steady_clock::now(); }
+    void Stop() { seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+};
+
+// The best of several runs of run(timer), which starts and stops the timer
+// around the part to measure.
+template <class F> double BestSeconds(int runs, F run)
+{
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        Timer timer;
+        run(timer);
+        best = std::min(best, timer.seconds);
+    }
+    return best;
+}
+
+// Expression lines of words of the course, picked by a fixed generator.
+std::string GenerateExpressions(const CData& data)
+{
+    uint32_t state = 777;
+    std::string text;
+    text.reserve(kLines * 80);
+    for (int i = 0; i < kLines; ++i) {
+        std::string expression;
+        for (int k = 0; k < kWordsPerLine; ++k) {
+            state = state * 1664525u + 1013904223u;
+            const int id = 1 + static_cast<int>((state >> 8) % 100000);
+            expression += (k ? " " : "") + data.GetWordText(id).utf8_string();
+        }
+        text += expression + ";translation " + std::to_string(i) + "\r\n";
+    }
+    return text;
+}
+
+std::unique_ptr<CData> FreshCourse()
+{
+    auto data = std::make_unique<CData>();
+    GenerateBenchCourse(*data);
+    return data;
+}
+
+bool WriteFile(const wxString& path, const std::string& bytes)
+{
+    wxFile file(path, wxFile::write);
+    return file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+std::string ReadFile(const wxString& path)
+{
+    wxFile file(path);
+    std::string bytes(static_cast<size_t>(file.Length()), '\0');
+    file.Read(&bytes[0], bytes.size());
+    return bytes;
+}
+
+void BenchImport(const wxString& path)
+{
+    std::unique_ptr<CData> data = FreshCourse();
+    const std::string bytes = GenerateExpressions(*data);
+    WriteFile(path, bytes);
+
+    const double read = BestSeconds(kExportRuns, [&](Timer& timer) {
+        CsvFile file;
+        timer.Start();
+        file.Read(path, wxConvUTF8);
+        timer.Stop();
+    });
+
+    // What the import does besides the course: fields, tokens and look-ups.
+    int found = 0;
+    theData = data.get();
+    const double lookUp = BestSeconds(kImportRuns, [&](Timer& timer) {
+        timer.Start();
+        CsvFile file;
+        file.Read(path, wxConvUTF8);
+        found = 0;
+        for (size_t i = 0; i < file.GetLineCount(); ++i) {
+            wxString line = file.GetLine(i);
+            wxString expression = ParseCsvField(line, ';', '"');
+            wxString translation = ParseCsvField(line, ';', '"');
+            BlankControls(expression);
+            BlankControls(translation);
+            wxStringTokenizer tokens(expression, " :;.,!?|\"()", wxTOKEN_STRTOK);
+            while (tokens.HasMoreTokens())
+                found += theData->FindWord(tokens.GetNextToken()) != -1;
+        }
+        timer.Stop();
+    });
+    theData = nullptr;
+
+    int count = 0;
+    const double import = BestSeconds(kImportRuns, [&](Timer& timer) {
+        if (!data)
+            data = FreshCourse();
+        theData = data.get();
+        timer.Start();
+        count = ImportCsvExpressions(path, wxConvUTF8, CsvChoices());
+        timer.Stop();
+        theData = nullptr;
+        data.reset();
+    });
+
+    std::printf("expression file: %d lines of %d words, %zu bytes; %d tokens found, %d expressions added\n", kLines,
+                kWordsPerLine, bytes.size(), found, count);
+    std::printf("read and decode into lines:      %8.1f ms\n", read * 1000);
+    std::printf("fields, tokens and look-ups:     %8.1f ms  (%.2fx the floor)\n", lookUp * 1000, lookUp / read);
+    std::printf("expression import:               %8.1f ms  (%.2fx the floor)\n", import * 1000, import / read);
+}
+
+void BenchExport(const wxString& path)
+{
+    std::unique_ptr<CData> data = FreshCourse();
+    theData = data.get();
+    for (const bool perNative : {false, true}) {
+        int count = 0;
+        const double exportTime = BestSeconds(kExportRuns, [&](Timer& timer) {
+            timer.Start();
+            count = ExportCsvFile(path, perNative);
+            timer.Stop();
+        });
+        const std::string bytes = ReadFile(path);
+        // Its two halves: the lines the course gives, and their bytes written.
+        wxTextFile lines;
+        const double build = BestSeconds(kExportRuns, [&](Timer& timer) {
+            timer.Start();
+            data->ExportLines(lines, perNative);
+            timer.Stop();
+        });
+        const double encode = BestSeconds(kExportRuns, [&](Timer& timer) {
+            timer.Start();
+            AtomicFileWriter::Write(path, [&lines](wxOutputStream& out) { return WriteTextLines(out, lines); });
+            timer.Stop();
+        });
+        // The floors: the same bytes written the same safe way, and plainly.
+        const double atomic = BestSeconds(kExportRuns, [&](Timer& timer) {
+            timer.Start();
+            AtomicFileWriter::Write(path, [&bytes](wxOutputStream& out) {
+                return out.Write(bytes.data(), bytes.size()).LastWrite() == bytes.size();
+            });
+            timer.Stop();
+        });
+        const double plain = BestSeconds(kExportRuns, [&](Timer& timer) {
+            timer.Start();
+            WriteFile(path, bytes);
+            timer.Stop();
+        });
+        std::printf("export, %s: %d lines, %zu bytes\n", perNative ? "one line per entry" : "one line per word",
+                    count, bytes.size());
+        std::printf("  write the bytes plainly:       %8.1f ms\n", plain * 1000);
+        std::printf("  write the bytes atomically:    %8.1f ms\n", atomic * 1000);
+        std::printf("  CData::ExportLines alone:      %8.1f ms\n", build * 1000);
+        std::printf("  its lines encoded and written: %8.1f ms\n", encode * 1000);
+        std::printf("  export:                        %8.1f ms  (%.2fx the atomic write, %.2fx the plain one)\n",
+                    exportTime * 1000, exportTime / atomic, exportTime / plain);
+    }
+    theData = nullptr;
+}
+
+} // namespace
+
+// With the argument "import" or "export" only that half runs.
+int main(int argc, char** argv)
+{
+    const std::string only = argc > 1 ? argv[1] : "";
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 1;
+
+    const wxString folder = wxFileName::CreateTempFileName("csvbench");
+    wxRemoveFile(folder);
+    wxMkdir(folder);
+    const wxString importPath = folder + "/expressions.csv";
+    const wxString exportPath = folder + "/export.csv";
+    if (only != "export")
+        BenchImport(importPath);
+    if (only != "import")
+        BenchExport(exportPath);
+    wxRemoveFile(importPath);
+    wxRemoveFile(exportPath);
+    wxRmdir(folder);
+    return 0;
+}

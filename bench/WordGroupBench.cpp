@@ -1,0 +1,127 @@
+// Times the Groups page's rules on the generated 100,000-word course with
+// subtitle-shaped texts of 1 MB and 5 MB: Group and Auto Group against the
+// floor of cutting the same text into words alone, and a find request walk
+// over every match of a common word. Needs no display.
+#include "bench/support/BenchCourse.h"
+#include "data/CData.h"
+#include "dictionary/core/TextFinder.h"
+#include "dictionary/core/TextWords.h"
+#include "dictionary/core/WordFilter.h"
+#include "dictionary/core/WordGrouping.h"
+
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double Now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct Lcg
+{
+    uint32_t state = 4711;
+    uint32_t Next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
+};
+
+// SubRip blocks: a number, a time line and one or two lines of 4 to 11
+// words, three in four of them course words (a few common ones most often,
+// capitalised at the start of a line), the rest unknown.
+wxString SubtitleText(const CData& data, size_t characters)
+{
+    static const char* const unknown[] = {"yes", "no", "okay", "gonna", "hey", "what's", "don't", "running"};
+    static const char* const ends[] = {".", ",", "?", "!", "...", ""};
+    Lcg rng;
+    wxString text;
+    text.reserve(characters + 200);
+    for (int block = 1; text.length() < characters; ++block) {
+        text += wxString::Format("%d\n00:%02d:%02d,%03d --> 00:%02d:%02d,%03d\n", block, block / 60 % 60, block % 60,
+                                 block % 1000, block / 60 % 60, (block + 2) % 60, block % 1000);
+        const int lines = 1 + static_cast<int>(rng.Next() % 2);
+        for (int line = 0; line < lines; ++line) {
+            const int words = 4 + static_cast<int>(rng.Next() % 8);
+            for (int w = 0; w < words; ++w) {
+                const uint32_t pick = rng.Next();
+                wxString word;
+                if (pick % 4 == 0)
+                    word = unknown[pick / 4 % 8] + wxString::Format("%u", pick % 3000);
+                else if (pick % 4 == 1)
+                    word = data.GetWordText(1 + static_cast<int>(pick / 4 % 200)); // common words
+                else
+                    word = data.GetWordText(1 + static_cast<int>(pick / 4 % 100000));
+                if (w == 0)
+                    word = word.Left(1).Upper() + word.Mid(1);
+                text += word;
+                text += w + 1 == words ? ends[rng.Next() % 6] : (rng.Next() % 7 == 0 ? "," : "");
+                text += w + 1 == words ? "\n" : " ";
+            }
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init(argc, argv);
+    if (!init.IsOk())
+        return 1;
+    CData data;
+    theData = &data;
+    GenerateBenchCourse(data);
+    const wxString common = data.GetWordText(7);
+
+    for (size_t megabytes : {1u, 5u}) {
+        const wxString text = SubtitleText(data, megabytes * 1000000);
+        double start = Now();
+        size_t words = 0;
+        {
+            TextWords cutter(text);
+            wxString word;
+            while (cutter.Next(word))
+                ++words;
+        }
+        const double floor = Now() - start;
+        std::printf("%zu MB text, %zu words: cutting into words alone %8.1f ms (floor)\n", megabytes, words,
+                    floor * 1000);
+
+        const WordFilter filter(true, "*ing;*'d", "");
+        WordGrouping group(filter);
+        start = Now();
+        group.Group(text, wxString::Format("Book %zu", megabytes));
+        const double grouped = Now() - start;
+        std::printf("  Group:      %8.1f ms  (%.2f x floor), %d occurrences, %zu unknown\n", grouped * 1000,
+                    grouped / floor, group.Count(), group.Unknown().size());
+
+        WordGrouping autoGroup(filter);
+        start = Now();
+        autoGroup.AutoGroup(text, wxString::Format("Chapter %zu", megabytes), 10);
+        const double autoGrouped = Now() - start;
+        std::printf("  Auto Group: %8.1f ms  (%.2f x floor), %zu new groups\n", autoGrouped * 1000,
+                    autoGrouped / floor, autoGroup.NewGroups().size());
+
+        // Every request searches the rest of the text, as the find dialog's do.
+        TextFinder finder;
+        int matches = 0;
+        start = Now();
+        while (finder.Find(text, common, true, false) == TextFinder::Result::Found)
+            ++matches;
+        const double found = Now() - start;
+        std::printf("  find \"%s\" whole word: %d matches in %8.1f ms (%.2f ms a request, %.2f x floor)\n",
+                    static_cast<const char*>(common.utf8_str()), matches, found * 1000,
+                    found * 1000 / (matches + 1), found / floor);
+    }
+    theData = nullptr;
+    return 0;
+}

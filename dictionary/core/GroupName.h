@@ -1,0 +1,10 @@
+#pragma once
+
+#include <wx/string.h>
+
+// ";" separates the stored names of the active groups, so no group name may
+// hold it.
+bool IsStorableGroupName(const wxString& name);
+
+// IsStorableGroupName; a name that is not gets the error box.
+bool CheckStorableGroupName(const wxString& name);

@@ -1,0 +1,51 @@
+#include "dictionary/core/TextDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+inline void PrintTo(const wxString& s, std::ostream* os)
+{
+    *os << '"' << s.ToStdString(wxConvUTF8) << '"';
+}
+
+namespace {
+
+using namespace std::string_literals;
+
+struct Case
+{
+    const char* what;
+    std::string bytes;
+    const char* charset;
+    const wchar_t* text;
+};
+
+TEST(TextDecoder, DecodesEveryKindOfFile)
+{
+    const Case cases[] = {
+        {"empty", "", "UTF-8", L""},
+        {"plain UTF-8", "Člověk\n", "UTF-8", L"Člověk\n"},
+        {"UTF-8 mark", "\xEF\xBB\xBF\xC3\x84pfel", "UTF-8", L"Äpfel"},
+        {"UTF-16 LE mark", "\xFF\xFE\x16\x04\x3D\x00\x3D\xD8\x00\xDE"s, "UTF-8", L"Ж=\U0001F600"},
+        {"UTF-16 BE mark", "\xFE\xFF\x04\x16\x00\x41"s, "UTF-8", L"ЖA"},
+        {"UTF-16 lone surrogate and odd byte", "\xFF\xFE\x00\xD8\x41\x00\x42"s, "UTF-8", L"\xFFFD" L"A\xFFFD"},
+        {"UTF-32 LE mark", "\xFF\xFE\0\0\x16\x04\0\0\x41\0\0\0"s, "UTF-8", L"ЖA"},
+        {"UTF-32 BE mark", "\0\0\xFE\xFF\0\0\x04\x16"s, "UTF-8", L"Ж"},
+        {"Windows-1252", "caf\xE9 \x80 \x93q\x94", "UTF-8", L"café € “q”"},
+        {"Windows-1252 undefined byte", "a\x81z", "UTF-8", L"a\x81z"},
+        {"local Windows-1251", "\xCA\xEE\xF8\xEA\xE0", "CP1251", L"Кошка"},
+        {"local set that cannot decode", "caf\xE9", "ANSI_X3.4-1968", L"café"},
+        {"unknown local set", "caf\xE9", "NO-SUCH-SET", L"café"},
+        {"UTF-8 wins over the local set", "\xC3\xA9", "CP1251", L"é"},
+        {"NUL bytes", "a\0b\0"s, "UTF-8", L"a b "},
+        {"UTF-16 NUL", "\xFF\xFE\x61\x00\x00\x00"s, "UTF-8", L"a "},
+        {"line ends", "a\r\nb\rc\n\r\nd\r", "UTF-8", L"a\nb\nc\n\nd\n"},
+        {"mark alone", "\xEF\xBB\xBF", "UTF-8", L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeText(c.bytes, c.charset), wxString(c.text)) << c.what;
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+#include "app/CommandDialogs.h"
+#include "app/MainFrame.h"
+#include "app/TarmeloApp.h"
+#include "data/CData.h"
+#include "tests/gui/FakeCommandDialogs.h"
+#include "tests/gui/SimulatedInput.h"
+#include "tests/support/TempHome.h"
+#include "tests/support/TestLog.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/stdpaths.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace SimulatedInput;
+
+namespace {
+
+void Put32(std::string& bytes, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The bytes of a GNU message catalog (.mo) holding the given UTF-8 translations.
+std::string MoFile(std::map<std::string, std::string> messages)
+{
+    messages[""] = "Content-Type: text/plain; charset=UTF-8\n";
+    const uint32_t count = static_cast<uint32_t>(messages.size());
+    const uint32_t originals = 28;
+    const uint32_t translations = originals + 8 * count;
+    uint32_t data = translations + 8 * count;
+    std::string header, table, strings;
+    Put32(header, 0x950412de);
+    Put32(header, 0);
+    Put32(header, count);
+    Put32(header, originals);
+    Put32(header, translations);
+    Put32(header, 0);
+    Put32(header, data);
+    std::string originalTable, translationTable;
+    for (const auto& [id, text] : messages) {
+        Put32(originalTable, static_cast<uint32_t>(id.size()));
+        Put32(originalTable, data + static_cast<uint32_t>(strings.size()));
+        strings += id + '\0';
+    }
+    for (const auto& [id, text] : messages) {
+        Put32(translationTable, static_cast<uint32_t>(text.size()));
+        Put32(translationTable, data + static_cast<uint32_t>(strings.size()));
+        strings += text + '\0';
+    }
+    return header + originalTable + translationTable + strings;
+}
+
+// Records warnings as well as errors.
+class WarningLog : public wxLog
+{
+public:
+    WarningLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~WarningLog() override { wxLog::SetActiveTarget(m_previous); }
+    std::vector<wxString> seen;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            seen.push_back(msg);
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+class LanguageSwitchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        localeFolder = wxPathOnly(wxStandardPaths::Get().GetExecutablePath()) + "/locale";
+        ASSERT_FALSE(wxDirExists(localeFolder)) << "left over: " << localeFolder.utf8_string();
+    }
+    void TearDown() override
+    {
+        if (wxDirExists(localeFolder))
+            wxFileName::Rmdir(localeFolder, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    void AddCatalog(const wxString& folder, const std::map<std::string, std::string>& messages)
+    {
+        const wxString path = localeFolder + "/" + folder;
+        ASSERT_TRUE(wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        if (!messages.empty())
+            ASSERT_TRUE(WriteBytes(path + "/" + wxTheApp->GetAppName() + ".mo", MoFile(messages)));
+    }
+
+    static MainFrame* Frame() { return dynamic_cast<MainFrame*>(wxGetApp().GetTopWindow()); }
+    static wxMenu* LanguageMenu()
+    {
+        wxMenuBar* bar = Frame()->GetMenuBar();
+        for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
+            for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) {
+                if (item->IsSubMenu() && item->GetSubMenu()->FindItemByPosition(0)->GetItemLabelText() == "English")
+                    return item->GetSubMenu();
+            }
+        }
+        return nullptr;
+    }
+    static std::vector<wxString> Labels()
+    {
+        std::vector<wxString> labels;
+        for (wxMenuItem* item : LanguageMenu()->GetMenuItems())
+            labels.push_back(item->GetItemLabelText());
+        return labels;
+    }
+    static std::vector<int> Ids()
+    {
+        std::vector<int> ids;
+        for (wxMenuItem* item : LanguageMenu()->GetMenuItems())
+            ids.push_back(item->GetId());
+        return ids;
+    }
+    // Chooses the item at index of the Language menu, as a click does.
+    static void Choose(size_t index)
+    {
+        MainFrame* frame = Frame();
+        wxMenuItem* item = LanguageMenu()->FindItemByPosition(index);
+        ASSERT_FALSE(item->IsCheckable());
+        wxCommandEvent event(wxEVT_MENU, item->GetId());
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        wxGetApp().ProcessIdle(); // deletes the old window
+    }
+
+    wxString localeFolder;
+};
+
+} // namespace
+
+TEST_F(LanguageSwitchTest, MenuListsTheCatalogsAndTheSwitchKeepsTheCourse)
+{
+    TempHome home;
+    TestLog errors;
+    WarningLog warnings;
+    TarmeloApp& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    CData* data = theData;
+
+    // No locale folder: English alone, which can still be chosen.
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"English"}));
+    Choose(0);
+    EXPECT_EQ(theData->GetIntSetting('l', "language"), wxLANGUAGE_ENGLISH);
+    EXPECT_EQ(wxLANGUAGE_ENGLISH, 175);
+
+    AddCatalog("German", {{"Dictionary", "Wörterbuch"}, {"Options", "Optionen"}, {"Progress", "Fortschritt"}});
+    AddCatalog("de", {{"Dictionary", "Wortschatz"}});
+    AddCatalog("fr", {});                                   // no catalog
+    AddCatalog("xx", {{"Dictionary", "Unknown"}});          // no such language
+    AddCatalog("de.backup", {{"Dictionary", "Backup"}});    // not a language name
+    Choose(0); // the rebuilt window lists what is there now
+    const std::vector<wxString> listed = Labels();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0], "English");
+    EXPECT_EQ(listed[1], "German");
+    EXPECT_EQ(listed[2], "German");
+
+    int word = -1;
+    theData->AddWord("kept", word);
+    theData->SetIntSetting('t', "total", 3600, false);
+    const int64_t totalBefore = theData->GetTotalTime();
+
+    // The first German entry is the "German" folder, whose own catalog is loaded.
+    Choose(1);
+    EXPECT_EQ(theData, data);
+    EXPECT_EQ(theData->GetIntSetting('l', "language"), wxLANGUAGE_GERMAN);
+    wxMenuBar* bar = Frame()->GetMenuBar();
+    EXPECT_EQ(bar->GetMenuLabelText(0), wxString::FromUTF8("Wörterbuch"));
+    EXPECT_EQ(bar->GetMenuLabelText(1), "Optionen");
+    EXPECT_EQ(bar->GetMenuLabelText(2), "Help"); // not in the catalog
+    auto* notebook = dynamic_cast<wxAuiNotebook*>(wxWindow::FindWindowByName("ID_AUINOTEBOOK1", Frame()));
+    ASSERT_NE(notebook, nullptr);
+    EXPECT_EQ(notebook->GetSelection(), 0);
+    EXPECT_EQ(notebook->GetPageText(0), "Fortschritt");
+    EXPECT_NE(theData->FindWord("kept"), -1);
+    EXPECT_EQ(theData->GetIntSetting('t', "total"), 3600);
+    EXPECT_GE(theData->GetTotalTime(), totalBefore);
+
+    // Switching many times reuses the same identifiers.
+    const std::vector<int> ids = Ids();
+    for (int i = 0; i < 50; ++i)
+        Choose(i % 3);
+    EXPECT_EQ(Ids(), ids);
+    EXPECT_EQ(theData->GetIntSetting('l', "language"), wxLANGUAGE_GERMAN);
+
+    Choose(0);
+    EXPECT_EQ(Frame()->GetMenuBar()->GetMenuLabelText(0), "Dictionary");
+    EXPECT_EQ(theData->GetIntSetting('l', "language"), wxLANGUAGE_ENGLISH);
+    EXPECT_FALSE(wxFileExists(home.DictFolder() + "default.tml"));
+    EXPECT_FALSE(wxFileExists(home.AppFolder() + "settings"));
+    EXPECT_TRUE(warnings.seen.empty()) << warnings.seen[0].utf8_string();
+
+    EXPECT_TRUE(Frame()->Close());
+    EXPECT_EQ(theData, nullptr);
+    app.ProcessIdle();
+    EXPECT_EQ(app.OnExit(), 0);
+    errors.CheckNoUnexpectedErrors();
+}
+
+TEST_F(LanguageSwitchTest, AStoredLanguageIsInstalledAtStartUp)
+{
+    AddCatalog("de", {{"Dictionary", "Wortschatz"}});
+    TempHome home;
+    TestLog errors;
+    WarningLog warnings;
+    {
+        CData settings;
+        settings.SetIntSetting('l', "language", wxLANGUAGE_GERMAN, true);
+        ASSERT_TRUE(settings.SaveSettings(WindowPlacement()));
+    }
+    TarmeloApp& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    EXPECT_EQ(Frame()->GetMenuBar()->GetMenuLabelText(0), "Wortschatz");
+    EXPECT_TRUE(warnings.seen.empty());
+
+    // A catalog removed since: the built-in texts, and the setting is kept.
+    wxFileName::Rmdir(localeFolder, wxPATH_RMDIR_RECURSIVE);
+    EXPECT_TRUE(Frame()->Close());
+    app.ProcessIdle();
+    app.OnExit();
+    ASSERT_TRUE(app.OnInit());
+    EXPECT_EQ(Frame()->GetMenuBar()->GetMenuLabelText(0), "Dictionary");
+    EXPECT_EQ(theData->GetIntSetting('l', "language"), wxLANGUAGE_GERMAN);
+    EXPECT_TRUE(Frame()->Close());
+    app.ProcessIdle();
+    app.OnExit();
+    errors.CheckNoUnexpectedErrors();
+}
+
+TEST_F(LanguageSwitchTest, TheRebuiltWindowHoldsTheHotKey)
+{
+    TempHome home;
+    TestLog errors;
+    FakeCommandDialogs dialogs;
+    SetCommandDialogs(&dialogs);
+    {
+        CData settings;
+        settings.SetIntSetting('z', "key_code", WXK_F8, true);
+        settings.SetIntSetting('z', "modifiers", wxMOD_CONTROL, true);
+        settings.SetIntSetting('z', "fullscreen", 0, true);
+        settings.SetIntSetting('z', "right", 4, true);
+        settings.SetIntSetting('z', "bottom", 4, true);
+        settings.SetIntSetting('z', "format", 1, true);
+        ASSERT_TRUE(settings.SaveSettings(WindowPlacement()));
+    }
+    TarmeloApp& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    Choose(0);
+    EXPECT_TRUE(dialogs.messages.empty()); // the old window had given the key up
+
+    FocusForKeys(Frame());
+    wxUIActionSimulator().Char(WXK_F8, wxMOD_CONTROL);
+    wxArrayString shots;
+    EXPECT_TRUE(WaitUntil([&] {
+        shots.clear();
+        wxDir::GetAllFiles(home.AppFolder(), &shots, "*.png", wxDIR_FILES);
+        return shots.size() == 1;
+    }));
+
+    EXPECT_TRUE(Frame()->Close());
+    app.ProcessIdle();
+    app.OnExit();
+    SetCommandDialogs(nullptr);
+    errors.CheckNoUnexpectedErrors();
+}
