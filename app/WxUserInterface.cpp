@@ -2,7 +2,6 @@
 
 #include "app/SoundPlayer.h"
 
-#include <wx/evtloop.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
@@ -33,11 +32,6 @@ bool WxUserInterface::AskText(const wxString& prompt, const wxString& title, con
 void WxUserInterface::BeginBusy()
 {
     wxBeginBusyCursor();
-    // The cursor changes when the window system hears of it, which a long
-    // command would otherwise delay to its end. Only painting and the like
-    // go through, no input.
-    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-        loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 void WxUserInterface::EndBusy()
