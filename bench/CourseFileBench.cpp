@@ -189,11 +189,11 @@ int main(int argc, char** argv)
     std::printf("data.txt:        %zu bytes, %zu compressed, file %lld bytes\n", text.size(), compressed.size(),
                 static_cast<long long>(wxFileName::GetSize(coursePath).GetValue()));
     std::printf("save:            %8.1f ms\n", save);
-    std::printf("deflate floor:   %8.1f ms   save/deflate = %.2f (aim 1.5)\n", deflateFloor, save / deflateFloor);
+    std::printf("deflate floor:   %8.1f ms   save/deflate = %.2f (aim 1.2)\n", deflateFloor, save / deflateFloor);
     std::printf("load:            %8.1f ms\n", load);
-    std::printf("inflate floor:   %8.1f ms   load/inflate = %.2f (aim 5)\n", inflateFloor, load / inflateFloor);
+    std::printf("inflate floor:   %8.1f ms   load/inflate = %.2f (aim 3)\n", inflateFloor, load / inflateFloor);
     std::printf("  of which reading the lines: %.1f ms = %.2f x inflate\n", readLines, readLines / inflateFloor);
-    std::printf("peak resident after loading: %.1f MB (aim 200)\n", peak / 1024.0);
+    std::printf("peak resident after loading: %.1f MB (aim 100)\n", peak / 1024.0);
     std::printf("(best of %d runs each; word 100,000 found at id %d)\n", Runs, lastWord);
 
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);

@@ -1,7 +1,9 @@
 #include "data/CData.h"
 #include "data/CourseText.h"
+#include "data/LineSplitter.h"
 
 #include <algorithm>
+#include <functional>
 
 CData* theData = nullptr;
 
@@ -16,37 +18,73 @@ void CData::Clear()
     m_lastNativeId = 0;
     m_lastExpressionId = 0;
     m_lastGroupId = 0;
+    m_texts.Clear();
     m_words.clear();
-    m_wordIds.clear();
+    m_wordCount = 0;
+    m_wordIndex.Clear();
+    m_sortedWords.clear();
+    m_sortedCount = 0;
     m_wordOrder.clear();
-    m_natives.clear();
-    m_wordNatives.clear();
-    m_nativeOrder.clear();
+    m_nativeCount = 0;
     m_nativeSlots.clear();
+    m_nativeTexts.clear();
+    m_nativeMarks.clear();
+    m_nativeOrder.clear();
+    m_expressionCount = 0;
     m_expressions.clear();
-    m_wordExpressions.clear();
     m_groupIds.clear();
     m_groupNames.clear();
-    m_wordGroups.clear();
+    m_groupsByBytes.clear();
     m_activeGroups.clear();
 }
 
-// --- native slots ---------------------------------------------------------------
+// --- storage -------------------------------------------------------------------
 
-void CData::IndexNative(int nativeId, const NativeEntry& entry)
+namespace {
+
+// The pool's form of a text handed in; one buffer per purpose, reused.
+std::string_view Encoded(const wxString& text, std::string& buffer)
 {
-    if (nativeId <= 0)
-        return;
-    const size_t at = static_cast<size_t>(nativeId);
-    if (at >= m_nativeSlots.size())
-        m_nativeSlots.resize(at + 1);
-    m_nativeSlots[at] = NativeSlot{entry.foreignId, entry.toLearn, true};
+    TextPool::Encode(text, buffer);
+    return buffer;
 }
 
-void CData::UnindexNative(int nativeId)
+// The same for a text entering the course, which takes the form a course
+// file can hold (CourseText); most texts have it already, and are not copied.
+std::string_view EncodedEntry(const wxString& text, std::string& buffer)
 {
-    if (nativeId > 0 && static_cast<size_t>(nativeId) < m_nativeSlots.size())
-        m_nativeSlots[static_cast<size_t>(nativeId)] = NativeSlot();
+    const wchar_t* p = text.wc_str();
+    const size_t length = text.length();
+    bool asItIs = length <= LineSplitter::MaxLineBytes / 4;
+    for (size_t i = 0; asItIs && i < length; ++i) {
+        const auto cp = static_cast<uint32_t>(p[i]);
+        asItIs = cp != '\n' && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    }
+    TextPool::Encode(asItIs ? text : CourseText(text), buffer);
+    return buffer;
+}
+
+} // namespace
+
+const CData::WordRecord* CData::FindWordRecord(int foreignId) const
+{
+    if (foreignId <= 0 || static_cast<size_t>(foreignId) >= m_words.size())
+        return nullptr;
+    const WordRecord& word = m_words[static_cast<size_t>(foreignId)];
+    return word.present ? &word : nullptr;
+}
+
+CData::WordRecord* CData::FindWordRecord(int foreignId)
+{
+    return const_cast<WordRecord*>(static_cast<const CData*>(this)->FindWordRecord(foreignId));
+}
+
+const CData::ExpressionRecord* CData::FindExpressionRecord(int expressionId) const
+{
+    if (expressionId <= 0 || static_cast<size_t>(expressionId) >= m_expressions.size())
+        return nullptr;
+    const ExpressionRecord& expression = m_expressions[static_cast<size_t>(expressionId)];
+    return expression.foreignId != 0 ? &expression : nullptr;
 }
 
 const NativeSlot* CData::FindNativeSlot(int nativeId) const
@@ -57,38 +95,298 @@ const NativeSlot* CData::FindNativeSlot(int nativeId) const
     return slot.present ? &slot : nullptr;
 }
 
-// --- links -----------------------------------------------------------------
-
-bool CData::NextLinkOf(const LinkMap& links, LinkPosition& position, int foreignId) const
+void CData::StoreText(TextPool::Ref& ref, std::string_view bytes)
 {
-    if (!position.m_started) {
-        position.m_it = links.lower_bound(foreignId);
-        position.m_started = true;
-    } else if (position.m_it != links.end()) {
-        ++position.m_it;
-    }
-    return position.m_it != links.end() && position.m_it->first == foreignId;
+    m_texts.Release(ref);
+    ref = m_texts.Add(bytes);
 }
 
-bool CData::EraseLink(LinkMap& links, int foreignId, int linkedId)
+uint32_t CData::HashText(std::string_view bytes, uint64_t salt)
 {
-    auto range = links.equal_range(foreignId);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (it->second == linkedId) {
-            links.erase(it);
-            return true;
+    uint64_t h = std::hash<std::string_view>()(bytes) ^ (salt * 0x9E3779B97F4A7C15ull);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    return static_cast<uint32_t>(h);
+}
+
+uint32_t CData::HashExpression(std::string_view text, std::string_view translation)
+{
+    return HashText(translation, HashText(text, 0));
+}
+
+uint32_t CData::HashGroup(int groupId)
+{
+    return HashText(std::string_view(), static_cast<uint64_t>(groupId));
+}
+
+uint32_t CData::LinkHash(LinkKind kind, int id) const
+{
+    const size_t at = static_cast<size_t>(id);
+    switch (kind) {
+    case LinkKind::Native:
+        return HashText(Bytes(m_nativeTexts[at]), 0);
+    case LinkKind::Expression:
+        return HashExpression(Bytes(m_expressions[at].text), Bytes(m_expressions[at].translation));
+    case LinkKind::Group:
+        break;
+    }
+    return HashGroup(id);
+}
+
+std::vector<int>& CData::Links(WordRecord& word, LinkKind kind)
+{
+    switch (kind) {
+    case LinkKind::Native:
+        return word.natives;
+    case LinkKind::Expression:
+        return word.expressions;
+    case LinkKind::Group:
+        break;
+    }
+    return word.groups;
+}
+
+IdHashTable* CData::LinkTable(const WordRecord& word, LinkKind kind)
+{
+    LinkIndexes* indexes = word.indexes.get();
+    if (!indexes)
+        return nullptr;
+    IdHashTable* table = kind == LinkKind::Native       ? &indexes->natives
+                         : kind == LinkKind::Expression ? &indexes->expressions
+                                                        : &indexes->groups;
+    return table->Size() > 0 ? table : nullptr;
+}
+
+template <typename Matches>
+int CData::FindLink(const WordRecord& word, LinkKind kind, uint32_t hash, Matches matches) const
+{
+    if (const IdHashTable* table = LinkTable(word, kind))
+        return table->FindFirst(hash, matches);
+    for (int id : Links(const_cast<WordRecord&>(word), kind)) {
+        if (matches(id))
+            return id;
+    }
+    return -1;
+}
+
+namespace {
+
+// A list is indexed once it is this long; below, a walk is as fast.
+constexpr size_t IndexFrom = 16;
+
+} // namespace
+
+bool CData::SameKey(LinkKind kind, int a, int b) const
+{
+    const auto at = static_cast<size_t>(a);
+    const auto bt = static_cast<size_t>(b);
+    switch (kind) {
+    case LinkKind::Native:
+        return Bytes(m_nativeTexts[at]) == Bytes(m_nativeTexts[bt]);
+    case LinkKind::Expression:
+        return Bytes(m_expressions[at].text) == Bytes(m_expressions[bt].text) &&
+               Bytes(m_expressions[at].translation) == Bytes(m_expressions[bt].translation);
+    case LinkKind::Group:
+        break;
+    }
+    return a == b;
+}
+
+// A table holds the lowest id of each key only: a file can hold one
+// expression many thousand times, and equal keys would make one long probe.
+void CData::FileLink(IdHashTable& table, LinkKind kind, int id)
+{
+    const uint32_t hash = LinkHash(kind, id);
+    const int filed = table.FindFirst(hash, [&](int other) { return SameKey(kind, other, id); });
+    if (filed != -1 && filed < id)
+        return;
+    if (filed != -1)
+        table.Erase(hash, filed);
+    table.Insert(hash, id);
+}
+
+void CData::IndexLink(WordRecord& word, LinkKind kind, int id)
+{
+    if (IdHashTable* table = LinkTable(word, kind)) {
+        FileLink(*table, kind, id);
+        return;
+    }
+    const std::vector<int>& links = Links(word, kind);
+    if (links.size() < IndexFrom)
+        return;
+    if (!word.indexes)
+        word.indexes = std::make_unique<LinkIndexes>();
+    IdHashTable& table = kind == LinkKind::Native       ? word.indexes->natives
+                         : kind == LinkKind::Expression ? word.indexes->expressions
+                                                        : word.indexes->groups;
+    table.Reserve(links.size() * 2);
+    for (int linked : links)
+        FileLink(table, kind, linked);
+}
+
+void CData::UnindexLink(WordRecord& word, LinkKind kind, int id)
+{
+    IdHashTable* table = LinkTable(word, kind);
+    if (!table || !table->Erase(LinkHash(kind, id), id))
+        return;
+    // The next link of the same key, if any, now stands for it.
+    for (int other : Links(word, kind)) {
+        if (other != id && SameKey(kind, other, id)) {
+            table->Insert(LinkHash(kind, other), other);
+            return;
         }
     }
-    return false;
 }
 
-std::vector<int> CData::LinkedIds(const LinkMap& links, int foreignId)
+void CData::EraseLink(WordRecord& word, LinkKind kind, int id)
 {
-    std::vector<int> ids;
-    auto range = links.equal_range(foreignId);
-    for (auto it = range.first; it != range.second; ++it)
-        ids.push_back(it->second);
-    return ids;
+    UnindexLink(word, kind, id);
+    EraseFromOrder(Links(word, kind), id);
+}
+
+int CData::FindWordBytes(std::string_view bytes) const
+{
+    return m_wordIndex.FindFirst(HashText(bytes, 0), [&](int id) { return Bytes(m_words[id].text) == bytes; });
+}
+
+int CData::FindNativeBytes(int foreignId, std::string_view bytes) const
+{
+    const WordRecord* word = FindWordRecord(foreignId);
+    if (!word)
+        return -1;
+    return FindLink(*word, LinkKind::Native, HashText(bytes, 0),
+                    [&](int id) { return Bytes(m_nativeTexts[static_cast<size_t>(id)]) == bytes; });
+}
+
+int CData::FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const
+{
+    const WordRecord* word = FindWordRecord(foreignId);
+    if (!word)
+        return -1;
+    return FindLink(*word, LinkKind::Expression, HashExpression(text, translation), [&](int id) {
+        const ExpressionRecord& e = m_expressions[static_cast<size_t>(id)];
+        return Bytes(e.text) == text && Bytes(e.translation) == translation;
+    });
+}
+
+int CData::StoreWord(std::string_view text, std::string_view spelling)
+{
+    const int id = ++m_lastWordId;
+    if (m_words.empty())
+        m_words.emplace_back(); // id 0 is never given
+    m_words.emplace_back();
+    WordRecord& word = m_words[static_cast<size_t>(id)];
+    word.text = m_texts.Add(text);
+    word.spelling = m_texts.Add(spelling);
+    word.present = true;
+    ++m_wordCount;
+    m_wordIndex.Insert(HashText(text, 0), id);
+    m_wordOrder.push_back(id);
+    m_sortedWords.push_back(id);
+    return id;
+}
+
+int CData::StoreNative(int foreignId, std::string_view text, bool toLearn, int right, int wrong)
+{
+    const int id = ++m_lastNativeId;
+    if (m_nativeSlots.empty()) {
+        // id 0 is never given
+        m_nativeSlots.emplace_back();
+        m_nativeTexts.emplace_back();
+        m_nativeMarks.emplace_back();
+    }
+    m_nativeSlots.push_back(NativeSlot{foreignId, toLearn, true});
+    m_nativeTexts.push_back(m_texts.Add(text));
+    m_nativeMarks.push_back(NativeMarks{right, wrong});
+    ++m_nativeCount;
+    WordRecord& word = m_words[static_cast<size_t>(foreignId)];
+    word.natives.push_back(id);
+    IndexLink(word, LinkKind::Native, id);
+    m_nativeOrder.push_back(id);
+    return id;
+}
+
+int CData::StoreExpression(int foreignId, std::string_view text, std::string_view translation)
+{
+    const int id = ++m_lastExpressionId;
+    if (m_expressions.empty())
+        m_expressions.emplace_back(); // id 0 is never given
+    m_expressions.emplace_back();
+    ExpressionRecord& expression = m_expressions[static_cast<size_t>(id)];
+    expression.foreignId = foreignId;
+    expression.text = m_texts.Add(text);
+    expression.translation = m_texts.Add(translation);
+    ++m_expressionCount;
+    WordRecord& word = m_words[static_cast<size_t>(foreignId)];
+    word.expressions.push_back(id);
+    IndexLink(word, LinkKind::Expression, id);
+    return id;
+}
+
+bool CData::HasMembership(const WordRecord& word, int groupId) const
+{
+    return FindLink(word, LinkKind::Group, HashGroup(groupId), [groupId](int id) { return id == groupId; }) != -1;
+}
+
+void CData::StoreMembership(int foreignId, int groupId)
+{
+    WordRecord& word = m_words[static_cast<size_t>(foreignId)];
+    if (HasMembership(word, groupId))
+        return;
+    word.groups.push_back(groupId);
+    IndexLink(word, LinkKind::Group, groupId);
+}
+
+void CData::DropNative(int nativeId)
+{
+    const size_t at = static_cast<size_t>(nativeId);
+    m_texts.Release(m_nativeTexts[at]);
+    m_nativeTexts[at] = 0;
+    m_nativeMarks[at] = NativeMarks();
+    m_nativeSlots[at] = NativeSlot();
+    --m_nativeCount;
+}
+
+const std::vector<int>& CData::SortedWords() const
+{
+    if (m_sortedCount < m_sortedWords.size()) {
+        const auto less = [this](int a, int b) { return Bytes(m_words[a].text) < Bytes(m_words[b].text); };
+        const auto middle = m_sortedWords.begin() + static_cast<std::ptrdiff_t>(m_sortedCount);
+        std::sort(middle, m_sortedWords.end(), less);
+        std::inplace_merge(m_sortedWords.begin(), middle, m_sortedWords.end(), less);
+        m_sortedCount = m_sortedWords.size();
+    }
+    return m_sortedWords;
+}
+
+void CData::UnsortWord(int foreignId)
+{
+    auto it = std::find(m_sortedWords.begin(), m_sortedWords.end(), foreignId);
+    if (it == m_sortedWords.end())
+        return;
+    if (static_cast<size_t>(it - m_sortedWords.begin()) < m_sortedCount)
+        --m_sortedCount;
+    m_sortedWords.erase(it);
+}
+
+// --- links -----------------------------------------------------------------
+
+bool CData::NextLinkOf(const std::vector<int>* links, LinkPosition& position) const
+{
+    const size_t size = links ? links->size() : 0;
+    if (!position.m_started) {
+        position.m_index = 0;
+        position.m_started = true;
+    } else if (position.m_index < size) {
+        ++position.m_index;
+    }
+    if (position.m_index >= size) {
+        position.m_index = size_t(-1) / 2; // stays over once the walk ended
+        return false;
+    }
+    position.m_id = (*links)[position.m_index];
+    return true;
 }
 
 void CData::EraseFromOrder(std::vector<int>& order, int id)
@@ -100,23 +398,20 @@ void CData::EraseFromOrder(std::vector<int>& order, int id)
 
 // --- foreign words -----------------------------------------------------------
 
-bool CData::AddWord(const wxString& input, int& foreignId)
+bool CData::AddWord(const wxString& text, int& foreignId)
 {
-    const wxString text = CourseText(input);
     if (text.empty()) {
         foreignId = -1;
         return false;
     }
-    auto found = m_wordIds.find(text);
-    if (found != m_wordIds.end()) {
-        foreignId = found->second;
+    thread_local std::string buffer;
+    const std::string_view bytes = EncodedEntry(text, buffer);
+    const int found = FindWordBytes(bytes);
+    if (found != -1) {
+        foreignId = found;
         return false;
     }
-    const int id = ++m_lastWordId;
-    m_words[id] = ForeignWord{text, wxString()};
-    m_wordIds.emplace(text, id);
-    m_wordOrder.push_back(id);
-    foreignId = id;
+    foreignId = StoreWord(bytes, std::string_view());
     return true;
 }
 
@@ -128,43 +423,49 @@ bool CData::AddWord(const wxString& text)
 
 int CData::FindWord(const wxString& text) const
 {
-    auto it = m_wordIds.find(text);
-    return it == m_wordIds.end() ? -1 : it->second;
+    if (text.empty())
+        return -1;
+    thread_local std::string buffer;
+    return FindWordBytes(Encoded(text, buffer));
 }
 
 bool CData::GetWord(int foreignId, ForeignWord& out) const
 {
-    auto it = m_words.find(foreignId);
-    if (it == m_words.end())
+    const WordRecord* word = FindWordRecord(foreignId);
+    if (!word)
         return false;
-    out = it->second;
+    out.text = Text(word->text);
+    out.spelling = Text(word->spelling);
     return true;
 }
 
 wxString CData::GetWordText(int foreignId) const
 {
-    auto it = m_words.find(foreignId);
-    return it == m_words.end() ? wxString() : it->second.text;
+    const WordRecord* word = FindWordRecord(foreignId);
+    return word ? Text(word->text) : wxString();
 }
 
 void CData::SetSpelling(int foreignId, const wxString& spelling)
 {
-    auto it = m_words.find(foreignId);
-    if (it != m_words.end())
-        it->second.spelling = CourseText(spelling);
+    thread_local std::string buffer;
+    if (WordRecord* word = FindWordRecord(foreignId))
+        StoreText(word->spelling, EncodedEntry(spelling, buffer));
 }
 
-bool CData::RenameWord(int foreignId, const wxString& input)
+bool CData::RenameWord(int foreignId, const wxString& newText)
 {
-    const wxString newText = CourseText(input);
-    if (newText.empty() || m_wordIds.count(newText))
+    if (newText.empty())
         return false;
-    auto it = m_words.find(foreignId);
-    if (it == m_words.end())
+    thread_local std::string buffer;
+    const std::string_view bytes = EncodedEntry(newText, buffer);
+    WordRecord* word = FindWordRecord(foreignId);
+    if (FindWordBytes(bytes) != -1 || !word)
         return false;
-    m_wordIds.erase(it->second.text);
-    m_wordIds.emplace(newText, foreignId);
-    it->second.text = newText;
+    m_wordIndex.Erase(HashText(Bytes(word->text), 0), foreignId);
+    StoreText(word->text, bytes);
+    m_wordIndex.Insert(HashText(bytes, 0), foreignId);
+    UnsortWord(foreignId);
+    m_sortedWords.push_back(foreignId);
     return true;
 }
 
@@ -176,37 +477,41 @@ bool CData::RenameWord(const wxString& oldText, const wxString& newText)
 
 bool CData::RemoveWord(int foreignId)
 {
-    auto it = m_words.find(foreignId);
-    if (it == m_words.end())
+    WordRecord* word = FindWordRecord(foreignId);
+    if (!word)
         return false;
-    for (int nativeId : LinkedIds(m_wordNatives, foreignId))
-        RemoveNative(nativeId);
-    for (int expressionId : LinkedIds(m_wordExpressions, foreignId))
+    if (!word->natives.empty()) {
+        for (int nativeId : word->natives)
+            DropNative(nativeId);
+        // One pass over the order for all of them: the dropped ones are no
+        // longer present.
+        m_nativeOrder.erase(std::remove_if(m_nativeOrder.begin(), m_nativeOrder.end(),
+                                           [this](int id) { return !HasNative(id); }),
+                            m_nativeOrder.end());
+    }
+    for (int expressionId : std::vector<int>(word->expressions))
         RemoveExpression(expressionId);
-    m_wordGroups.erase(foreignId);
-    m_wordIds.erase(it->second.text);
-    m_words.erase(it);
+    m_wordIndex.Erase(HashText(Bytes(word->text), 0), foreignId);
+    m_texts.Release(word->text);
+    m_texts.Release(word->spelling);
+    *word = WordRecord();
+    --m_wordCount;
     EraseFromOrder(m_wordOrder, foreignId);
+    UnsortWord(foreignId);
     return true;
 }
 
 // --- native entries ------------------------------------------------------------
 
-bool CData::AddNative(int foreignId, const wxString& input, int& nativeId)
+bool CData::AddNative(int foreignId, const wxString& text, int& nativeId)
 {
-    const wxString text = CourseText(input);
-    if (text.empty() || !m_words.count(foreignId) || FindNative(foreignId, text) != -1)
+    if (text.empty() || !FindWordRecord(foreignId))
         return false;
-    const int id = ++m_lastNativeId;
-    NativeEntry entry;
-    entry.foreignId = foreignId;
-    entry.text = text;
-    entry.toLearn = true;
-    m_natives.emplace(id, entry);
-    IndexNative(id, entry);
-    m_wordNatives.emplace(foreignId, id);
-    m_nativeOrder.push_back(id);
-    nativeId = id;
+    thread_local std::string buffer;
+    const std::string_view bytes = EncodedEntry(text, buffer);
+    if (FindNativeBytes(foreignId, bytes) != -1)
+        return false;
+    nativeId = StoreNative(foreignId, bytes, true, 0, 0);
     return true;
 }
 
@@ -218,56 +523,62 @@ bool CData::AddNative(int foreignId, const wxString& text)
 
 int CData::FindNative(int foreignId, const wxString& text) const
 {
-    // One descent to the word's first link instead of equal_range's two: the
-    // course loader and the word choices ask this for every candidate.
-    for (auto it = m_wordNatives.lower_bound(foreignId); it != m_wordNatives.end() && it->first == foreignId; ++it) {
-        auto entry = m_natives.find(it->second);
-        if (entry != m_natives.end() && entry->second.text == text)
-            return it->second;
-    }
-    return -1;
+    if (!FindWordRecord(foreignId))
+        return -1;
+    thread_local std::string buffer;
+    return FindNativeBytes(foreignId, Encoded(text, buffer));
 }
 
 bool CData::SetNativeText(int nativeId, const wxString& text)
 {
-    auto it = m_natives.find(nativeId);
-    if (it == m_natives.end())
+    const NativeSlot* slot = FindNativeSlot(nativeId);
+    if (!slot)
         return false;
-    it->second.text = CourseText(text);
+    thread_local std::string buffer;
+    const std::string_view bytes = EncodedEntry(text, buffer);
+    WordRecord& word = m_words[static_cast<size_t>(slot->foreignId)];
+    UnindexLink(word, LinkKind::Native, nativeId);
+    StoreText(m_nativeTexts[static_cast<size_t>(nativeId)], bytes);
+    if (IdHashTable* table = LinkTable(word, LinkKind::Native))
+        FileLink(*table, LinkKind::Native, nativeId);
     return true;
 }
 
 bool CData::GetNative(int nativeId, NativeEntry& out) const
 {
-    auto it = m_natives.find(nativeId);
-    if (it == m_natives.end())
+    const NativeSlot* slot = FindNativeSlot(nativeId);
+    if (!slot)
         return false;
-    out = it->second;
+    const size_t at = static_cast<size_t>(nativeId);
+    out.foreignId = slot->foreignId;
+    out.text = Text(m_nativeTexts[at]);
+    out.toLearn = slot->toLearn;
+    out.right = m_nativeMarks[at].right;
+    out.wrong = m_nativeMarks[at].wrong;
     return true;
 }
 
 wxString CData::GetNativeText(int nativeId) const
 {
-    auto it = m_natives.find(nativeId);
-    return it == m_natives.end() ? wxString() : it->second.text;
+    return HasNative(nativeId) ? Text(m_nativeTexts[static_cast<size_t>(nativeId)]) : wxString();
 }
 
 int CData::GetNativeWordId(int nativeId) const
 {
-    auto it = m_natives.find(nativeId);
-    return it == m_natives.end() ? -1 : it->second.foreignId;
+    const NativeSlot* slot = FindNativeSlot(nativeId);
+    return slot ? slot->foreignId : -1;
 }
 
 wxString CData::GetNativeWordText(int nativeId) const
 {
-    auto it = m_natives.find(nativeId);
-    return it == m_natives.end() ? wxString() : GetWordText(it->second.foreignId);
+    const NativeSlot* slot = FindNativeSlot(nativeId);
+    return slot ? GetWordText(slot->foreignId) : wxString();
 }
 
 bool CData::IsNativeToLearn(int nativeId) const
 {
-    auto it = m_natives.find(nativeId);
-    return it != m_natives.end() && it->second.toLearn;
+    const NativeSlot* slot = FindNativeSlot(nativeId);
+    return slot && slot->toLearn;
 }
 
 bool CData::IsNativeActive(int nativeId) const
@@ -277,41 +588,41 @@ bool CData::IsNativeActive(int nativeId) const
 
 void CData::SetRight(int nativeId, int n, bool add)
 {
-    auto it = m_natives.find(nativeId);
-    if (it != m_natives.end())
-        it->second.right = add ? it->second.right + n : n;
+    if (HasNative(nativeId)) {
+        int& right = m_nativeMarks[static_cast<size_t>(nativeId)].right;
+        right = add ? right + n : n;
+    }
 }
 
 void CData::SetWrong(int nativeId, int n, bool add)
 {
-    auto it = m_natives.find(nativeId);
-    if (it != m_natives.end())
-        it->second.wrong = add ? it->second.wrong + n : n;
+    if (HasNative(nativeId)) {
+        int& wrong = m_nativeMarks[static_cast<size_t>(nativeId)].wrong;
+        wrong = add ? wrong + n : n;
+    }
 }
 
 void CData::SetNativeToLearn(int nativeId, bool toLearn)
 {
-    auto it = m_natives.find(nativeId);
-    if (it != m_natives.end()) {
-        it->second.toLearn = toLearn;
-        IndexNative(nativeId, it->second);
-    }
+    if (HasNative(nativeId))
+        m_nativeSlots[static_cast<size_t>(nativeId)].toLearn = toLearn;
 }
 
 void CData::SetWordToLearn(int foreignId, bool toLearn)
 {
-    auto range = m_wordNatives.equal_range(foreignId);
-    for (auto it = range.first; it != range.second; ++it)
-        SetNativeToLearn(it->second, toLearn);
+    if (const WordRecord* word = FindWordRecord(foreignId)) {
+        for (int nativeId : word->natives)
+            SetNativeToLearn(nativeId, toLearn);
+    }
 }
 
 bool CData::IsWordToLearn(int foreignId, bool checkExists) const
 {
-    if (checkExists && !m_words.count(foreignId))
+    const WordRecord* word = FindWordRecord(foreignId);
+    if (!word)
         return false;
-    auto range = m_wordNatives.equal_range(foreignId);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (IsNativeToLearn(it->second))
+    for (int nativeId : word->natives) {
+        if (IsNativeToLearn(nativeId))
             return true;
     }
     return false;
@@ -319,55 +630,49 @@ bool CData::IsWordToLearn(int foreignId, bool checkExists) const
 
 void CData::MarkAllToLearn()
 {
-    for (auto& entry : m_natives)
-        entry.second.toLearn = true;
     for (NativeSlot& slot : m_nativeSlots)
         slot.toLearn = slot.present;
 }
 
 int CData::CountNatives(int foreignId) const
 {
-    return static_cast<int>(m_wordNatives.count(foreignId));
+    const WordRecord* word = FindWordRecord(foreignId);
+    return word ? static_cast<int>(word->natives.size()) : 0;
 }
 
 bool CData::NextNativeOf(LinkPosition& position, int foreignId) const
 {
-    return NextLinkOf(m_wordNatives, position, foreignId);
+    const WordRecord* word = FindWordRecord(foreignId);
+    return NextLinkOf(word ? &word->natives : nullptr, position);
 }
 
 bool CData::RemoveNative(int nativeId)
 {
-    auto it = m_natives.find(nativeId);
-    if (it == m_natives.end())
+    const NativeSlot* slot = FindNativeSlot(nativeId);
+    if (!slot)
         return false;
-    EraseLink(m_wordNatives, it->second.foreignId, nativeId);
-    m_natives.erase(it);
-    UnindexNative(nativeId);
+    EraseLink(m_words[static_cast<size_t>(slot->foreignId)], LinkKind::Native, nativeId);
+    DropNative(nativeId);
     EraseFromOrder(m_nativeOrder, nativeId);
     return true;
 }
 
 // --- expressions -----------------------------------------------------------------
 
-bool CData::AddExpression(int foreignId, const wxString& input, const wxString& inputTranslation,
-                          int& expressionId)
+bool CData::AddExpression(int foreignId, const wxString& text, const wxString& translation, int& expressionId)
 {
-    const wxString text = CourseText(input);
-    const wxString translation = CourseText(inputTranslation);
-    if (text.empty() || !m_words.count(foreignId))
+    if (text.empty() || !FindWordRecord(foreignId))
         return false;
-    auto range = m_wordExpressions.equal_range(foreignId);
-    for (auto it = range.first; it != range.second; ++it) {
-        const Expression& e = m_expressions[it->second];
-        if (e.text == text && e.translation == translation) {
-            expressionId = it->second;
-            return false;
-        }
+    thread_local std::string textBuffer;
+    thread_local std::string translationBuffer;
+    const std::string_view textBytes = EncodedEntry(text, textBuffer);
+    const std::string_view translationBytes = EncodedEntry(translation, translationBuffer);
+    const int found = FindExpressionBytes(foreignId, textBytes, translationBytes);
+    if (found != -1) {
+        expressionId = found;
+        return false;
     }
-    const int id = ++m_lastExpressionId;
-    m_expressions.emplace(id, Expression{foreignId, text, translation});
-    m_wordExpressions.emplace(foreignId, id);
-    expressionId = id;
+    expressionId = StoreExpression(foreignId, textBytes, translationBytes);
     return true;
 }
 
@@ -379,43 +684,56 @@ bool CData::AddExpression(int foreignId, const wxString& text, const wxString& t
 
 bool CData::SetExpression(int expressionId, const wxString& text, const wxString& translation)
 {
-    auto it = m_expressions.find(expressionId);
-    if (it == m_expressions.end())
+    if (!FindExpressionRecord(expressionId))
         return false;
-    it->second.text = CourseText(text);
-    it->second.translation = CourseText(translation);
+    ExpressionRecord& e = m_expressions[static_cast<size_t>(expressionId)];
+    thread_local std::string textBuffer;
+    thread_local std::string translationBuffer;
+    const std::string_view textBytes = EncodedEntry(text, textBuffer);
+    const std::string_view translationBytes = EncodedEntry(translation, translationBuffer);
+    WordRecord& word = m_words[static_cast<size_t>(e.foreignId)];
+    UnindexLink(word, LinkKind::Expression, expressionId);
+    StoreText(e.text, textBytes);
+    StoreText(e.translation, translationBytes);
+    if (IdHashTable* table = LinkTable(word, LinkKind::Expression))
+        FileLink(*table, LinkKind::Expression, expressionId);
     return true;
 }
 
 wxString CData::GetExpressionText(int expressionId) const
 {
-    auto it = m_expressions.find(expressionId);
-    return it == m_expressions.end() ? wxString() : it->second.text;
+    const ExpressionRecord* e = FindExpressionRecord(expressionId);
+    return e ? Text(e->text) : wxString();
 }
 
 wxString CData::GetExpressionTranslation(int expressionId) const
 {
-    auto it = m_expressions.find(expressionId);
-    return it == m_expressions.end() ? wxString() : it->second.translation;
+    const ExpressionRecord* e = FindExpressionRecord(expressionId);
+    return e ? Text(e->translation) : wxString();
 }
 
 int CData::CountExpressions(int foreignId) const
 {
-    return static_cast<int>(m_wordExpressions.count(foreignId));
+    const WordRecord* word = FindWordRecord(foreignId);
+    return word ? static_cast<int>(word->expressions.size()) : 0;
 }
 
 bool CData::NextExpressionOf(LinkPosition& position, int foreignId) const
 {
-    return NextLinkOf(m_wordExpressions, position, foreignId);
+    const WordRecord* word = FindWordRecord(foreignId);
+    return NextLinkOf(word ? &word->expressions : nullptr, position);
 }
 
 bool CData::RemoveExpression(int expressionId)
 {
-    auto it = m_expressions.find(expressionId);
-    if (it == m_expressions.end())
+    if (!FindExpressionRecord(expressionId))
         return false;
-    EraseLink(m_wordExpressions, it->second.foreignId, expressionId);
-    m_expressions.erase(it);
+    ExpressionRecord& e = m_expressions[static_cast<size_t>(expressionId)];
+    EraseLink(m_words[static_cast<size_t>(e.foreignId)], LinkKind::Expression, expressionId);
+    m_texts.Release(e.text);
+    m_texts.Release(e.translation);
+    e = ExpressionRecord();
+    --m_expressionCount;
     return true;
 }
 
@@ -433,6 +751,8 @@ bool CData::AddGroup(const wxString& name, int& groupId)
         return false;
     }
     const int id = ++m_lastGroupId;
+    thread_local std::string bytes;
+    m_groupsByBytes.emplace(std::string(Encoded(name, bytes)), id);
     m_groupIds.emplace(name, id);
     m_groupNames.emplace(id, name);
     groupId = id;
@@ -453,30 +773,24 @@ wxString CData::GetGroupName(int groupId) const
 
 void CData::SetWordGroup(int foreignId, const wxString& groupName, bool member)
 {
-    // An unknown word would get a group and a membership of its own.
-    if (m_words.find(foreignId) == m_words.end())
-        return;
+    WordRecord* word = FindWordRecord(foreignId);
+    if (!word)
+        return; // an unknown word gets no group and no membership
     int groupId = FindGroup(groupName);
     if (groupId == -1) {
         if (!member || !AddGroup(groupName, groupId))
             return;
     }
-    auto range = m_wordGroups.equal_range(foreignId);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (it->second == groupId) {
-            if (!member)
-                m_wordGroups.erase(it);
-            return;
-        }
-    }
-    // After the word's last membership, found above without a second descent.
     if (member)
-        m_wordGroups.emplace_hint(range.second, foreignId, groupId);
+        StoreMembership(foreignId, groupId);
+    else if (HasMembership(*word, groupId))
+        EraseLink(*word, LinkKind::Group, groupId);
 }
 
 bool CData::NextGroupOf(LinkPosition& position, int foreignId) const
 {
-    return NextLinkOf(m_wordGroups, position, foreignId);
+    const WordRecord* word = FindWordRecord(foreignId);
+    return NextLinkOf(word ? &word->groups : nullptr, position);
 }
 
 bool CData::RemoveGroup(const wxString& name)
@@ -485,12 +799,12 @@ bool CData::RemoveGroup(const wxString& name)
     if (found == m_groupIds.end())
         return false;
     const int groupId = found->second;
-    for (auto it = m_wordGroups.begin(); it != m_wordGroups.end();) {
-        if (it->second == groupId)
-            it = m_wordGroups.erase(it);
-        else
-            ++it;
+    for (WordRecord& word : m_words) {
+        if (!word.groups.empty() && HasMembership(word, groupId))
+            EraseLink(word, LinkKind::Group, groupId);
     }
+    thread_local std::string bytes;
+    m_groupsByBytes.erase(std::string(Encoded(name, bytes)));
     m_groupIds.erase(found);
     m_groupNames.erase(groupId);
     return true;
@@ -541,10 +855,12 @@ bool CData::IsWordActive(int foreignId) const
     if (m_activeGroups.empty())
         return true;
     // Walk the word's own memberships: their number is small, while the number
-    // of active groups can be large. lower_bound descends the tree once,
-    // equal_range twice.
-    for (auto it = m_wordGroups.lower_bound(foreignId); it != m_wordGroups.end() && it->first == foreignId; ++it) {
-        if (m_activeGroups.count(it->second))
+    // of active groups can be large.
+    const WordRecord* word = FindWordRecord(foreignId);
+    if (!word)
+        return false;
+    for (int groupId : word->groups) {
+        if (m_activeGroups.count(groupId))
             return true;
     }
     return false;

@@ -2,7 +2,9 @@
 
 #include "data/ListItem.h"
 #include "data/Records.h"
+#include "data/IdHashTable.h"
 #include "data/SessionClock.h"
+#include "data/TextPool.h"
 #include "data/WordStats.h"
 
 #include <wx/arrstr.h>
@@ -11,6 +13,10 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,21 +27,19 @@ class wxTextFile;
 class CourseFileReader;
 class LineWriter;
 class RecordFields;
-class WordLinkIndex;
-
-using LinkMap = std::multimap<int, int>;
 
 // A position in the links of one word (entries, expressions or memberships).
-// It starts "not started"; a default iterator cannot be compared safely.
+// It starts "not started".
 class LinkPosition
 {
 public:
     // The linked id at the position (native entry, expression or group).
-    int Id() const { return m_it->second; }
+    int Id() const { return m_id; }
 
 private:
     friend class CData;
-    LinkMap::const_iterator m_it;
+    size_t m_index = 0;
+    int m_id = -1;
     bool m_started = false;
 };
 
@@ -175,9 +179,6 @@ private:
     // One flag per word id (index = id): whether the word is active.
     std::vector<char> ActiveWordFlags() const;
     bool IsToLearnAndActive(int nativeId) const;
-    // Keep m_nativeSlots in step with m_natives.
-    void IndexNative(int nativeId, const NativeEntry& entry);
-    void UnindexNative(int nativeId);
     const NativeSlot* FindNativeSlot(int nativeId) const;
 
 public:
@@ -227,16 +228,89 @@ private:
     // Course file: the record loaders and the writer's walk (CDataStorage.cpp).
     friend class CourseFileReader;
     bool LoadWordRecord(const RecordFields& fields, int& wordId);
-    bool LoadNativeRecord(int wordId, const RecordFields& fields, WordLinkIndex& index);
+    bool LoadNativeRecord(int wordId, const RecordFields& fields);
     bool LoadExpressionRecord(int wordId, const RecordFields& fields);
-    void LoadGroupRecord(int wordId, const RecordFields& fields, WordLinkIndex& index);
+    void LoadGroupRecord(int wordId, const RecordFields& fields);
     bool KeepUnreadCourseFile();
     // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).
     void StoreTotalTime();
 
-    bool NextLinkOf(const LinkMap& links, LinkPosition& position, int foreignId) const;
-    static bool EraseLink(LinkMap& links, int foreignId, int linkedId);
-    static std::vector<int> LinkedIds(const LinkMap& links, int foreignId);
+    // --- Storage (CData.cpp) ---
+    enum class LinkKind { Native, Expression, Group };
+    // The hash indexes of a word's links, built for a list once it is long:
+    // a short list is searched faster in order, and costs nothing more.
+    struct LinkIndexes
+    {
+        IdHashTable natives;
+        IdHashTable expressions;
+        IdHashTable groups;
+    };
+    // A word by id; the links keep the order in which they were made, which
+    // for entries and expressions is the order of their ids.
+    struct WordRecord
+    {
+        TextPool::Ref text = 0;
+        TextPool::Ref spelling = 0;
+        std::vector<int> natives;
+        std::vector<int> expressions;
+        std::vector<int> groups;
+        std::unique_ptr<LinkIndexes> indexes;
+        bool present = false;
+    };
+    struct ExpressionRecord
+    {
+        int foreignId = 0; // 0: no such expression
+        TextPool::Ref text = 0;
+        TextPool::Ref translation = 0;
+    };
+    struct NativeMarks
+    {
+        int right = 0;
+        int wrong = 0;
+    };
+
+    const WordRecord* FindWordRecord(int foreignId) const;
+    WordRecord* FindWordRecord(int foreignId);
+    bool HasNative(int nativeId) const { return FindNativeSlot(nativeId) != nullptr; }
+    const ExpressionRecord* FindExpressionRecord(int expressionId) const;
+    wxString Text(TextPool::Ref ref) const { return TextPool::Decode(m_texts.Get(ref)); }
+    std::string_view Bytes(TextPool::Ref ref) const { return m_texts.Get(ref); }
+    // Replaces the text at ref by bytes.
+    void StoreText(TextPool::Ref& ref, std::string_view bytes);
+    static uint32_t HashText(std::string_view bytes, uint64_t salt);
+    static uint32_t HashExpression(std::string_view text, std::string_view translation);
+    static uint32_t HashGroup(int groupId);
+    // The hash a link's index files it under.
+    uint32_t LinkHash(LinkKind kind, int id) const;
+    static std::vector<int>& Links(WordRecord& word, LinkKind kind);
+    static IdHashTable* LinkTable(const WordRecord& word, LinkKind kind);
+    // The first link of the word that matches, -1 when none does.
+    template <typename Matches>
+    int FindLink(const WordRecord& word, LinkKind kind, uint32_t hash, Matches matches) const;
+    bool SameKey(LinkKind kind, int a, int b) const;
+    void FileLink(IdHashTable& table, LinkKind kind, int id);
+    // Keep the word's index in step with its list (after the add, before the removal).
+    void IndexLink(WordRecord& word, LinkKind kind, int id);
+    void UnindexLink(WordRecord& word, LinkKind kind, int id);
+    // Removes the link from the word's list and index.
+    void EraseLink(WordRecord& word, LinkKind kind, int id);
+    int FindWordBytes(std::string_view bytes) const;
+    int FindNativeBytes(int foreignId, std::string_view bytes) const;
+    int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const;
+    // The new word, entry or expression of a word known to exist, bypassing the checks.
+    int StoreWord(std::string_view text, std::string_view spelling);
+    int StoreNative(int foreignId, std::string_view text, bool toLearn, int right, int wrong);
+    int StoreExpression(int foreignId, std::string_view text, std::string_view translation);
+    // Adds the membership unless the word has it.
+    void StoreMembership(int foreignId, int groupId);
+    bool HasMembership(const WordRecord& word, int groupId) const;
+    // Removes an entry from everything but its word's links and the order.
+    void DropNative(int nativeId);
+    // The words in the order of their texts (the order of their characters).
+    const std::vector<int>& SortedWords() const;
+    void UnsortWord(int foreignId);
+
+    bool NextLinkOf(const std::vector<int>* links, LinkPosition& position) const;
     static void EraseFromOrder(std::vector<int>& order, int id);
 
     wxTimer* m_autosaveTimer = nullptr;
@@ -244,22 +318,28 @@ private:
     SettingsMap m_settings;
     int m_wordCursor = -1;
     int m_nativeCursor = -1;
+    TextPool m_texts;
     int m_lastWordId = 0;
-    std::map<int, ForeignWord> m_words;
-    std::map<wxString, int> m_wordIds;
+    std::vector<WordRecord> m_words; // index = word id
+    int m_wordCount = 0;
+    IdHashTable m_wordIndex;
+    // Word ids by text: sorted up to m_sortedCount, the rest added since.
+    mutable std::vector<int> m_sortedWords;
+    mutable size_t m_sortedCount = 0;
     std::vector<int> m_wordOrder;
     int m_lastNativeId = 0;
-    std::map<int, NativeEntry> m_natives;
-    LinkMap m_wordNatives;
-    std::vector<int> m_nativeOrder;
+    int m_nativeCount = 0;
     std::vector<NativeSlot> m_nativeSlots; // index = native-entry id
+    std::vector<TextPool::Ref> m_nativeTexts; // index = native-entry id
+    std::vector<NativeMarks> m_nativeMarks;   // index = native-entry id
+    std::vector<int> m_nativeOrder;
     int m_lastExpressionId = 0;
-    std::map<int, Expression> m_expressions;
-    LinkMap m_wordExpressions;
+    int m_expressionCount = 0;
+    std::vector<ExpressionRecord> m_expressions; // index = expression id
     int m_lastGroupId = 0;
     std::map<wxString, int> m_groupIds;
     std::map<int, wxString> m_groupNames;
-    LinkMap m_wordGroups;
+    std::unordered_map<std::string, int> m_groupsByBytes; // m_groupIds by the names' bytes
     std::set<int> m_activeGroups;
     int64_t m_addedSessionSeconds = 0;
     SessionClock m_sessionClock;

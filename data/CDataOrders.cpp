@@ -1,10 +1,9 @@
 // The learning orders, their cursors and the multiple-choice lists.
 #include "data/CData.h"
 
-#include <wx/hashmap.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -20,7 +19,8 @@ void ShuffleOrder(std::vector<int>& order)
     }
 }
 
-using TextSet = std::unordered_set<wxString, wxStringHash, wxStringEqual>;
+// Texts as the course holds them: the same texts exactly when the strings are.
+using TextSet = std::unordered_set<std::string_view>;
 
 // Fills up to count answers from the candidates of order: the right answer goes
 // in when r places are left (or last, when the candidates run out first), and
@@ -157,11 +157,13 @@ std::vector<char> CData::ActiveWordFlags() const
             if (groupId >= 0 && groupId <= m_lastGroupId)
                 activeGroup[static_cast<size_t>(groupId)] = 1;
         }
-        for (const auto& membership : m_wordGroups) {
-            const int word = membership.first;
-            const int group = membership.second;
-            if (word >= 0 && word <= m_lastWordId && group >= 0 && group <= m_lastGroupId && activeGroup[group])
-                flags[word] = 1;
+        for (size_t word = 1; word < m_words.size() && word < flags.size(); ++word) {
+            for (int group : m_words[word].groups) {
+                if (group >= 0 && group <= m_lastGroupId && activeGroup[group]) {
+                    flags[word] = 1;
+                    break;
+                }
+            }
         }
     }
     return flags;
@@ -186,9 +188,10 @@ std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNative
     const ListItem right{GetNativeText(rightNativeId), rightNativeId};
 
     TextSet used;
-    LinkPosition position;
-    while (NextNativeOf(position, foreignId))
-        used.insert(GetNativeText(position.Id()));
+    if (const WordRecord* word = FindWordRecord(foreignId)) {
+        for (int id : word->natives)
+            used.insert(Bytes(m_nativeTexts[static_cast<size_t>(id)]));
+    }
 
     const int r = std::rand() % count + 1;
     std::vector<int> order = m_nativeOrder;
@@ -200,10 +203,10 @@ std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNative
         const NativeSlot* slot = FindNativeSlot(id);
         if (slot == nullptr || !IsWordActive(slot->foreignId))
             return false;
-        auto entry = m_natives.find(id);
-        if (entry == m_natives.end() || !used.insert(entry->second.text).second)
+        const std::string_view text = Bytes(m_nativeTexts[static_cast<size_t>(id)]);
+        if (!used.insert(text).second)
             return false;
-        item = {entry->second.text, id};
+        item = {TextPool::Decode(text), id};
         return true;
     });
 }
@@ -213,10 +216,11 @@ std::vector<ListItem> CData::CollectWordChoices(int nativeId, int count)
     if (count < 1)
         return {};
     const ListItem right{GetNativeWordText(nativeId), GetNativeWordId(nativeId)};
-    const wxString asked = GetNativeText(nativeId);
+    const bool known = HasNative(nativeId);
+    const std::string_view asked = known ? Bytes(m_nativeTexts[static_cast<size_t>(nativeId)]) : std::string_view();
 
     TextSet used;
-    used.insert(right.text);
+    used.insert(known ? Bytes(m_words[static_cast<size_t>(right.id)].text) : std::string_view());
 
     const int r = std::rand() % count + 1;
     ShuffleWords();
@@ -225,13 +229,13 @@ std::vector<ListItem> CData::CollectWordChoices(int nativeId, int count)
         // The activity test goes first: it needs no look-up of the word itself.
         if (!IsWordActive(id))
             return false;
-        auto word = m_words.find(id);
-        if (word == m_words.end() || !used.insert(word->second.text).second)
+        const WordRecord* word = FindWordRecord(id);
+        if (word == nullptr || !used.insert(Bytes(word->text)).second)
             return false;
         // A synonym of the right word would be a second right answer.
-        if (FindNative(id, asked) >= 0)
+        if (FindNativeBytes(id, asked) >= 0)
             return false;
-        item = {word->second.text, id};
+        item = {Text(word->text), id};
         return true;
     });
 }

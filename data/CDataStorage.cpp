@@ -10,7 +10,7 @@
 #include "data/SettingsFileReader.h"
 #include "data/SettingsTable.h"
 #include "data/UserInterface.h"
-#include "data/WordLinkIndex.h"
+#include "data/TextPool.h"
 #include "data/ZipLineWriter.h"
 
 #include <wx/dir.h>
@@ -125,107 +125,51 @@ bool CData::OpenUrl(const wxString& url)
 
 bool CData::LoadWordRecord(const RecordFields& fields, int& wordId)
 {
-    const wxString& text = fields.Get('F');
+    const std::string_view text = fields.Get('F');
     if (text.empty()) {
         wordId = 0; // the records after it have no word to attach to
         return false;
     }
-    auto found = m_wordIds.lower_bound(text);
-    if (found != m_wordIds.end() && found->first == text) {
-        wordId = found->second;
+    const int found = FindWordBytes(text);
+    if (found != -1) {
+        wordId = found;
         return false;
     }
-    const int id = ++m_lastWordId;
-    m_wordIds.emplace_hint(found, text, id);
-    ForeignWord& word = m_words.emplace_hint(m_words.end(), id, ForeignWord())->second;
-    word.text = text;
-    word.spelling = fields.Get('s');
-    m_wordOrder.push_back(id);
-    wordId = id;
+    wordId = StoreWord(text, fields.Get('s'));
     return true;
 }
 
-bool CData::LoadNativeRecord(int wordId, const RecordFields& fields, WordLinkIndex& index)
+bool CData::LoadNativeRecord(int wordId, const RecordFields& fields)
 {
-    const wxString& text = fields.Get('N');
-    if (wordId == 0 || text.empty())
+    const std::string_view text = fields.Get('N');
+    if (wordId == 0 || text.empty() || FindNativeBytes(wordId, text) != -1)
         return false;
-    // The same check as FindNative, without a walk through a long list.
-    if (std::unordered_set<wxString>* texts = index.NativeTexts(wordId)) {
-        if (!texts->insert(text).second)
-            return false;
-    } else {
-        size_t count = 0;
-        const auto range = m_wordNatives.equal_range(wordId);
-        for (auto link = range.first; link != range.second; ++link, ++count) {
-            const auto native = m_natives.find(link->second);
-            if (native != m_natives.end() && native->second.text == text)
-                return false;
-        }
-        if (count + 1 >= WordLinkIndex::IndexFrom) {
-            std::unordered_set<wxString>& indexed = index.IndexNativeTexts(wordId);
-            for (auto link = range.first; link != range.second; ++link) {
-                const auto native = m_natives.find(link->second);
-                if (native != m_natives.end())
-                    indexed.insert(native->second.text);
-            }
-            indexed.insert(text);
-        }
-    }
-    const int id = ++m_lastNativeId;
-    NativeEntry& entry = m_natives.emplace_hint(m_natives.end(), id, NativeEntry())->second;
-    entry.foreignId = wordId;
-    entry.text = text;
-    entry.toLearn = !fields.Has('l') || ReadInt(fields.Get('l')) != 0;
-    entry.right = ReadInt(fields.Get('r'));
-    entry.wrong = ReadInt(fields.Get('w'));
-    IndexNative(id, entry);
-    m_wordNatives.emplace_hint(m_wordNatives.end(), wordId, id);
-    m_nativeOrder.push_back(id);
+    const bool toLearn = !fields.Has('l') || ReadIntFromBytes(fields.Get('l')) != 0;
+    StoreNative(wordId, text, toLearn, ReadIntFromBytes(fields.Get('r')), ReadIntFromBytes(fields.Get('w')));
     return true;
 }
 
 bool CData::LoadExpressionRecord(int wordId, const RecordFields& fields)
 {
-    const wxString& text = fields.Get('E');
+    const std::string_view text = fields.Get('E');
     if (wordId == 0 || text.empty())
         return false;
-    const int id = ++m_lastExpressionId;
-    Expression& expression = m_expressions.emplace_hint(m_expressions.end(), id, Expression())->second;
-    expression.foreignId = wordId;
-    expression.text = text;
-    expression.translation = fields.Get('t');
-    m_wordExpressions.emplace_hint(m_wordExpressions.end(), wordId, id);
+    StoreExpression(wordId, text, fields.Get('t'));
     return true;
 }
 
-void CData::LoadGroupRecord(int wordId, const RecordFields& fields, WordLinkIndex& index)
+void CData::LoadGroupRecord(int wordId, const RecordFields& fields)
 {
-    const wxString& name = fields.Get('G');
-    if (wordId == 0 || name.empty())
+    const std::string_view bytes = fields.Get('G');
+    if (wordId == 0 || bytes.empty())
         return;
-    // SetWordGroup's membership, without a walk through a long list.
-    int groupId = FindGroup(name);
-    if (groupId == -1 && !AddGroup(name, groupId))
+    thread_local std::string key;
+    key.assign(bytes);
+    const auto known = m_groupsByBytes.find(key);
+    int groupId = known == m_groupsByBytes.end() ? -1 : known->second;
+    if (groupId == -1 && !AddGroup(TextPool::Decode(bytes), groupId))
         return;
-    if (std::unordered_set<int>* groups = index.Groups(wordId)) {
-        if (!groups->insert(groupId).second)
-            return;
-    } else {
-        size_t count = 0;
-        const auto range = m_wordGroups.equal_range(wordId);
-        for (auto link = range.first; link != range.second; ++link, ++count) {
-            if (link->second == groupId)
-                return;
-        }
-        if (count + 1 >= WordLinkIndex::IndexFrom) {
-            std::unordered_set<int>& indexed = index.IndexGroups(wordId);
-            for (auto link = range.first; link != range.second; ++link)
-                indexed.insert(link->second);
-            indexed.insert(groupId);
-        }
-    }
-    m_wordGroups.emplace(wordId, groupId);
+    StoreMembership(wordId, groupId);
 }
 
 void CData::WriteCourseLines(LineWriter& out) const
@@ -233,32 +177,27 @@ void CData::WriteCourseLines(LineWriter& out) const
     out.Line('O', wxString());
     for (const SettingEntry* setting : SettingsToWrite(false))
         out.SettingLine(setting->section, setting->key, setting->value);
-    for (const auto& word : m_words) {
-        const int wordId = word.first;
-        out.Line('F', word.second.text);
-        if (!word.second.spelling.empty())
-            out.Line('s', word.second.spelling);
-        for (auto link = m_wordNatives.lower_bound(wordId); link != m_wordNatives.end() && link->first == wordId;
-             ++link) {
-            auto native = m_natives.find(link->second);
-            if (native == m_natives.end())
-                continue;
-            out.Line('N', native->second.text);
-            out.Line('l', native->second.toLearn ? 1 : 0);
-            out.Line('r', native->second.right);
-            out.Line('w', native->second.wrong);
+    for (size_t wordId = 1; wordId < m_words.size(); ++wordId) {
+        const WordRecord& word = m_words[wordId];
+        if (!word.present)
+            continue;
+        out.PooledLine('F', Bytes(word.text));
+        if (word.spelling != 0)
+            out.PooledLine('s', Bytes(word.spelling));
+        for (int nativeId : word.natives) {
+            const size_t at = static_cast<size_t>(nativeId);
+            out.PooledLine('N', Bytes(m_nativeTexts[at]));
+            out.Line('l', m_nativeSlots[at].toLearn ? 1 : 0);
+            out.Line('r', m_nativeMarks[at].right);
+            out.Line('w', m_nativeMarks[at].wrong);
         }
-        for (auto link = m_wordExpressions.lower_bound(wordId);
-             link != m_wordExpressions.end() && link->first == wordId; ++link) {
-            auto expression = m_expressions.find(link->second);
-            if (expression == m_expressions.end())
-                continue;
-            out.Line('E', expression->second.text);
-            out.Line('t', expression->second.translation);
+        for (int expressionId : word.expressions) {
+            const ExpressionRecord& expression = m_expressions[static_cast<size_t>(expressionId)];
+            out.PooledLine('E', Bytes(expression.text));
+            out.PooledLine('t', Bytes(expression.translation));
         }
-        for (auto link = m_wordGroups.lower_bound(wordId); link != m_wordGroups.end() && link->first == wordId;
-             ++link) {
-            auto group = m_groupNames.find(link->second);
+        for (int groupId : word.groups) {
+            auto group = m_groupNames.find(groupId);
             if (group != m_groupNames.end())
                 out.Line('G', group->second);
         }

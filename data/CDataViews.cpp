@@ -22,8 +22,8 @@ const char* SpellingViewKey(int view)
 
 wxString CData::GetSpelling(int foreignId, int view) const
 {
-    auto word = m_words.find(foreignId);
-    const wxString spelling = word == m_words.end() ? wxString() : word->second.spelling;
+    const WordRecord* word = FindWordRecord(foreignId);
+    const wxString spelling = word ? Text(word->spelling) : wxString();
     if (view == 0)
         return spelling;
     const char* key = SpellingViewKey(view);
@@ -80,8 +80,7 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
         }
     }
     std::vector<ListItem> items;
-    for (const auto& word : m_wordIds) {
-        const int id = word.second;
+    for (const int id : SortedWords()) {
         const size_t at = static_cast<size_t>(id);
         const bool known = at < active.size();
         const bool isActive = known ? active[at] != 0 : IsWordActive(id);
@@ -96,7 +95,7 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
         default: break;
         }
         if (accepted)
-            items.push_back({word.first, id});
+            items.push_back({Text(m_words[at].text), id});
     }
     return items;
 }
@@ -128,9 +127,9 @@ std::vector<ListItem> CData::CollectExpressionList(int foreignId) const
 void CData::GetStats(WordStats& stats) const
 {
     stats = WordStats();
-    stats.words = static_cast<int>(m_words.size());
-    stats.natives = static_cast<int>(m_natives.size());
-    stats.expressions = static_cast<int>(m_expressions.size());
+    stats.words = m_wordCount;
+    stats.natives = m_nativeCount;
+    stats.expressions = m_expressionCount;
     stats.activeGroupsText = GetActiveGroupsText();
 
     // One pass over the entries gives every word's number of entries and of
@@ -175,10 +174,10 @@ int CData::ExportLines(wxTextFile& file, bool perNative) const
 {
     file.Clear();
     int lines = 0;
-    for (const auto& word : m_wordIds) {
-        const int id = word.second;
+    for (const int id : SortedWords()) {
         if (!IsWordActive(id))
             continue;
+        const wxString text = GetWordText(id);
         const wxString spelling = GetSpelling(id, 0);
         wxString joined;
         LinkPosition position;
@@ -186,7 +185,7 @@ int CData::ExportLines(wxTextFile& file, bool perNative) const
         while (NextNativeOf(position, id)) {
             const wxString native = GetNativeText(position.Id());
             if (perNative) {
-                file.AddLine(word.first + "\t" + native + "\t" + spelling, wxTextFileType_Dos);
+                file.AddLine(text + "\t" + native + "\t" + spelling, wxTextFileType_Dos);
                 ++lines;
             } else {
                 if (!first)
@@ -196,7 +195,7 @@ int CData::ExportLines(wxTextFile& file, bool perNative) const
             }
         }
         if (!perNative) {
-            file.AddLine(word.first + "\t" + joined + "\t" + spelling, wxTextFileType_Dos);
+            file.AddLine(text + "\t" + joined + "\t" + spelling, wxTextFileType_Dos);
             ++lines;
         }
     }

@@ -33,7 +33,6 @@ bool CourseFileReader::Guarded(const Read& read)
         m_damaged = true;
         try {
             m_fields.Clear();
-            m_links = WordLinkIndex();
         } catch (const std::bad_alloc&) {
         }
         return false;
@@ -63,7 +62,6 @@ bool CourseFileReader::Finish(bool complete)
     CompleteRecord();
     m_fields.Clear();
     m_record = 0;
-    m_links = WordLinkIndex(); // it describes this reading only
     return complete && !m_damaged;
 }
 
@@ -78,11 +76,13 @@ void CourseFileReader::OnLine(unsigned char tag, const char* text, size_t length
         if (m_full)
             return;
     }
-    wxString& into = m_record == 'O' ? m_settingLine : m_fields.Slot(tag);
-    if (!DecodeUtf8(text, length, into))
-        m_damaged = true;
-    if (m_record == 'O')
+    if (m_record == 'O') {
+        if (!DecodeUtf8(text, length, m_settingLine))
+            m_damaged = true;
         m_data.ParseSettingLine(static_cast<wxChar>(tag), m_settingLine, false);
+    } else if (!m_fields.Set(tag, text, length)) {
+        m_damaged = true;
+    }
 }
 
 // Counts a record against the bounds; false when it must be dropped.
@@ -116,13 +116,13 @@ void CourseFileReader::CompleteRecord()
         m_data.LoadWordRecord(m_fields, m_word);
         break;
     case 'N':
-        m_data.LoadNativeRecord(m_word, m_fields, m_links);
+        m_data.LoadNativeRecord(m_word, m_fields);
         break;
     case 'E':
         m_data.LoadExpressionRecord(m_word, m_fields);
         break;
     case 'G':
-        m_data.LoadGroupRecord(m_word, m_fields, m_links);
+        m_data.LoadGroupRecord(m_word, m_fields);
         break;
     default:
         break;

@@ -2,7 +2,6 @@
 
 #include "data/LineSplitter.h"
 #include "data/RecordFields.h"
-#include "data/WordLinkIndex.h"
 
 #include <wx/string.h>
 
@@ -50,7 +49,6 @@ private:
     CData& m_data;
     LineSplitter m_lines;
     RecordFields m_fields;
-    WordLinkIndex m_links;
     wxString m_settingLine;
     unsigned char m_record = 0; // tag of the open record, 0 before the first
     int m_word = 0;             // the word that records attach to, 0 for none

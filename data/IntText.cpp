@@ -2,7 +2,9 @@
 
 #include <climits>
 
-int ReadInt(const wxString& text)
+namespace {
+
+template <typename Text> int ReadDecimal(const Text& text)
 {
     auto it = text.begin();
     const auto end = text.end();
@@ -15,7 +17,7 @@ int ReadInt(const wxString& text)
     }
     long long value = 0;
     for (; it != end && *it >= '0' && *it <= '9'; ++it) {
-        value = value * 10 + (static_cast<wxUniChar>(*it).GetValue() - '0');
+        value = value * 10 + (static_cast<long long>(*it) - '0');
         if (value > static_cast<long long>(INT_MAX) + 1)
             value = static_cast<long long>(INT_MAX) + 1;
     }
@@ -24,6 +26,18 @@ int ReadInt(const wxString& text)
     if (value > INT_MAX)
         value = INT_MAX;
     return static_cast<int>(value);
+}
+
+} // namespace
+
+int ReadInt(const wxString& text)
+{
+    return ReadDecimal(std::wstring_view(text.wc_str(), text.length()));
+}
+
+int ReadIntFromBytes(std::string_view text)
+{
+    return ReadDecimal(text);
 }
 
 wxString IntToText(int value)

@@ -1,5 +1,6 @@
 #include "data/LineWriter.h"
 
+#include "data/TextPool.h"
 #include "data/Utf8Text.h"
 
 #include <wx/stream.h>
@@ -39,6 +40,13 @@ void LineWriter::Line(wxChar tag, const wxString& text)
 {
     Tag(tag);
     AppendUtf8(m_block, text, true);
+    EndLine();
+}
+
+void LineWriter::PooledLine(wxChar tag, std::string_view text)
+{
+    Tag(tag);
+    TextPool::AppendAsUtf8(m_block, text, true);
     EndLine();
 }
 

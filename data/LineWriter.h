@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 
 class wxOutputStream;
 
@@ -17,6 +18,8 @@ public:
 
     // tag, text, line feed
     void Line(wxChar tag, const wxString& text);
+    // The same for a text in the course's own form (TextPool).
+    void PooledLine(wxChar tag, std::string_view text);
     // tag, the decimal number, line feed
     void Line(wxChar tag, int number);
     // section, one space, key, "=", value, line feed

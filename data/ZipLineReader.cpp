@@ -1,13 +1,13 @@
 #include "data/ZipLineReader.h"
 
 #include "data/LineSplitter.h"
+#include "data/ReadAhead.h"
 
 #include <wx/log.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -43,19 +43,28 @@ struct Outcome
 // True when the open entry was read to its end within the size limit.
 bool FeedEntry(wxZipInputStream& zip, LineSplitter& lines)
 {
-    std::vector<char> block(BlockSize);
-    size_t total = 0;
-    for (;;) {
-        zip.Read(block.data(), block.size());
-        const size_t count = zip.LastRead();
-        if (count > 0) {
+    {
+        // The entry inflates on a thread of its own while its lines are read here.
+        bool stopped = false;
+        ReadAhead ahead(
+            [&](char* buffer, size_t size) -> size_t {
+                wxLogNull quiet; // logging is switched off per thread
+                if (stopped)
+                    return 0;
+                zip.Read(buffer, size);
+                stopped = !zip.IsOk();
+                return zip.LastRead();
+            },
+            BlockSize);
+        const char* bytes = nullptr;
+        size_t count = 0;
+        size_t total = 0;
+        while (ahead.Next(bytes, count)) {
             total += count;
             if (total > ZipLineReader::MaxEntryBytes)
                 return false;
-            lines.Feed(block.data(), count);
+            lines.Feed(bytes, count);
         }
-        if (count == 0 || !zip.IsOk())
-            break;
     }
     return zip.GetLastError() == wxSTREAM_EOF && !lines.HasBytesAfterLastLine() && !lines.CutLongLine();
 }

@@ -5,6 +5,8 @@
 #include "dictionary/DlgImportSD.h"
 #include "dictionary/core/StarDictImport.h"
 
+#include <wx/evtloop.h>
+
 bool ImportStarDictFile(const wxString& indexPath, wxWindow* parent, const StarDictImportHooks& hooks)
 {
     DlgImportSD dialog(parent, wxID_ANY);
@@ -22,6 +24,10 @@ bool ImportStarDictFile(const wxString& indexPath, wxWindow* parent, const StarD
     if (hooks.setStatus) {
         import.SetProgress([&hooks](int count) {
             hooks.setStatus(wxString::Format("Imported: %d", count));
+            // Nothing repaints while the import runs: let the painting
+            // through, and nothing the user does.
+            if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+                loop->YieldFor(wxEVT_CATEGORY_UI);
         });
     }
     if (!import.ImportFiles(indexPath))

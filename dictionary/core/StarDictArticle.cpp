@@ -40,7 +40,7 @@ void TrimBoth(wxString& text)
 // leave the text after it.
 bool TakeSpelling(wxString& piece, int foreignId)
 {
-    if (!piece.StartsWith("["))
+    if (piece.empty() || piece[0] != '[')
         return false;
     const size_t close = piece.find(']');
     if (close == wxString::npos)
@@ -75,7 +75,8 @@ void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool
     }
 
     if (!ignoreExpressions) {
-        const wxString separators[] = {
+        // Built once: a narrow text costs a conversion each time it becomes a string.
+        static const wxString separators[] = {
             wxString(" - "),
             wxString(" ") + wxUniChar(0x2012) + " ",
             wxString(" ") + wxUniChar(0x2013) + " ",
@@ -86,7 +87,7 @@ void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool
                 continue;
             const wxString left = line.substr(0, at);
             wxString right = line.substr(at + separator.length());
-            if (right.EndsWith(";"))
+            if (!right.empty() && right.Last() == ';')
                 right.RemoveLast();
             wxString text;
             const size_t semicolon = left.rfind(';');
@@ -105,7 +106,7 @@ void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool
         }
     }
 
-    if (line.StartsWith("(") && line.EndsWith(")"))
+    if (!line.empty() && line[0] == '(' && line.Last() == ')')
         return;
 
     // The word's text matters only to an armed first-word check, which no
@@ -127,7 +128,8 @@ void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool
         }
     }
 
-    for (wxString piece : SplitPieces(line, ";,")) {
+    static const wxString pieceSeparators(";,");
+    for (wxString piece : SplitPieces(line, pieceSeparators)) {
         TrimBoth(piece);
         piece = RemoveWords(piece, ignoreList);
         if (firstWordPending) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,8 +24,16 @@ constexpr uint64_t MaxRatio = 1032;
 
 } // namespace
 
+StarDictArticles::StarDictArticles(uint64_t limit) : m_limit(limit)
+{
+}
+
+StarDictArticles::~StarDictArticles() = default;
+
 void StarDictArticles::SetData(std::string bytes)
 {
+    m_plain = false;
+    m_file.reset();
     m_data = std::move(bytes);
     if (m_data.size() > m_limit)
         m_data.resize(size_t(m_limit));
@@ -40,12 +49,11 @@ bool StarDictArticles::SetCompressed(const std::string& bytes)
 StarDictArticles::Status StarDictArticles::Open(const wxString& path, bool compressed)
 {
     m_data.clear();
+    m_plain = false;
+    m_file.reset();
     wxLogNull quiet; // the caller reports a failure with the path
-    if (!compressed) {
-        if (!wxFile::Access(path, wxFile::read))
-            return Status::NotOpened;
-        return ReadFileBytes(path, m_data, m_limit) ? Status::Read : Status::Damaged;
-    }
+    if (!compressed)
+        return OpenPlain(path);
 
     // A gzip file ends with the uncompressed size (modulo 4 GiB): a hint for
     // reserving the memory at once rather than growing into it.
@@ -71,6 +79,32 @@ StarDictArticles::Status StarDictArticles::Open(const wxString& path, bool compr
     }
     wxZlibInputStream stream(file, wxZLIB_AUTO); // owns the file stream
     return Inflate(stream, expected) ? Status::Read : Status::Damaged;
+}
+
+// The whole file is read once, in blocks, so that a file that cannot be read
+// is found before the first word is added, as when it was held in memory.
+StarDictArticles::Status StarDictArticles::OpenPlain(const wxString& path)
+{
+    if (!wxFile::Access(path, wxFile::read))
+        return Status::NotOpened;
+    auto file = std::make_unique<wxFile>();
+    if (!file->Open(path, wxFile::read))
+        return Status::Damaged;
+    std::vector<char> block(Chunk);
+    uint64_t total = 0;
+    while (total < m_limit) {
+        const size_t want = size_t(std::min<uint64_t>(block.size(), m_limit - total));
+        const ssize_t got = file->Read(block.data(), want);
+        if (got == wxInvalidOffset)
+            return Status::Damaged;
+        if (got == 0)
+            break;
+        total += uint64_t(got);
+    }
+    m_file = std::move(file);
+    m_plainSize = total;
+    m_plain = true;
+    return Status::Read;
 }
 
 bool StarDictArticles::Inflate(wxInputStream& stream, uint64_t expected)
@@ -105,6 +139,22 @@ bool StarDictArticles::Inflate(wxInputStream& stream, uint64_t expected)
 
 void StarDictArticles::Get(uint32_t offset, uint32_t size, const char*& text, size_t& length) const
 {
+    if (m_plain) {
+        length = 0;
+        if (offset < m_plainSize) {
+            const size_t want = size_t(std::min<uint64_t>({uint64_t(size), m_plainSize - offset, MaxRead}));
+            m_block.resize(want);
+            wxLogNull quiet; // a read that fails now gives an empty article
+            if (m_file->Seek(offset) == wxFileOffset(offset)) {
+                const ssize_t got = m_file->Read(&m_block[0], want);
+                length = got == wxInvalidOffset ? 0 : size_t(got);
+            }
+        }
+        text = m_block.data();
+        if (const void* zero = std::memchr(text, 0, length))
+            length = size_t(static_cast<const char*>(zero) - text);
+        return;
+    }
     if (offset >= m_data.size()) {
         text = m_data.data();
         length = 0;

@@ -18,6 +18,9 @@
 #include <cstring>
 #include <string>
 
+static_assert(StarDictArticles::MaxRead > StarDictImport::MaxArticle,
+              "an article longer than the import takes must still read as longer");
+
 namespace {
 
 constexpr auto ReportInterval = std::chrono::milliseconds(100);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The texts of a course, held as UTF-8 bytes in large blocks: a text costs
+// its bytes and a length of one or two, where the toolkit's string costs four
+// bytes a character, a heap block and its own header. A text is named by a
+// reference, 0 for the empty text.
+//
+// Every character of a toolkit string is kept, even one that UTF-8 cannot
+// carry (a lone surrogate): such a value is held in the same byte pattern
+// (values up to 0x7FFFFFFF, in up to six bytes), so that a text comes back as
+// it went in and the byte order of two texts is the order of their
+// characters. The course file takes U+FFFD in its place.
+class TextPool
+{
+public:
+    using Ref = uint64_t;
+
+    TextPool();
+
+    Ref Add(std::string_view bytes);
+    std::string_view Get(Ref ref) const;
+    // The text is no longer used; its bytes count as waste until Clear.
+    void Release(Ref ref);
+    void Clear();
+
+    // Bytes held by texts in use, and by released ones.
+    size_t LiveBytes() const { return m_liveBytes; }
+    size_t WasteBytes() const { return m_wasteBytes; }
+
+    // The pool's form of a toolkit string, replacing out.
+    static void Encode(const wxString& text, std::string& out);
+    static wxString Decode(std::string_view bytes);
+    // Whether the bytes are strict UTF-8, and so already in the pool's form.
+    static bool IsStrictUtf8(const char* bytes, size_t length);
+    // Appends the bytes as a file holds them: what UTF-8 cannot carry becomes
+    // U+FFFD and, with lineFeedAsSpace, a line feed a space.
+    static void AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace);
+
+private:
+    struct Block
+    {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        size_t used = 0;
+    };
+
+    std::vector<Block> m_blocks;
+    size_t m_liveBytes = 0;
+    size_t m_wasteBytes = 0;
+};
