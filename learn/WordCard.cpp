@@ -81,9 +81,7 @@ void WordCard::Start()
 {
     if (theData == nullptr)
         return;
-    theData->ShuffleNatives();
-    m_total = theData->CountNativesToLearn();
-    m_position = 0;
+    m_entries.Restart();
     StepForward();
     if (theData->GetCurrentNative() == -1)
         ShowNothing();
@@ -113,27 +111,16 @@ void WordCard::OnNext(wxCommandEvent&)
 
 void WordCard::StepForward()
 {
-    // Nothing to learn: no walk over the whole course for every click.
-    if (theData == nullptr || m_total == 0)
+    if (!m_entries.Forward())
         return;
-    if (theData->NextNative(true) == -1) {
-        m_position = 0;
-        theData->ResetNativeCursor();
-        if (theData->NextNative(true) == -1)
-            return;
-    }
-    ++m_position;
     m_foreignSide = true;
     ShowCard();
 }
 
 void WordCard::OnPrevious(wxCommandEvent&)
 {
-    if (theData == nullptr || m_total == 0)
+    if (!m_entries.Back())
         return;
-    if (theData->PrevNative(true) == -1)
-        return;
-    --m_position;
     m_foreignSide = true;
     ShowCard();
 }
@@ -141,7 +128,7 @@ void WordCard::OnPrevious(wxCommandEvent&)
 void WordCard::OnOpposite(wxCommandEvent&)
 {
     m_foreignSide = !m_foreignSide;
-    if (theData != nullptr && m_total != 0)
+    if (theData != nullptr && !m_entries.Empty())
         ShowCard();
 }
 
@@ -165,7 +152,7 @@ void WordCard::ShowCard()
     // takes Alt+N from "&Next".
     m_cardButton->SetLabelText(text);
     m_cardButton->Refresh(true);
-    m_counterText->SetLabel(wxString::Format(_("Word %d / %d"), m_position, m_total));
+    m_counterText->SetLabel(wxString::Format(_("Word %d / %d"), m_entries.Position(), m_entries.Total()));
     Layout(); // the counter grows with its text
     CopyToClipboard();
     if (m_foreignSide)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learn/core/EntryStepper.h"
+
 #include <wx/panel.h>
 
 class wxBoxSizer;
@@ -40,8 +42,7 @@ private:
     wxButton* m_cardButton = nullptr;
     wxButton* m_previousButton = nullptr;
     wxButton* m_oppositeButton = nullptr;
-    int m_total = 0;
-    int m_position = 0;
+    EntryStepper m_entries;
     bool m_foreignSide = true;
 
     wxDECLARE_EVENT_TABLE();

@@ -117,9 +117,7 @@ void WordLearn::Start()
 {
     if (theData == nullptr)
         return;
-    theData->ShuffleNatives();
-    m_total = theData->CountNativesToLearn();
-    m_position = 0;
+    m_entries.Restart();
     StepForward();
     if (theData->GetCurrentNative() == -1)
         ShowNothing();
@@ -157,27 +155,16 @@ void WordLearn::OnNext(wxCommandEvent&)
 
 void WordLearn::StepForward()
 {
-    // Nothing to learn: no walk over the whole course for every click or tick.
-    if (theData == nullptr || m_total == 0)
+    if (!m_entries.Forward())
         return;
-    if (theData->NextNative(true) == -1) {
-        m_position = 0;
-        theData->ResetNativeCursor();
-        if (theData->NextNative(true) == -1)
-            return;
-    }
-    ++m_position;
     RestartTimer();
     ShowWord();
 }
 
 void WordLearn::OnPrevious(wxCommandEvent&)
 {
-    if (theData == nullptr || m_total == 0)
+    if (!m_entries.Back())
         return;
-    if (theData->PrevNative(true) == -1)
-        return;
-    --m_position;
     RestartTimer();
     ShowWord();
 }
@@ -191,7 +178,7 @@ void WordLearn::ShowWord()
     // The view is decided when the entry is shown.
     const int view = m_timer->IsRunning() ? 2 : 1;
     SetWordText(theData->GetWordText(word) + theData->GetSpelling(word, view), theData->GetNativeText(entry));
-    m_counterText->SetLabel(wxString::Format(_("Word %d / %d"), m_position, m_total));
+    m_counterText->SetLabel(wxString::Format(_("Word %d / %d"), m_entries.Position(), m_entries.Total()));
     Layout(); // the counter grows with its text
     theData->FillExpressionList(m_expressionList, word);
     CopyToClipboard();
@@ -246,7 +233,7 @@ void WordLearn::OnAutoButton(wxCommandEvent&)
 
 void WordLearn::OnTimer(wxTimerEvent&)
 {
-    if (theData == nullptr || m_total == 0)
+    if (theData == nullptr || m_entries.Empty())
         return;
     if (theData->GetCurrentNative() == -1)
         theData->ResetNativeCursor();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learn/core/EntryStepper.h"
+
 #include <wx/panel.h>
 
 class wxBoxSizer;
@@ -57,8 +59,7 @@ private:
     wxButton* m_wordButton = nullptr;
     wxListBox* m_expressionList = nullptr;
     wxTimer* m_timer = nullptr;
-    int m_total = 0;
-    int m_position = 0;
+    EntryStepper m_entries;
 
     wxDECLARE_EVENT_TABLE();
 };
