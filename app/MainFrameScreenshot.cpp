@@ -67,7 +67,7 @@ void MainFrame::TakeScreenshot(wxCommandEvent&)
             wxRemoveFile(path);
     }
     if (!saved)
-        Ui().ShowError(_("Can not save file") + " (" + path + ")");
+        Ui().ShowError(WithPath(_("Can not save file"), path));
 }
 
 void MainFrame::OnHotKey(wxCommandEvent&)

@@ -244,7 +244,7 @@ void WordGroup::BrowseFile(wxCommandEvent& event)
         }
     }
     if (!opened)
-        Ui().ShowError(_("Can not open file") + " (" + path + ")");
+        Ui().ShowError(WithPath(_("Can not open file"), path));
 }
 
 bool WordGroup::MoveWord(wxListBox* from, wxListBox* to, int index, bool reselect)

@@ -2,12 +2,9 @@
 
 #include "data/CData.h"
 #include "data/LowerCase.h"
-#include "data/UserInterface.h"
-#include "dictionary/core/CsvFields.h"
-#include "dictionary/core/ImportText.h"
+#include "dictionary/core/CsvPairs.h"
 
 #include <wx/tokenzr.h>
-#include <wx/translation.h>
 
 namespace {
 
@@ -31,27 +28,12 @@ int FindTokenWord(const wxString& token)
 
 int ImportCsvExpressions(const wxString& path, const wxMBConv& conv, const CsvChoices& choices)
 {
-    CsvFile file;
-    if (file.Read(path, conv) != CsvFile::Status::Read) {
-        Ui().ShowError(_("Can not read file") + " (" + path + ")");
-        return -1;
-    }
-
-    BusyScope busy;
     int count = 0;
-    for (size_t i = choices.fromRow; i < file.GetLineCount(); ++i) {
-        wxString line = file.GetLine(i);
-        wxString expression = ParseCsvField(line, choices.separator, choices.delimiter);
-        wxString translation = ParseCsvField(line, choices.separator, choices.delimiter);
-        if (expression.empty() || translation.empty())
-            continue;
-        // Blanked before the space test and the tokens: a TAB is a space here.
-        BlankControls(expression);
-        BlankControls(translation);
+    const bool read = ReadCsvPairs(path, conv, choices, [&count](const wxString& expression,
+                                                                 const wxString& translation) {
         // A single word is no expression.
         if (expression.find(' ') == wxString::npos)
-            continue;
-
+            return;
         wxStringTokenizer tokens(expression, kTokenDelimiters, wxTOKEN_STRTOK);
         while (tokens.HasMoreTokens()) {
             const int wordId = FindTokenWord(tokens.GetNextToken());
@@ -61,6 +43,6 @@ int ImportCsvExpressions(const wxString& path, const wxMBConv& conv, const CsvCh
             if (theData->AddExpression(wordId, expression, translation))
                 ++count;
         }
-    }
-    return count;
+    });
+    return read ? count : -1;
 }
