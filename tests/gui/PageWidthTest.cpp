@@ -3,6 +3,9 @@
 // own control instead of pushing buttons out to the right.
 #include "tests/gui/MainFrameFixture.h"
 
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
 namespace {
 
 const wxString kLongTranslation = "a translation that runs on and on, as real dictionaries give them, with one "
@@ -31,6 +34,15 @@ protected:
         TabClick::Settle();
         return page->GetVirtualSize().x <= page->GetClientSize().x;
     }
+
+    wxAuiNotebook* GamesNotebook() const
+    {
+        for (wxWindow* child : Notebook()->GetPage(6)->GetChildren()) {
+            if (auto* inner = dynamic_cast<wxAuiNotebook*>(child))
+                return inner;
+        }
+        return nullptr;
+    }
 };
 
 } // namespace
@@ -47,4 +59,31 @@ TEST_F(PageWidth, MultipleChoicePagesKeepToTheWindowWithLongTranslations)
         ASSERT_NE(known, nullptr);
         EXPECT_LE(known->GetRect().GetRight(), page->GetClientSize().x);
     }
+}
+
+TEST_F(PageWidth, EveryGameKeepsToTheWindowAndWrapsItsTexts)
+{
+    ASSERT_TRUE(TabClick::Click(Notebook(), 6));
+    wxWindow* games = Notebook()->GetPage(6);
+    wxAuiNotebook* inner = GamesNotebook();
+    ASSERT_NE(inner, nullptr);
+    for (size_t index : {1, 2, 3, 4, 0}) {
+        SCOPED_TRACE(inner->GetPageText(index).utf8_string());
+        ASSERT_TRUE(TabClick::Click(inner, index));
+        EXPECT_TRUE(FitsWidth(games)) << games->GetVirtualSize().x << " > " << games->GetClientSize().x;
+    }
+
+    // Hangman's translations: a long one wraps to the page.
+    wxWindow* hangman = inner->GetPage(0);
+    auto* natives = dynamic_cast<wxCheckBox*>(hangman->FindWindow("ID_CHECKBOX1"));
+    ASSERT_NE(natives, nullptr);
+    TabClick::ClickAt(natives, wxPoint(8, natives->GetSize().y / 2));
+    ASSERT_TRUE(TabClick::WaitFor([&] { return natives->GetValue(); }));
+    TabClick::Settle(100);
+    EXPECT_TRUE(FitsWidth(games)) << games->GetVirtualSize().x << " > " << games->GetClientSize().x;
+    auto* line = dynamic_cast<wxStaticText*>(hangman->FindWindow("ID_STATICTEXT6"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->GetLabelText().StartsWith("a translation"));
+    EXPECT_TRUE(line->GetLabelText().Contains("\n")) << line->GetLabelText().utf8_string();
+    EXPECT_LE(line->GetRect().GetRight(), hangman->GetClientSize().x);
 }
