@@ -71,6 +71,19 @@ void ShowCount(wxSpinCtrl* spin, int value, int ownMax)
     spin->SetRange(std::min(0, value), std::max(ownMax, value));
 }
 
+// The page scrolls with the wheel: a counter passing under the pointer would
+// take the turns meant for the page and change the learner's answer counts.
+// A counter takes the wheel only once it has the focus.
+void ScrollPastUnlessFocused(wxSpinCtrl* spin, wxScrolledWindow* page)
+{
+    spin->Bind(wxEVT_MOUSEWHEEL, [spin, page](wxMouseEvent& event) {
+        if (spin->HasFocus())
+            event.Skip();
+        else
+            page->GetEventHandler()->ProcessEvent(event);
+    });
+}
+
 } // namespace
 
 WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
@@ -128,6 +141,8 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
     auto* wrongLabel = label(ID_STATICTEXT6, _("Wrong answers"), "ID_STATICTEXT6");
     m_wrong = new wxSpinCtrl(this, ID_SPINCTRL2, "0", pos, size, 0, 0, kWrongMax, 0, "ID_SPINCTRL2");
     FitSpinCtrlWidth(m_wrong, kCounterWidth);
+    ScrollPastUnlessFocused(m_right, this);
+    ScrollPastUnlessFocused(m_wrong, this);
     auto* addTranslation = button(ID_BUTTON7, _("Add"), _("Add new translation"), "ID_BUTTON7");
     auto* editTranslation = button(ID_BUTTON8, _("Edit"), _("Edit selected translation"), "ID_BUTTON8");
     auto* removeTranslation = button(ID_BUTTON9, _("Remove"), _("Delete selected translation"), "ID_BUTTON9");

@@ -1,6 +1,7 @@
 #include "games/GameAcrostics.h"
 
 #include "data/CData.h"
+#include "app/WrappingText.h"
 #include "data/UserInterface.h"
 
 #include <wx/button.h>
@@ -44,11 +45,11 @@ GameAcrostics::GameAcrostics(wxWindow* parent, wxWindowID id, const wxPoint&, co
     m_mainSizer->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                       "ID_STATICLINE1"),
                      wxSizerFlags().Expand().Border(wxALL, 5));
-    m_mainSizer->Add(new wxStaticText(this, ID_STATICTEXT1,
+    m_mainSizer->Add(new WrappingText(this, ID_STATICTEXT1,
                                       _("Find words that start and end with letters determined by one word written "
                                         "forwards and backwards. Press enter after typing."),
-                                      wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT1"),
-                     wxSizerFlags().Border(wxALL, 5));
+                                      0, "ID_STATICTEXT1"),
+                     wxSizerFlags().Expand().Border(wxALL, 5));
     SetSizer(m_mainSizer);
     m_mainSizer->Fit(this);
     m_mainSizer->SetSizeHints(this);

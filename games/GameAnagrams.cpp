@@ -1,6 +1,7 @@
 #include "games/GameAnagrams.h"
 
 #include "data/CData.h"
+#include "app/WrappingText.h"
 #include "data/UserInterface.h"
 #include "games/core/AnagramRules.h"
 #include "games/core/GameWords.h"
@@ -66,9 +67,10 @@ GameAnagrams::GameAnagrams(wxWindow* parent, wxWindowID id, const wxPoint&, cons
     m_mainSizer->Add(m_letterSizer, rowFlags);
     // TRANSLATORS: caption of the translations of the word to rebuild
     m_mainSizer->Add(text(ID_STATICTEXT3, _("Natives"), "ID_STATICTEXT3"), rowFlags);
-    m_nativesText = text(ID_STATICTEXT4, wxEmptyString, "ID_STATICTEXT4");
+    m_nativesText = new WrappingText(this, ID_STATICTEXT4, wxEmptyString, wxALIGN_CENTRE_HORIZONTAL,
+                                     "ID_STATICTEXT4");
     m_nativesText->SetFont(wxFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold()));
-    m_mainSizer->Add(m_nativesText, rowFlags);
+    m_mainSizer->Add(m_nativesText, wxSizerFlags().Expand().Border(wxALL, 5));
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto button = [&](long buttonId, const wxString& label, const char* name) {
@@ -85,11 +87,11 @@ GameAnagrams::GameAnagrams(wxWindow* parent, wxWindowID id, const wxPoint&, cons
     m_mainSizer->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                       "ID_STATICLINE1"),
                      wxSizerFlags().Expand().Border(wxALL, 5));
-    m_mainSizer->Add(text(ID_STATICTEXT5,
-                          _("Double click the character box to move it to the answer. Click the answer box to "
-                            "choose position. Double click the answer box to clear the answer."),
-                          "ID_STATICTEXT5"),
-                     wxSizerFlags().Left().Border(wxALL, 5));
+    m_mainSizer->Add(new WrappingText(this, ID_STATICTEXT5,
+                                      _("Double click the character box to move it to the answer. Click the answer "
+                                        "box to choose position. Double click the answer box to clear the answer."),
+                                      0, "ID_STATICTEXT5"),
+                     wxSizerFlags().Expand().Border(wxALL, 5));
     SetSizer(m_mainSizer);
     m_mainSizer->Fit(this);
     m_mainSizer->SetSizeHints(this);
@@ -116,7 +118,7 @@ void GameAnagrams::NewWord()
         return;
 
     Freeze();
-    m_nativesText->SetLabelText(wxEmptyString);
+    m_nativesText->SetText(wxEmptyString);
     m_word = theData->GetWordText(m_wordId);
     const wxArrayString letters = SortedLetters(m_word);
     m_answerSizer->Clear(true);
@@ -152,7 +154,7 @@ void GameAnagrams::ShowNatives()
     if (theData == nullptr || m_wordId == -1)
         return;
     // Translations come from the course: an '&' in them is text, not a mnemonic.
-    m_nativesText->SetLabelText(theData->GetNativesText(m_wordId));
+    m_nativesText->SetText(theData->GetNativesText(m_wordId));
     m_mainSizer->Layout();
 }
 

@@ -6,6 +6,7 @@ class wxBoxPanel;
 class wxBoxSizer;
 class wxMouseEvent;
 class wxStaticText;
+class WrappingText;
 
 // The "Anagrams" tab: a usable word's characters in code order as a row of
 // letter boxes, and an answer row in which the learner rebuilds the word.
@@ -37,7 +38,7 @@ private:
     // Puts the letter of a letter box into an answer box and links the two.
     void PlaceLetter(wxBoxPanel* letter, wxBoxPanel* answer);
 
-    wxStaticText* m_nativesText = nullptr;
+    WrappingText* m_nativesText = nullptr;
     wxBoxSizer* m_letterSizer = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_answerSizer = nullptr;

@@ -1,6 +1,7 @@
 #include "games/GameCatchword.h"
 
 #include "data/CData.h"
+#include "app/WrappingText.h"
 #include "data/UserInterface.h"
 #include "app/FocusWhenShown.h"
 #include "games/core/GameWords.h"
@@ -102,8 +103,9 @@ GameCatchword::GameCatchword(wxWindow* parent, wxWindowID id, const wxPoint&, co
     main->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                "ID_STATICLINE1"),
               wxSizerFlags().Expand().Border(wxALL, 5));
-    main->Add(text(ID_STATICTEXT9, _("To think of words containing three chosen letters."), "ID_STATICTEXT9"),
-              wxSizerFlags().Border(wxALL, 5));
+    main->Add(new WrappingText(this, ID_STATICTEXT9, _("To think of words containing three chosen letters."), 0,
+                               "ID_STATICTEXT9"),
+              wxSizerFlags().Expand().Border(wxALL, 5));
     SetSizer(main);
     main->Fit(this);
     main->SetSizeHints(this);

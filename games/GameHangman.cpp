@@ -1,6 +1,7 @@
 #include "games/GameHangman.h"
 
 #include "data/CData.h"
+#include "app/WrappingText.h"
 #include "app/FocusWhenShown.h"
 #include "games/core/GallowsDrawing.h"
 
@@ -68,15 +69,18 @@ GameHangman::GameHangman(wxWindow* parent, wxWindowID id, const wxPoint&, const 
                                wxDefaultValidator, "ID_CHECKBOX1");
     m_natives->SetValue(false);
     m_sizer->Add(m_natives, centred);
-    m_nativesLine = valueLine(ID_STATICTEXT6, "ID_STATICTEXT6");
-    m_sizer->Add(m_nativesLine, centred);
+    m_nativesLine = new WrappingText(this, ID_STATICTEXT6, wxEmptyString, wxALIGN_CENTRE_HORIZONTAL,
+                                     "ID_STATICTEXT6");
+    m_nativesLine->SetFont(boldFont);
+    m_sizer->Add(m_nativesLine, wxSizerFlags().Expand().Border(wxALL, 5));
     m_drawing = new wxPanel(this, ID_PANEL1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
     m_sizer->Add(m_drawing, wxSizerFlags(1).Expand().Border(wxALL, 5));
     m_sizer->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                   "ID_STATICLINE1"),
                  wxSizerFlags().Expand().Border(wxALL, 5));
-    m_sizer->Add(text(ID_STATICTEXT7, _("Try to guess word by suggesting letters."), "ID_STATICTEXT7"),
-                 wxSizerFlags().Border(wxALL, 5));
+    m_sizer->Add(new WrappingText(this, ID_STATICTEXT7, _("Try to guess word by suggesting letters."), 0,
+                                  "ID_STATICTEXT7"),
+                 wxSizerFlags().Expand().Border(wxALL, 5));
     SetSizer(m_sizer);
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);
@@ -120,7 +124,7 @@ void GameHangman::UpdateDisplay()
     m_wordLine->SetLabelText(m_round.WordLine());
     const bool over = m_round.IsOver();
     // Translations come from the course: an '&' in them is text, not a mnemonic.
-    m_nativesLine->SetLabelText(m_natives->GetValue() || over ? theData->GetNativesText(m_wordId) : wxString());
+    m_nativesLine->SetText(m_natives->GetValue() || over ? theData->GetNativesText(m_wordId) : wxString());
     m_sizer->Layout();
     m_guess->Enable(!over);
     FocusWhenShown(over ? static_cast<wxWindow*>(m_next) : m_guess);

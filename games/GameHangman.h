@@ -9,6 +9,7 @@ class wxButton;
 class wxCheckBox;
 class wxStaticText;
 class wxTextCtrl;
+class WrappingText;
 
 // The "Hangman" tab: the learner guesses a usable word of the course one
 // character at a time while a gallows figure grows with every miss.
@@ -40,7 +41,7 @@ private:
     wxCheckBox* m_natives = nullptr;
     wxStaticText* m_missesLine = nullptr;
     wxStaticText* m_wordLine = nullptr;
-    wxStaticText* m_nativesLine = nullptr;
+    WrappingText* m_nativesLine = nullptr;
     wxPanel* m_drawing = nullptr;
 
     wxDECLARE_EVENT_TABLE();

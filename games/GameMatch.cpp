@@ -1,6 +1,7 @@
 #include "games/GameMatch.h"
 
 #include "app/WrapTextToWidth.h"
+#include "app/WrappingText.h"
 #include "data/CData.h"
 #include "games/PaintingWait.h"
 
@@ -73,12 +74,12 @@ GameMatch::GameMatch(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSi
     m_sizer->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                   "ID_STATICLINE1"),
                  wxSizerFlags().Expand().Border(wxALL, 5));
-    m_sizer->Add(new wxStaticText(this, ID_STATICTEXT3,
+    m_sizer->Add(new WrappingText(this, ID_STATICTEXT3,
                                   _("Select two of the cards. If both cards are the same, those cards will be "
                                     "removed. If they are different, remember what is on the card so you can try "
                                     "again."),
-                                  wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT3"),
-                 wxSizerFlags().Border(wxALL, 5));
+                                  0, "ID_STATICTEXT3"),
+                 wxSizerFlags().Expand().Border(wxALL, 5));
     SetSizer(m_sizer);
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);

@@ -43,6 +43,10 @@ const wxColour WrongRed(255, 0, 0);
 
 // 150 pixels hold all eight answers where a list row is a line of its font;
 // GTK's rows are about 23 pixels, so the list grows to show every answer.
+// A list asks for the width of its longest row: with a long translation the
+// page would grow wider than the window and push its right-hand buttons out.
+constexpr int ListMinWidth = 100;
+
 int ChoicesHeight(const wxListBox* list)
 {
     const int row = list->GetCharHeight() + 8;
@@ -117,7 +121,7 @@ WordList::WordList(wxWindow* parent, wxWindowID id)
     m_choices = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, wxLB_SINGLE,
                               wxDefaultValidator, "ID_LISTBOX2");
     m_choices->SetFont(listFont);
-    m_choices->SetMinSize(wxSize(-1, ChoicesHeight(m_choices)));
+    m_choices->SetMinSize(wxSize(ListMinWidth, ChoicesHeight(m_choices)));
     grid->Add(m_choices, boxFlags);
     buttonColumn(ID_BUTTON1, "ID_BUTTON1", ID_BUTTON2, "ID_BUTTON2", ID_BUTTON3, "ID_BUTTON3");
 
@@ -125,6 +129,7 @@ WordList::WordList(wxWindow* parent, wxWindowID id)
     m_expressions = new wxListBox(this, ID_LISTBOX3, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
                                   wxDefaultValidator, "ID_LISTBOX3");
     m_expressions->SetFont(listFont);
+    m_expressions->SetMinSize(wxSize(ListMinWidth, -1));
     middle(m_expressions, boxFlags);
     grid->AddGrowableRow(11); // the expressions list takes the height that is left
     label(ID_STATICTEXT8, _("Next word"), "ID_STATICTEXT8", false);
