@@ -20,6 +20,7 @@ void CData::Clear()
     m_lastGroupId = 0;
     m_texts.Clear();
     m_words.clear();
+    m_inActiveGroup.clear();
     m_wordCount = 0;
     m_wordIndex.Clear();
     m_sortedWords.clear();
@@ -49,9 +50,9 @@ std::string_view Encoded(const wxString& text, std::string& buffer)
     return buffer;
 }
 
-// The same for a text entering the course, which takes the form a course
-// file can hold (CourseText); most texts have it already, and are not copied.
-std::string_view EncodedEntry(const wxString& text, std::string& buffer)
+// True when the text surely has the form CourseText gives (a long one is left
+// to CourseText to measure).
+bool IsCourseText(const wxString& text)
 {
     const wchar_t* p = text.wc_str();
     const size_t length = text.length();
@@ -60,7 +61,14 @@ std::string_view EncodedEntry(const wxString& text, std::string& buffer)
         const auto cp = static_cast<uint32_t>(p[i]);
         asItIs = cp != '\n' && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
     }
-    TextPool::Encode(asItIs ? text : CourseText(text), buffer);
+    return asItIs;
+}
+
+// The pool's form of a text entering the course, which takes the form a course
+// file can hold (CourseText); most texts have it already, and are not copied.
+std::string_view EncodedEntry(const wxString& text, std::string& buffer)
+{
+    TextPool::Encode(IsCourseText(text) ? text : CourseText(text), buffer);
     return buffer;
 }
 
@@ -276,6 +284,7 @@ int CData::StoreWord(std::string_view text, std::string_view spelling)
     if (m_words.empty())
         m_words.emplace_back(); // id 0 is never given
     m_words.emplace_back();
+    m_inActiveGroup.resize(m_words.size(), 0);
     WordRecord& word = m_words[static_cast<size_t>(id)];
     word.text = m_texts.Add(text);
     word.spelling = m_texts.Add(spelling);
@@ -336,6 +345,42 @@ void CData::StoreMembership(int foreignId, int groupId)
         return;
     word.groups.push_back(groupId);
     IndexLink(word, LinkKind::Group, groupId);
+    if (m_activeGroups.count(groupId))
+        m_inActiveGroup[static_cast<size_t>(foreignId)] = 1;
+}
+
+void CData::UpdateWordActivity(size_t foreignId)
+{
+    char active = 0;
+    for (int groupId : m_words[foreignId].groups) {
+        if (m_activeGroups.count(groupId)) {
+            active = 1;
+            break;
+        }
+    }
+    m_inActiveGroup[foreignId] = active;
+}
+
+void CData::UpdateActivity()
+{
+    m_inActiveGroup.assign(m_words.size(), 0);
+    if (m_activeGroups.empty())
+        return;
+    // One walk over the memberships, with a flag per group instead of a
+    // look-up per membership.
+    std::vector<char> activeGroup(static_cast<size_t>(m_lastGroupId) + 1, 0);
+    for (int groupId : m_activeGroups) {
+        if (groupId >= 0 && groupId <= m_lastGroupId)
+            activeGroup[static_cast<size_t>(groupId)] = 1;
+    }
+    for (size_t word = 1; word < m_words.size(); ++word) {
+        for (int group : m_words[word].groups) {
+            if (group >= 0 && group <= m_lastGroupId && activeGroup[static_cast<size_t>(group)]) {
+                m_inActiveGroup[word] = 1;
+                break;
+            }
+        }
+    }
 }
 
 void CData::DropNative(int nativeId)
@@ -495,6 +540,7 @@ bool CData::RemoveWord(int foreignId)
     m_texts.Release(word->text);
     m_texts.Release(word->spelling);
     *word = WordRecord();
+    m_inActiveGroup[static_cast<size_t>(foreignId)] = 0;
     --m_wordCount;
     EraseFromOrder(m_wordOrder, foreignId);
     UnsortWord(foreignId);
@@ -739,17 +785,17 @@ bool CData::RemoveExpression(int expressionId)
 
 // --- groups ------------------------------------------------------------------------
 
-bool CData::AddGroup(const wxString& name, int& groupId)
+bool CData::AddGroup(const wxString& text, int& groupId)
 {
-    if (name.empty()) {
+    if (text.empty()) {
         groupId = -1;
         return false;
     }
-    auto found = m_groupIds.find(name);
-    if (found != m_groupIds.end()) {
-        groupId = found->second;
+    // A name is a course text too: a line feed would merge it with another on reload.
+    const wxString name = IsCourseText(text) ? text : CourseText(text);
+    groupId = FindGroup(name);
+    if (groupId != -1)
         return false;
-    }
     const int id = ++m_lastGroupId;
     thread_local std::string bytes;
     m_groupsByBytes.emplace(std::string(Encoded(name, bytes)), id);
@@ -761,8 +807,12 @@ bool CData::AddGroup(const wxString& name, int& groupId)
 
 int CData::FindGroup(const wxString& name) const
 {
-    auto it = m_groupIds.find(name);
-    return it == m_groupIds.end() ? -1 : it->second;
+    // By the names' bytes: a hash look-up instead of a walk down the tree of
+    // names, and the grouping pass asks once for every word.
+    thread_local std::string bytes;
+    TextPool::Encode(name, bytes);
+    auto it = m_groupsByBytes.find(bytes);
+    return it == m_groupsByBytes.end() ? -1 : it->second;
 }
 
 wxString CData::GetGroupName(int groupId) const
@@ -776,15 +826,17 @@ void CData::SetWordGroup(int foreignId, const wxString& groupName, bool member)
     WordRecord* word = FindWordRecord(foreignId);
     if (!word)
         return; // an unknown word gets no group and no membership
-    int groupId = FindGroup(groupName);
+    int groupId = IsCourseText(groupName) ? FindGroup(groupName) : FindGroup(CourseText(groupName));
     if (groupId == -1) {
         if (!member || !AddGroup(groupName, groupId))
             return;
     }
     if (member)
         StoreMembership(foreignId, groupId);
-    else if (HasMembership(*word, groupId))
+    else if (HasMembership(*word, groupId)) {
         EraseLink(*word, LinkKind::Group, groupId);
+        UpdateWordActivity(static_cast<size_t>(foreignId));
+    }
 }
 
 bool CData::NextGroupOf(LinkPosition& position, int foreignId) const
@@ -799,9 +851,12 @@ bool CData::RemoveGroup(const wxString& name)
     if (found == m_groupIds.end())
         return false;
     const int groupId = found->second;
-    for (WordRecord& word : m_words) {
-        if (!word.groups.empty() && HasMembership(word, groupId))
+    for (size_t wordId = 1; wordId < m_words.size(); ++wordId) {
+        WordRecord& word = m_words[wordId];
+        if (!word.groups.empty() && HasMembership(word, groupId)) {
             EraseLink(word, LinkKind::Group, groupId);
+            UpdateWordActivity(wordId);
+        }
     }
     thread_local std::string bytes;
     m_groupsByBytes.erase(std::string(Encoded(name, bytes)));
@@ -827,6 +882,7 @@ bool CData::SetActiveGroups(const wxString& names)
         }
         start = end + 1;
     }
+    UpdateActivity();
     if (names.empty()) {
         ResetSetting('g', "active");
         return false;
@@ -838,6 +894,7 @@ bool CData::SetActiveGroups(const wxString& names)
 void CData::ClearActiveGroups()
 {
     m_activeGroups.clear();
+    UpdateActivity();
 }
 
 bool CData::IsGroupActive(int groupId) const
@@ -854,14 +911,6 @@ bool CData::IsWordActive(int foreignId) const
 {
     if (m_activeGroups.empty())
         return true;
-    // Walk the word's own memberships: their number is small, while the number
-    // of active groups can be large.
-    const WordRecord* word = FindWordRecord(foreignId);
-    if (!word)
-        return false;
-    for (int groupId : word->groups) {
-        if (m_activeGroups.count(groupId))
-            return true;
-    }
-    return false;
+    return foreignId > 0 && static_cast<size_t>(foreignId) < m_inActiveGroup.size() &&
+           m_inActiveGroup[static_cast<size_t>(foreignId)] != 0;
 }

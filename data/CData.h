@@ -117,7 +117,7 @@ public:
     bool RemoveExpression(int expressionId);
 
     // Groups and memberships
-    bool AddGroup(const wxString& name, int& groupId);
+    bool AddGroup(const wxString& text, int& groupId);
     int FindGroup(const wxString& name) const;
     wxString GetGroupName(int groupId) const;
     void SetWordGroup(int foreignId, const wxString& groupName, bool member);
@@ -310,6 +310,11 @@ private:
     const std::vector<int>& SortedWords() const;
     void UnsortWord(int foreignId);
 
+    // Recomputes the word's flag of m_inActiveGroup from its memberships.
+    void UpdateWordActivity(size_t foreignId);
+    // Recomputes every word's flag, after the active groups changed.
+    void UpdateActivity();
+
     bool NextLinkOf(const std::vector<int>* links, LinkPosition& position) const;
     static void EraseFromOrder(std::vector<int>& order, int id);
 
@@ -321,6 +326,9 @@ private:
     TextPool m_texts;
     int m_lastWordId = 0;
     std::vector<WordRecord> m_words; // index = word id
+    // Per word id: whether the word is a member of an active group, so that
+    // the walks over all entries test a word's activity by one read.
+    std::vector<char> m_inActiveGroup;
     int m_wordCount = 0;
     IdHashTable m_wordIndex;
     // Word ids by text: sorted up to m_sortedCount, the rest added since.

@@ -91,8 +91,14 @@ int CData::GetCurrentNative() const
 
 bool CData::IsToLearnAndActive(int nativeId) const
 {
-    const NativeSlot* slot = FindNativeSlot(nativeId);
-    return slot != nullptr && slot->toLearn && IsWordActive(slot->foreignId);
+    // The slot and the word's flag are read in place: the walks below call
+    // this for every entry of the order.
+    if (nativeId <= 0 || static_cast<size_t>(nativeId) >= m_nativeSlots.size())
+        return false;
+    const NativeSlot& slot = m_nativeSlots[static_cast<size_t>(nativeId)];
+    if (!slot.present || !slot.toLearn)
+        return false;
+    return m_activeGroups.empty() || m_inActiveGroup[static_cast<size_t>(slot.foreignId)] != 0;
 }
 
 int CData::NextNative(bool move)
@@ -147,25 +153,11 @@ int CData::GetNextWord(bool move, int start)
 
 std::vector<char> CData::ActiveWordFlags() const
 {
-    const bool all = m_activeGroups.empty();
-    std::vector<char> flags(static_cast<size_t>(m_lastWordId) + 1, all ? 1 : 0);
-    if (!all) {
-        // One walk over the memberships instead of a look-up per word, and a
-        // flag per group instead of a look-up per membership.
-        std::vector<char> activeGroup(static_cast<size_t>(m_lastGroupId) + 1, 0);
-        for (int groupId : m_activeGroups) {
-            if (groupId >= 0 && groupId <= m_lastGroupId)
-                activeGroup[static_cast<size_t>(groupId)] = 1;
-        }
-        for (size_t word = 1; word < m_words.size() && word < flags.size(); ++word) {
-            for (int group : m_words[word].groups) {
-                if (group >= 0 && group <= m_lastGroupId && activeGroup[group]) {
-                    flags[word] = 1;
-                    break;
-                }
-            }
-        }
-    }
+    const size_t size = static_cast<size_t>(m_lastWordId) + 1;
+    if (m_activeGroups.empty())
+        return std::vector<char>(size, 1);
+    std::vector<char> flags(m_inActiveGroup);
+    flags.resize(size, 0);
     return flags;
 }
 

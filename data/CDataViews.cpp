@@ -8,6 +8,9 @@
 #include <wx/textfile.h>
 #include <wx/translation.h>
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 // The on/off setting of section 'x' for each place a spelling is shown; view 0
@@ -174,30 +177,39 @@ int CData::ExportLines(wxTextFile& file, bool perNative) const
 {
     file.Clear();
     int lines = 0;
+    // Each line is put together from the pool's bytes and decoded once.
+    std::string line;
     for (const int id : SortedWords()) {
         if (!IsWordActive(id))
             continue;
-        const wxString text = GetWordText(id);
-        const wxString spelling = GetSpelling(id, 0);
-        wxString joined;
-        LinkPosition position;
-        bool first = true;
-        while (NextNativeOf(position, id)) {
-            const wxString native = GetNativeText(position.Id());
-            if (perNative) {
-                file.AddLine(text + "\t" + native + "\t" + spelling, wxTextFileType_Dos);
+        const WordRecord& word = m_words[static_cast<size_t>(id)];
+        const std::string_view text = Bytes(word.text);
+        const std::string_view spelling = Bytes(word.spelling);
+        if (perNative) {
+            for (int nativeId : word.natives) {
+                line.assign(text);
+                line += '\t';
+                line += Bytes(m_nativeTexts[static_cast<size_t>(nativeId)]);
+                line += '\t';
+                line += spelling;
+                file.AddLine(TextPool::Decode(line), wxTextFileType_Dos);
                 ++lines;
-            } else {
-                if (!first)
-                    joined += ";";
-                joined += native;
-                first = false;
             }
+            continue;
         }
-        if (!perNative) {
-            file.AddLine(text + "\t" + joined + "\t" + spelling, wxTextFileType_Dos);
-            ++lines;
+        line.assign(text);
+        line += '\t';
+        bool first = true;
+        for (int nativeId : word.natives) {
+            if (!first)
+                line += ';';
+            line += Bytes(m_nativeTexts[static_cast<size_t>(nativeId)]);
+            first = false;
         }
+        line += '\t';
+        line += spelling;
+        file.AddLine(TextPool::Decode(line), wxTextFileType_Dos);
+        ++lines;
     }
     return lines;
 }

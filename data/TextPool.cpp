@@ -87,11 +87,19 @@ void TextPool::Clear()
 
 void TextPool::Encode(const wxString& text, std::string& out)
 {
-    out.clear();
     const wchar_t* p = text.wc_str();
     const size_t length = text.length();
-    out.reserve(length);
-    for (size_t i = 0; i < length; ++i) {
+    // Most texts are ASCII: their bytes are written in place, without a
+    // check of the capacity at every character.
+    out.resize(length);
+    char* const ascii = &out[0];
+    size_t i = 0;
+    while (i < length && static_cast<uint32_t>(p[i]) < 0x80) {
+        ascii[i] = static_cast<char>(p[i]);
+        ++i;
+    }
+    out.resize(i);
+    for (; i < length; ++i) {
         const auto cp = static_cast<uint32_t>(p[i]);
         if (cp < 0x80) {
             out += static_cast<char>(cp);

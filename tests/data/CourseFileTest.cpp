@@ -297,8 +297,15 @@ TEST_F(CourseFile, TextsEnterTheCourseAsTheFileHoldsThem)
     ASSERT_TRUE(data->AddNative(other, "n", changed));
     ASSERT_TRUE(data->SetNativeText(changed, "m\nn"));
     ASSERT_TRUE(data->SetExpression(expression, "g\nh", "i\nj"));
+    // Group names too: two groups would be one after a reload.
+    data->SetWordGroup(other, "k\nl", true);
+    int group = 0;
+    EXPECT_FALSE(data->AddGroup("k l", group));
+    EXPECT_EQ(group, data->FindGroup("k l"));
+    ASSERT_TRUE(data->AddGroup("o\np", group));
+    EXPECT_EQ(data->GetGroupName(group), "o p");
     const std::string course = DumpCourse(*data);
-    EXPECT_EQ(course, "a b[s t] N:x y/1/0/0 E:g h=i j; c d N:m n/1/0/0; \xEF\xBF\xBDz; ");
+    EXPECT_EQ(course, "a b[s t] N:x y/1/0/0 E:g h=i j; c d N:m n/1/0/0 G:k l; \xEF\xBF\xBDz; ");
 
     // Longer than the reader takes of a line: cut at a character boundary.
     const size_t limit = LineSplitter::MaxLineBytes;
