@@ -146,7 +146,7 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
     bool firstWordPending = o.ignoreFirstWordInTranslation || o.ignoreFirstWordInLine;
     bool spellingPending = true;
     bool headwordMatched = false;
-    wxString article = wxString::FromUTF8(articleBytes, articleLength);
+    wxString article = StrictUtf8(articleBytes, articleLength);
 
     const struct
     {
