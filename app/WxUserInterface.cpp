@@ -2,10 +2,28 @@
 
 #include "app/SoundPlayer.h"
 
+#include <wx/evtloop.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
+
+namespace {
+
+// Before a window is on screen there is nothing to repaint, and letting
+// events through then (the main window being built at start-up) destroyed
+// that window under GTK.
+bool IsAnyWindowOnScreen()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (!window->IsBeingDeleted() && window->IsShownOnScreen())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void WxUserInterface::ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon)
 {
@@ -32,6 +50,13 @@ bool WxUserInterface::AskText(const wxString& prompt, const wxString& title, con
 void WxUserInterface::BeginBusy()
 {
     wxBeginBusyCursor();
+    // The cursor changes when the window system hears of it, which a long
+    // command would otherwise delay to its end. Only painting and the like
+    // go through, no input.
+    if (!IsAnyWindowOnScreen())
+        return;
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+        loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 void WxUserInterface::EndBusy()

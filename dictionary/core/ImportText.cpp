@@ -1,5 +1,9 @@
 #include "dictionary/core/ImportText.h"
 
+#include <wx/strconv.h>
+
+#include <vector>
+
 void BlankControls(wxString& text)
 {
     for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
@@ -7,6 +11,21 @@ void BlankControls(wxString& text)
         if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
             *it = ' ';
     }
+}
+
+wxString StrictUtf8(const char* bytes, size_t length)
+{
+    // The toolkit's call converts twice, once only to measure: a text has no
+    // more characters than bytes, so one pass into a buffer of that size.
+    static thread_local std::vector<wchar_t> buffer;
+    if (length == 0)
+        return wxString();
+    if (buffer.size() < length + 1)
+        buffer.resize(length + 1);
+    const size_t count = wxMBConvUTF8().ToWChar(buffer.data(), buffer.size(), bytes, length);
+    if (count == wxCONV_FAILED)
+        return wxString();
+    return wxString(buffer.data(), count);
 }
 
 bool IsBlank(const wxString& text)

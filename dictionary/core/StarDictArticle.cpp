@@ -4,6 +4,10 @@
 #include "data/LowerCase.h"
 #include "dictionary/core/ImportText.h"
 
+#include <wx/wxcrt.h>
+
+#include <algorithm>
+
 namespace StarDictArticle {
 
 namespace {
@@ -36,6 +40,35 @@ void TrimBoth(wxString& text)
     text.Trim(true).Trim(false);
 }
 
+// What the toolkit's trim takes away: ASCII white space only.
+bool IsTrimmed(wxChar c)
+{
+    return c < 127 && wxIsspace(c);
+}
+
+// The same trim on a range of characters.
+void TrimSpan(const wxChar*& begin, const wxChar*& end)
+{
+    while (begin != end && IsTrimmed(*begin))
+        ++begin;
+    while (end != begin && IsTrimmed(end[-1]))
+        --end;
+}
+
+bool IsPieceSeparator(wxChar c)
+{
+    return c == ';' || c == ',';
+}
+
+void RemoveWordsInPlace(wxString& text, const wxArrayString& list)
+{
+    for (const wxString& item : list) {
+        if (!item.empty())
+            text.Replace(item, wxString(), true);
+    }
+    TrimBoth(text);
+}
+
 // A piece that opens with "[" and holds a "]" carries a spelling: store it and
 // leave the text after it.
 bool TakeSpelling(wxString& piece, int foreignId)
@@ -58,6 +91,22 @@ void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool
                       bool& headwordMatched, bool ignoreExpressions, bool changeIfSimilar,
                       const wxString& ignoreTill)
 {
+    const wxChar* const chars = line.wc_str();
+    ParseArticleLine(chars, chars + line.length(), foreignId, firstWordPending, spellingPending, ignoreList,
+                     lineStartList, headwordMatched, ignoreExpressions, changeIfSimilar, ignoreTill);
+}
+
+void ParseArticleLine(const wxChar* begin, const wxChar* end, int foreignId, bool& firstWordPending,
+                      bool& spellingPending, const wxArrayString& ignoreList, const wxArrayString& lineStartList,
+                      bool& headwordMatched, bool ignoreExpressions, bool changeIfSimilar,
+                      const wxString& ignoreTill)
+{
+    // Reused from line to line: an article of thousands of lines would
+    // otherwise cost an allocation for every line and every piece.
+    static thread_local wxString line;
+    static thread_local wxString piece;
+
+    line.assign(begin, end);
     BlankControls(line);
     TrimBoth(line);
     if (line.empty())
@@ -128,10 +177,21 @@ void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool
         }
     }
 
-    static const wxString pieceSeparators(";,");
-    for (wxString piece : SplitPieces(line, pieceSeparators)) {
-        TrimBoth(piece);
-        piece = RemoveWords(piece, ignoreList);
+    // The pieces are cut and trimmed on the line's characters; only what is
+    // left of a piece is copied.
+    const wxChar* const lineEnd = line.wc_str() + line.length();
+    const wxChar* next = line.wc_str();
+    while (next != lineEnd) {
+        const wxChar* pieceBegin = next;
+        const wxChar* pieceEnd = std::find_if(pieceBegin, lineEnd, IsPieceSeparator);
+        next = pieceEnd == lineEnd ? lineEnd : pieceEnd + 1;
+        // An empty piece is no piece; one of spaces still uses up the checks.
+        if (pieceBegin == pieceEnd)
+            continue;
+        TrimSpan(pieceBegin, pieceEnd);
+        piece.assign(pieceBegin, pieceEnd);
+        if (!ignoreList.empty())
+            RemoveWordsInPlace(piece, ignoreList);
         if (firstWordPending) {
             if (LowerCase(piece).StartsWith(LowerCase(word))) {
                 piece.erase(0, word.length());
@@ -178,11 +238,7 @@ void RemoveBracketed(wxString& text, const wxChar* open, const wxChar* close)
 wxString RemoveWords(const wxString& text, const wxArrayString& list)
 {
     wxString result = text;
-    for (const wxString& item : list) {
-        if (!item.empty())
-            result.Replace(item, wxString(), true);
-    }
-    TrimBoth(result);
+    RemoveWordsInPlace(result, list);
     return result;
 }
 

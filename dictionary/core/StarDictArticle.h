@@ -14,6 +14,12 @@ void ParseArticleLine(wxString line, int foreignId, bool& firstWordPending, bool
                       const wxArrayString& ignoreList, const wxArrayString& lineStartList,
                       bool& headwordMatched, bool ignoreExpressions, bool changeIfSimilar,
                       const wxString& ignoreTill);
+// The same for the line from begin to end, which is not changed: the import
+// passes its lines where they lie in the article.
+void ParseArticleLine(const wxChar* begin, const wxChar* end, int foreignId, bool& firstWordPending,
+                      bool& spellingPending, const wxArrayString& ignoreList, const wxArrayString& lineStartList,
+                      bool& headwordMatched, bool ignoreExpressions, bool changeIfSimilar,
+                      const wxString& ignoreTill);
 
 // Removes every text from an opening mark to the next closing mark, both
 // included; open and close are one character each.

@@ -15,6 +15,7 @@
 #include <wx/tokenzr.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -145,7 +146,7 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
     bool firstWordPending = o.ignoreFirstWordInTranslation || o.ignoreFirstWordInLine;
     bool spellingPending = true;
     bool headwordMatched = false;
-    wxString article = wxString::FromUTF8(articleBytes, articleLength);
+    wxString article = StrictUtf8(articleBytes, articleLength);
 
     const struct
     {
@@ -176,20 +177,17 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
     if (!headword.empty()) {
         int id = -1;
         theData->AddWord(headword, id);
-        size_t start = 0;
-        const size_t length = article.length();
-        while (start < length) {
-            size_t end = article.find('\n', start);
-            if (end == wxString::npos)
-                end = length;
-            if (end > start) {
-                ParseArticleLine(article.substr(start, end - start), id, firstWordPending, spellingPending,
-                                 m_ignoreList, m_lineStartList, headwordMatched, o.ignoreExpressions,
-                                 o.changeForeignIfSimilar, o.ignoreTill);
+        const wxChar* const articleEnd = article.wc_str() + article.length();
+        const wxChar* start = article.wc_str();
+        while (start != articleEnd) {
+            const wxChar* const end = std::find(start, articleEnd, wxChar('\n'));
+            if (end != start) {
+                ParseArticleLine(start, end, id, firstWordPending, spellingPending, m_ignoreList, m_lineStartList,
+                                 headwordMatched, o.ignoreExpressions, o.changeForeignIfSimilar, o.ignoreTill);
                 if (!firstWordPending)
                     firstWordPending = o.ignoreFirstWordInLine;
             }
-            start = end + 1;
+            start = end == articleEnd ? articleEnd : end + 1;
         }
         if (headwordMatched && theData->CountNatives(id) == 0 && theData->CountExpressions(id) == 0)
             theData->AddNative(id, headword);

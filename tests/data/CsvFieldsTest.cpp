@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -102,4 +103,31 @@ TEST(ImportText, PiecesAtEverySeparator)
     EXPECT_EQ(pieces[1], "b ");
     EXPECT_EQ(pieces[2], " c");
     EXPECT_TRUE(SplitPieces(";,;", ";,").empty());
+}
+
+TEST(ImportText, StrictUtf8AsTheToolkitDecodes)
+{
+    const std::string cases[] = {
+        "",
+        "plain",
+        "n\xc3\xa9 z\xc3\xa8 \xe2\x80\x93 \xf0\x9f\x98\x80",  // two, three and four bytes
+        std::string("a\0b", 3),                                // a zero inside
+        std::string("ab\0", 3),                                // a final zero
+        "\xc3",                                                // cut short
+        "a\x80z",                                              // a lone continuation byte
+        "\xc0\xaf",                                            // overlong
+        "\xed\xa0\x80",                                        // a surrogate
+        "\xf4\x90\x80\x80",                                    // beyond U+10FFFF
+        "\xff",
+    };
+    for (const std::string& bytes : cases) {
+        const wxString expected = wxString::FromUTF8(bytes.data(), bytes.size());
+        const wxString got = StrictUtf8(bytes.data(), bytes.size());
+        EXPECT_EQ(got.length(), expected.length()) << bytes;
+        EXPECT_TRUE(got == expected) << bytes;
+    }
+    // The buffer kept from a longer text must not show through.
+    const std::string longer(1000, 'x');
+    StrictUtf8(longer.data(), longer.size());
+    EXPECT_EQ(StrictUtf8("ab", 2), "ab");
 }
