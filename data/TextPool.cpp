@@ -1,5 +1,7 @@
 #include "data/TextPool.h"
 
+#include "data/Utf8Text.h"
+
 #include <cstring>
 
 namespace {
@@ -172,40 +174,13 @@ bool TextPool::IsStrictUtf8(const char* bytes, size_t length)
             p += 8;
         if (p == end)
             break;
-        const unsigned b = *p;
-        if (b < 0x80) {
+        if (*p < 0x80) {
             ++p;
             continue;
         }
-        unsigned need;
         unsigned cp;
-        unsigned min;
-        if (b >= 0xC2 && b <= 0xDF) {
-            need = 1;
-            cp = b & 0x1F;
-            min = 0x80;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            need = 2;
-            cp = b & 0x0F;
-            min = 0x800;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            need = 3;
-            cp = b & 0x07;
-            min = 0x10000;
-        } else {
+        if (!ReadUtf8Sequence(p, end, cp))
             return false;
-        }
-        if (static_cast<size_t>(end - p) <= need)
-            return false;
-        for (unsigned i = 1; i <= need; ++i) {
-            const unsigned c = p[i];
-            if ((c & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        p += need + 1;
     }
     return true;
 }

@@ -14,49 +14,17 @@ bool DecodeUtf8(const char* bytes, size_t length, wxString& out)
     const unsigned char* const end = p + length;
     wchar_t* w = buffer.data();
     while (p < end) {
-        const unsigned b = *p;
-        if (b < 0x80) {
-            *w++ = static_cast<wchar_t>(b);
+        if (*p < 0x80) {
+            *w++ = static_cast<wchar_t>(*p);
             ++p;
             continue;
         }
-        unsigned need;
         unsigned cp;
-        unsigned min;
-        if (b >= 0xC2 && b <= 0xDF) {
-            need = 1;
-            cp = b & 0x1F;
-            min = 0x80;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            need = 2;
-            cp = b & 0x0F;
-            min = 0x800;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            need = 3;
-            cp = b & 0x07;
-            min = 0x10000;
-        } else {
-            out.clear();
-            return false;
-        }
-        if (static_cast<size_t>(end - p) <= need) {
-            out.clear();
-            return false;
-        }
-        for (unsigned i = 1; i <= need; ++i) {
-            const unsigned c = p[i];
-            if ((c & 0xC0) != 0x80) {
-                out.clear();
-                return false;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        if (!ReadUtf8Sequence(p, end, cp)) {
             out.clear();
             return false;
         }
         *w++ = static_cast<wchar_t>(cp);
-        p += need + 1;
     }
     out.assign(buffer.data(), static_cast<size_t>(w - buffer.data()));
     return true;

@@ -7,6 +7,44 @@
 
 class wxOutputStream;
 
+// Reads the multi-byte sequence at p (whose first byte is not ASCII) as strict
+// UTF-8: on success cp is its code point and p is past it; false, with p left
+// as it was, for an overlong form, a surrogate, a code point beyond U+10FFFF,
+// a bad or missing continuation byte.
+inline bool ReadUtf8Sequence(const unsigned char*& p, const unsigned char* end, unsigned& cp)
+{
+    const unsigned b = *p;
+    unsigned need;
+    unsigned min;
+    if (b >= 0xC2 && b <= 0xDF) {
+        need = 1;
+        cp = b & 0x1F;
+        min = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        need = 2;
+        cp = b & 0x0F;
+        min = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        need = 3;
+        cp = b & 0x07;
+        min = 0x10000;
+    } else {
+        return false;
+    }
+    if (static_cast<size_t>(end - p) <= need)
+        return false;
+    for (unsigned i = 1; i <= need; ++i) {
+        const unsigned c = p[i];
+        if ((c & 0xC0) != 0x80)
+            return false;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return false;
+    p += need + 1;
+    return true;
+}
+
 // Decodes strict UTF-8 (no overlong forms, surrogates or code points beyond
 // U+10FFFF). Returns false and leaves out empty when the bytes are not UTF-8.
 bool DecodeUtf8(const char* bytes, size_t length, wxString& out);
