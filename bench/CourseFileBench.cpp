@@ -5,6 +5,7 @@
 // Run without arguments. It re-runs itself with "--load" for the load, so
 // that the memory figure does not include building the course.
 #include "bench/support/BenchCourse.h"
+#include "bench/support/ZipFloor.h"
 #include "data/CData.h"
 #include "data/LineSplitter.h"
 #include "data/ZipLineReader.h"
@@ -58,48 +59,6 @@ long PeakResidentKilobytes()
     return -1;
 }
 
-std::string EntryBytes(const wxString& path)
-{
-    wxFFileInputStream file(path, "rb");
-    wxZipInputStream zip(file);
-    std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
-    std::string bytes;
-    std::vector<char> block(1 << 16);
-    while (entry && zip.Read(block.data(), block.size()).LastRead() > 0)
-        bytes.append(block.data(), zip.LastRead());
-    return bytes;
-}
-
-// Raw deflate, as inside a ZIP entry, at zlib's default level (the toolkit's default).
-std::string Deflate(const std::string& in)
-{
-    z_stream z{};
-    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&z, in.size()), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    z.avail_in = static_cast<uInt>(in.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
-
-std::string Inflate(const std::string& in, size_t size)
-{
-    z_stream z{};
-    inflateInit2(&z, -MAX_WBITS);
-    std::string out(size, '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    z.avail_in = static_cast<uInt>(in.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    inflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    inflateEnd(&z);
-    return out;
-}
 
 // Each run loads into a new course object, as at start-up; building and
 // destroying it are not timed.
