@@ -5,6 +5,7 @@
 #include "data/UserInterface.h"
 
 #include <wx/button.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -16,6 +17,11 @@ const long ID_BUTTON1 = wxNewId();
 const long ID_BUTTON2 = wxNewId();
 const long ID_STATICLINE1 = wxNewId();
 const long ID_STATICTEXT1 = wxNewId();
+const long ID_SCROLLEDWINDOW1 = wxNewId();
+
+// The least height the rows' area asks for; it takes whatever else the page
+// has, and a puzzle with more rows than that scrolls inside it.
+const int RowsMinHeight = 80;
 
 // The colours of a checked row's middle box.
 const wxColour RightColour(0, 136, 0);
@@ -39,9 +45,15 @@ GameAcrostics::GameAcrostics(wxWindow* parent, wxWindowID id, const wxPoint&, co
     buttons->Add(m_next, wxSizerFlags().Border(wxALL, 5));
     m_mainSizer->Add(buttons, wxSizerFlags().CentreHorizontal().Border(wxALL, 5));
 
+    m_rows = new wxScrolledWindow(this, ID_SCROLLEDWINDOW1, wxDefaultPosition, wxDefaultSize,
+                                  wxVSCROLL | wxTAB_TRAVERSAL, "ID_SCROLLEDWINDOW1");
     m_grid = new wxFlexGridSizer(4, 0, 0);
     m_grid->AddGrowableCol(3);
-    m_mainSizer->Add(m_grid, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    m_rows->SetSizer(m_grid);
+    // Only downwards: the rows keep to the page's width.
+    m_rows->SetScrollRate(0, 10);
+    m_rows->SetMinSize(wxSize(-1, RowsMinHeight));
+    m_mainSizer->Add(m_rows, wxSizerFlags(1).Expand().Border(wxALL, 5));
     m_mainSizer->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                       "ID_STATICLINE1"),
                      wxSizerFlags().Expand().Border(wxALL, 5));
@@ -83,19 +95,19 @@ void GameAcrostics::NewPuzzle(wxCommandEvent&)
     m_middleBoxes.clear();
     const wxFont headerFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold());
     for (const wxString& caption : {_("First"), _("Middle"), _("Last"), _("Native")}) {
-        auto* header = new wxStaticText(this, wxID_ANY, caption);
+        auto* header = new wxStaticText(m_rows, wxID_ANY, caption);
         header->SetFont(headerFont);
         m_grid->Add(header, wxSizerFlags().CentreVertical());
     }
     const wxFont rowFont(wxFontInfo(10).Family(wxFONTFAMILY_DEFAULT));
     for (size_t row = 0; row < m_puzzle.RowCount(); ++row) {
         // The letters come from the course: an '&' among them is a letter, not a mnemonic.
-        auto* first = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
+        auto* first = new wxStaticText(m_rows, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
         first->SetLabelText(wxString(m_puzzle.FirstLetter(row)));
         first->SetFont(rowFont);
         m_grid->Add(first, wxSizerFlags().Right().CentreVertical());
 
-        auto* middle = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+        auto* middle = new wxTextCtrl(m_rows, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                       wxTE_PROCESS_ENTER);
         middle->SetFont(rowFont);
         middle->Bind(wxEVT_TEXT, &GameAcrostics::OnRowText, this);
@@ -103,16 +115,19 @@ void GameAcrostics::NewPuzzle(wxCommandEvent&)
         m_grid->Add(middle, wxSizerFlags().CentreVertical());
         m_middleBoxes.push_back(middle);
 
-        auto* last = new wxStaticText(this, wxID_ANY, wxEmptyString);
+        auto* last = new wxStaticText(m_rows, wxID_ANY, wxEmptyString);
         last->SetLabelText(wxString(m_puzzle.LastLetter(row)));
         last->SetFont(rowFont);
         m_grid->Add(last, wxSizerFlags().CentreVertical());
 
-        auto* natives = new wxTextCtrl(this, wxID_ANY, theData->GetNativesText(m_puzzle.GetRowWords()[row]),
+        auto* natives = new wxTextCtrl(m_rows, wxID_ANY, theData->GetNativesText(m_puzzle.GetRowWords()[row]),
                                        wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
         natives->SetFont(rowFont);
         m_grid->Add(natives, wxSizerFlags().Expand());
     }
+    // The scrolled extent follows this puzzle's rows, also when it has fewer than the last.
+    m_rows->Scroll(0, 0);
+    m_rows->FitInside();
     m_mainSizer->Layout();
     Thaw();
 }

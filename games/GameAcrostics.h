@@ -9,11 +9,14 @@
 class wxBoxSizer;
 class wxButton;
 class wxFlexGridSizer;
+class wxScrolledWindow;
 class wxTextCtrl;
 
 // The "Acrostics" tab: a key word read down gives the first letters of the
 // rows and read up their last letters; the learner types the middle of each
 // row's word, with its translations as the clue, and Enter checks the row.
+// The rows scroll in an area of their own between the buttons and the help,
+// so that a long key word keeps both in view.
 class GameAcrostics : public wxPanel
 {
 public:
@@ -39,6 +42,8 @@ private:
     std::vector<wxTextCtrl*> m_middleBoxes;
 
     wxBoxSizer* m_mainSizer = nullptr;
+    // The area of the rows, holding the grid and its controls.
+    wxScrolledWindow* m_rows = nullptr;
     wxFlexGridSizer* m_grid = nullptr;
     wxButton* m_answer = nullptr;
     wxButton* m_next = nullptr;

@@ -12,6 +12,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,6 +28,10 @@ const long ID_STATICLINE1 = wxNewId();
 const long ID_STATICTEXT5 = wxNewId();
 
 const wxSize BoxSize(30, 30);
+const int BoxBorder = 5;
+// A word too long for the page's width gets narrower boxes, closer together.
+const int MinBoxSide = 12;
+const int NarrowBoxBorder = 2;
 
 wxBoxPanel* BoxAt(wxBoxSizer* row, int index)
 {
@@ -95,6 +100,32 @@ GameAnagrams::GameAnagrams(wxWindow* parent, wxWindowID id, const wxPoint&, cons
     SetSizer(m_mainSizer);
     m_mainSizer->Fit(this);
     m_mainSizer->SetSizeHints(this);
+    Bind(wxEVT_SIZE, &GameAnagrams::OnSize, this);
+}
+
+void GameAnagrams::FitBoxes(int width)
+{
+    const int count = static_cast<int>(m_letterSizer->GetItemCount());
+    if (count == 0)
+        return;
+    // The room of one box with its border, inside the row's own border.
+    const int cell = (width - 2 * 5) / count;
+    const int border = cell >= BoxSize.x + 2 * BoxBorder ? BoxBorder : NarrowBoxBorder;
+    const int side = std::max(MinBoxSide, std::min(BoxSize.x, cell - 2 * border));
+    for (wxBoxSizer* row : {m_answerSizer, m_letterSizer}) {
+        for (wxSizerItem* item : row->GetChildren()) {
+            item->SetBorder(border);
+            if (wxWindow* box = item->GetWindow())
+                box->SetMinSize(wxSize(side, side));
+        }
+    }
+}
+
+void GameAnagrams::OnSize(wxSizeEvent& event)
+{
+    // Before the panel's own layout, which follows.
+    FitBoxes(event.GetSize().x);
+    event.Skip();
 }
 
 GameAnagrams::~GameAnagrams()
@@ -127,14 +158,15 @@ void GameAnagrams::NewWord()
     for (size_t i = 0; i < letters.size(); ++i) {
         const int index = static_cast<int>(i);
         auto* answer = new wxBoxPanel(this, index, BoxSize, wxEmptyString);
-        m_answerSizer->Add(answer, wxSizerFlags().Border(wxALL, 5));
+        m_answerSizer->Add(answer, wxSizerFlags().Border(wxALL, BoxBorder));
         answer->Bind(wxEVT_LEFT_DOWN, &GameAnagrams::OnAnswerClick, this);
         answer->Bind(wxEVT_LEFT_DCLICK, &GameAnagrams::OnAnswerDClick, this);
         auto* letter = new wxBoxPanel(this, index, BoxSize, letters[i]);
-        m_letterSizer->Add(letter, wxSizerFlags().Border(wxALL, 5));
+        m_letterSizer->Add(letter, wxSizerFlags().Border(wxALL, BoxBorder));
         letter->Bind(wxEVT_LEFT_DOWN, &GameAnagrams::OnLetterClick, this);
         letter->Bind(wxEVT_LEFT_DCLICK, &GameAnagrams::OnLetterDClick, this);
     }
+    FitBoxes(GetClientSize().x);
     m_mainSizer->Layout();
     Thaw();
 }

@@ -37,6 +37,10 @@ private:
     wxBoxPanel* AnswerBox(int index) const;
     // Puts the letter of a letter box into an answer box and links the two.
     void PlaceLetter(wxBoxPanel* letter, wxBoxPanel* answer);
+    // Narrows the boxes of a word too long for the panel's width, so that
+    // both rows keep to the page.
+    void FitBoxes(int width);
+    void OnSize(wxSizeEvent& event);
 
     WrappingText* m_nativesText = nullptr;
     wxBoxSizer* m_letterSizer = nullptr;

@@ -90,6 +90,10 @@ GameCatchword::GameCatchword(wxWindow* parent, wxWindowID id, const wxPoint&, co
     m_computerAnswers = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                       wxLB_SINGLE, wxDefaultValidator, "ID_LISTBOX2");
     lists->Add(m_computerAnswers, boxFlags);
+    // A list asks for room by its rows; fixed here, a long list of computer
+    // answers scrolls inside its box instead of pushing the buttons off the page.
+    for (wxListBox* list : {m_answers, m_computerAnswers})
+        list->SetMinSize(wxSize(100, 70));
     main->Add(lists, wxSizerFlags(1).Expand());
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

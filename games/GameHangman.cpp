@@ -74,6 +74,9 @@ GameHangman::GameHangman(wxWindow* parent, wxWindowID id, const wxPoint&, const 
     m_nativesLine->SetFont(boldFont);
     m_sizer->Add(m_nativesLine, wxSizerFlags().Expand().Border(wxALL, 5));
     m_drawing = new wxPanel(this, ID_PANEL1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
+    // The gallows is drawn to the panel's size: it asks for little and takes
+    // the spare height (an empty panel's own best size is its last size).
+    m_drawing->SetMinSize(wxSize(60, 60));
     m_sizer->Add(m_drawing, wxSizerFlags(1).Expand().Border(wxALL, 5));
     m_sizer->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                   "ID_STATICLINE1"),

@@ -31,6 +31,10 @@ const char* const FaceDownColour = "WHEAT";
 const char* const FaceUpColour = "WHITE";
 const char* const MatchedColour = "YELLOW GREEN";
 
+// The least room a card asks for: a big board shrinks its cards to the room
+// the page has instead of making the game taller than the window.
+const wxSize CardMinSize(40, 26);
+
 } // namespace
 
 wxBEGIN_EVENT_TABLE(GameMatch, wxPanel)
@@ -124,15 +128,17 @@ void GameMatch::NewBoard(wxCommandEvent&)
     // Face down from the start: a board without "Show labels" needs no relabelling.
     for (MatchCard& card : m_board.Cards()) {
         auto* button = new wxButton(this, wxID_ANY, "?");
+        button->SetMinSize(CardMinSize);
         card.controlId = button->GetId();
         button->SetBackgroundColour(wxColour(FaceDownColour));
         m_grid->Add(button, wxSizerFlags().Expand().Border(wxALL, 5));
         button->Bind(wxEVT_BUTTON, &GameMatch::OnCard, this);
         m_buttons.push_back(button);
     }
+    // Laid out first, so that the texts are wrapped for the cards' places on the board.
+    m_sizer->Layout();
     wxCommandEvent event;
     UpdateLabels(event);
-    m_sizer->Layout();
     Thaw();
 }
 

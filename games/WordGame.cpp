@@ -23,20 +23,19 @@ const wxWindowID ID_ACROSTICS = 6003;
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(WordGame, wxScrolledWindow)
+wxBEGIN_EVENT_TABLE(WordGame, wxPanel)
 wxEND_EVENT_TABLE()
 
 WordGame::WordGame(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
 {
     m_notebook = new wxAuiNotebook(this, ID_AUINOTEBOOK1, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     m_notebook->SetName("ID_AUINOTEBOOK1");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_notebook, wxSizerFlags(1).Expand());
-    // The page scrolls inside itself rather than growing the main window.
     SetSizer(sizer);
-    SetScrollRate(10, 10);
-    FitInside();
+    sizer->Fit(this);
+    sizer->SetSizeHints(this);
 
     // Before the first page: adding it sends the notification that starts Hangman.
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &WordGame::OnPageChanged, this, ID_AUINOTEBOOK1);

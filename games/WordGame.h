@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/scrolwin.h>
+#include <wx/panel.h>
 
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
@@ -12,8 +12,9 @@ class GameMatch;
 
 // The "Games" page: a notebook of its own with one tab per game. Choosing a
 // tab starts its game, and so does every activation of the page for the tab
-// shown.
-class WordGame : public wxScrolledWindow
+// shown. The page does not scroll: each game lays itself out in the room the
+// page has, so that a big board cannot leave the page taller for the others.
+class WordGame : public wxPanel
 {
 public:
     WordGame(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);

@@ -1,5 +1,4 @@
 #include "games/core/AnagramRules.h"
-#include "games/core/BoxFill.h"
 #include "games/core/CatchwordRound.h"
 #include "games/core/GallowsDrawing.h"
 #include "games/core/HangmanRound.h"
@@ -257,22 +256,4 @@ TEST(AnagramRules, MarksACompleteAnswerByPosition)
         EXPECT_EQ(check.right, c.right) << c.word;
         EXPECT_EQ(check.solved, c.solved) << c.word;
     }
-}
-
-TEST(BoxFill, FirstStateThatHoldsChoosesTheColour)
-{
-    struct Case
-    {
-        bool selected, right, wrong, linked;
-        BoxFill fill;
-    };
-    const std::vector<Case> cases = {
-        {false, false, false, false, BoxFill::Free},     {false, false, false, true, BoxFill::Linked},
-        {true, true, false, true, BoxFill::Selected},    {false, true, false, true, BoxFill::Right},
-        {false, false, true, true, BoxFill::Wrong},      {false, true, true, false, BoxFill::Right},
-        {true, false, false, false, BoxFill::Selected},  {false, false, true, false, BoxFill::Wrong},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ChooseBoxFill(c.selected, c.right, c.wrong, c.linked), c.fill)
-            << c.selected << c.right << c.wrong << c.linked;
 }

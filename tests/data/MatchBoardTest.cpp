@@ -49,22 +49,6 @@ protected:
 
 } // namespace
 
-TEST(MatchBoardSizes, TableOfTheSizeChoice)
-{
-    const std::vector<std::tuple<const char*, int, int>> expected = {
-        {"3x4", 6, 3}, {"4x4", 8, 4}, {"4x5", 10, 4}, {"4x6", 12, 4}, {"5x6", 15, 5}, {"5x8", 20, 5}, {"5x10", 25, 5},
-    };
-    ASSERT_EQ(MatchBoard::Sizes().size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const MatchBoard::Size& size = MatchBoard::Sizes()[i];
-        EXPECT_STREQ(size.name, std::get<0>(expected[i]));
-        EXPECT_EQ(size.pairs, std::get<1>(expected[i]));
-        EXPECT_EQ(size.columns, std::get<2>(expected[i]));
-        // The name gives columns x rows of a full board.
-        EXPECT_EQ(wxString::Format("%dx%d", size.columns, 2 * size.pairs / size.columns), size.name);
-    }
-}
-
 TEST(MatchBoardRule, PairsAreOneWordOnBothSides)
 {
     struct Case

@@ -21,12 +21,17 @@ protected:
     std::vector<wxWindow*> GridCells()
     {
         std::vector<wxWindow*> cells;
-        for (wxWindow* child : game->GetChildren()) {
-            const wxString name = child->GetName();
-            if (!name.StartsWith("ID_"))
-                cells.push_back(child);
-        }
+        for (wxWindow* child : RowsArea()->GetChildren())
+            cells.push_back(child);
         return cells;
+    }
+    wxWindow* RowsArea() { return Find<wxWindow>("ID_SCROLLEDWINDOW1"); }
+    // Whether the learner sees the whole of window inside the part of the
+    // area that the screen shows.
+    static bool Visible(wxWindow* window, wxWindow* area)
+    {
+        const wxRect shown(area->GetScreenPosition(), area->GetClientSize());
+        return shown.Contains(wxRect(window->GetScreenPosition(), window->GetSize()));
     }
     size_t Rows() { return (GridCells().size() - 4) / 4; }
     wxString Cell(size_t row, size_t column)
@@ -153,18 +158,25 @@ TEST_F(GameAcrosticsTest, EachRowOfALongKeyAnswersForItselfOnly)
     Learn(wxString('a', 120));
     for (int k = 1; k <= 130; ++k)
         Learn("a" + wxString('b', static_cast<size_t>(k)) + "a");
-    Show();
-    // Taller than the screen, so that every row has its room.
-    frame->SetSize(wxSize(700, 4500));
-    Settle();
-    game->Start();
+    Show().Start();
     ASSERT_EQ(Rows(), 120u);
+    // The rows scroll between the buttons and the help, which stay in view.
+    Settle();
+    for (const char* control : {"ID_BUTTON1", "ID_BUTTON2", "ID_STATICLINE1", "ID_STATICTEXT1", "ID_SCROLLEDWINDOW1"})
+        EXPECT_TRUE(Visible(Find<wxWindow>(control), game)) << control;
+    EXPECT_TRUE(Visible(Middle(0), RowsArea()));
+    EXPECT_FALSE(Visible(Middle(110), RowsArea()));
     Click(AnswerButton());
-    // Row 110 and row 5 checked; nothing else changes colour.
+    // Row 110 and row 5 checked; nothing else changes colour. A box that
+    // takes the focus is scrolled into view.
     const wxString right110 = Middle(110)->GetValue();
     Middle(110)->ChangeValue(wxEmptyString);
+    Middle(110)->SetFocus();
+    Settle();
+    EXPECT_TRUE(Visible(Middle(110), RowsArea()));
     Enter(110, right110.utf8_str());
     Middle(5)->SetFocus();
+    Settle();
     PressEnter(Middle(5));
     for (size_t row = 0; row < 120; ++row)
         EXPECT_EQ(Colour(row), row == 110 || row == 5 ? Green : Black) << row;

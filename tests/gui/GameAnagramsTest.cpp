@@ -133,6 +133,32 @@ TEST_F(GameAnagramsTest, EmptyCourseLeavesTheBoardEmpty)
     EXPECT_TRUE(Letters().empty());
 }
 
+TEST_F(GameAnagramsTest, ALongWordNarrowsItsBoxesToTheGame)
+{
+    const wxString word = "abcdefghijklmnopqrstuvwxyzabcd";
+    Learn(word);
+    Show().Start();
+    ASSERT_EQ(Letters().size(), word.length());
+    ASSERT_EQ(Answers().size(), word.length());
+    const wxRect room(wxPoint(0, 0), game->GetClientSize());
+    for (bool answers : {true, false}) {
+        for (wxBoxPanel* box : Row(answers)) {
+            EXPECT_TRUE(room.Contains(box->GetRect())) << box->GetLabel() << " " << box->GetRect().GetRight();
+            EXPECT_GE(box->GetSize().x, 12);
+        }
+    }
+    // The narrow boxes play as the others do.
+    Click(Letters()[29]);
+    Move(29);
+    EXPECT_EQ(Labels(Answers()), "z" + wxString('.', 29));
+
+    // A wide window gives them their full size again.
+    frame->SetSize(wxSize(1280, 600));
+    Settle();
+    EXPECT_EQ(Letters()[0]->GetSize(), wxSize(30, 30));
+    EXPECT_EQ(Answers()[0]->GetLabel(), "z");
+}
+
 namespace {
 
 // Draws the box into a bitmap and reads a pixel of it.
@@ -176,28 +202,55 @@ TEST_F(GameAnagramsTest, LetterBoxColoursFollowItsState)
     EXPECT_EQ(box->GetName(), wxPanelNameStr); // the window's own title is not the label
     // The corner is the frame, a point near the edge the field.
     EXPECT_EQ(PixelOf(*box, 0, 0), *wxBLACK);
-    EXPECT_EQ(PixelOf(*box, 4, 15), wxColour(216, 216, 191)); // WHEAT
     EXPECT_TRUE(HasDarkPixel(*box)); // the label, drawn without any SetLabel
 
-    box->SetSelected(true);
-    box->SetRight(true);
-    EXPECT_EQ(PixelOf(*box, 4, 15), *wxWHITE);
-    box->SetSelected(false);
-    EXPECT_EQ(PixelOf(*box, 4, 15), wxColour(0, 187, 0));
-    box->SetWrong(true);
-    EXPECT_EQ(PixelOf(*box, 4, 15), wxColour(255, 0, 0));
-    box->SetRight(false);
-    EXPECT_EQ(box->GetFill(), BoxFill::Free);
-    box->SetSelected(true);
-    box->SetWrong(true);
-    box->SetLink(0);
-    EXPECT_FALSE(box->IsSelected());
-    EXPECT_TRUE(box->IsLinked());
-    EXPECT_EQ(PixelOf(*box, 4, 15), wxColour(255, 127, 0)); // CORAL
+    // The field shows the first state that holds: selected, right, wrong,
+    // linked, free; a link clears the marks and the selection.
+    enum Step { Select, Unselect, Right, NotRight, Wrong, Link, Reset };
+    const wxColour wheat(216, 216, 191), white(255, 255, 255), green(0, 187, 0), red(255, 0, 0),
+        coral(255, 127, 0);
+    const struct
+    {
+        std::vector<Step> steps;
+        wxColour field;
+    } cases[] = {
+        {{}, wheat},
+        {{Select}, white},
+        {{Right}, green},
+        {{Wrong}, red},
+        {{Link}, coral},
+        {{Select, Right}, white},
+        {{Link, Right, Select}, white},
+        {{Link, Right}, green},
+        {{Link, Wrong}, red},
+        {{Right, Wrong}, red},   // the later mark takes the place of the other
+        {{Wrong, Right}, green},
+        {{Wrong, NotRight}, wheat}, // taking either mark back clears both
+        {{Select, Wrong, Link}, coral},
+        {{Link, Right, Select, Unselect}, green},
+        {{Link, Right, Select, Reset}, wheat},
+    };
+    for (const auto& c : cases) {
+        box->Reset();
+        std::string trace;
+        for (Step step : c.steps) {
+            trace += "0123456"[step];
+            switch (step) {
+            case Select: box->SetSelected(true); break;
+            case Unselect: box->SetSelected(false); break;
+            case Right: box->SetRight(true); break;
+            case NotRight: box->SetRight(false); break;
+            case Wrong: box->SetWrong(true); break;
+            case Link: box->SetLink(0); break;
+            case Reset: box->Reset(); break;
+            }
+        }
+        EXPECT_EQ(PixelOf(*box, 4, 15), c.field) << "steps " << trace;
+    }
     box->Reset();
     EXPECT_EQ(box->GetLink(), -1);
+    EXPECT_FALSE(box->IsSelected());
     EXPECT_EQ(box->GetLabel(), "W");
-    EXPECT_EQ(PixelOf(*box, 4, 15), wxColour(216, 216, 191));
     box->ClearLabel();
     EXPECT_FALSE(HasDarkPixel(*box));
 }

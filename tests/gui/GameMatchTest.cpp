@@ -7,7 +7,9 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 
+#include <iterator>
 #include <map>
+#include <set>
 
 using namespace SimulatedInput;
 
@@ -196,8 +198,8 @@ TEST_F(GameMatchTest, APairShowsForThreeSecondsThenGoesKeepingThePlaces)
     EXPECT_TRUE(FaceDown(card["n4"]));
 
     // The other cards stay where they were, also after a new layout.
-    frame->SetSize(wxSize(720, 700));
-    frame->SetSize(wxSize(700, 700));
+    frame->SetSize(wxSize(620, 600));
+    frame->SetSize(wxSize(600, 600));
     Settle();
     for (size_t i = 0; i < cards.size(); ++i)
         EXPECT_EQ(cards[i]->GetPosition(), places[i]) << i;
@@ -325,21 +327,64 @@ TEST_F(GameMatchTest, SizesAndTheEndOfABoard)
     }
 }
 
-TEST_F(GameMatchTest, SevenHundredBigBoardsTakeNoNewIds)
+TEST_F(GameMatchTest, EverySizeDealsItsGridInsideTheGame)
 {
-    for (int i = 1; i <= 30; ++i)
-        Learn(wxString::Format("w%d", i), {wxString::Format("n%d", i).c_str()});
+    // Columns by rows, as the choice names them.
+    const struct
+    {
+        const char* name;
+        int columns, rows;
+    } sizes[] = {{"3x4", 3, 4}, {"4x4", 4, 4}, {"4x5", 4, 5}, {"4x6", 4, 6},
+                 {"5x6", 5, 6}, {"5x8", 5, 8}, {"5x10", 5, 10}};
+    for (int i = 1; i <= 25; ++i)
+        Learn(wxString::Format("word %d", i), {wxString::Format("a longer translation %d", i).c_str()});
     Show().Start();
-    ChooseSize("5x10");
-    ASSERT_EQ(Cards().size(), 50u);
+    ASSERT_EQ(Size()->GetCount(), std::size(sizes));
+    Click(ShowLabels());
+    const wxRect room(wxPoint(0, 0), game->GetClientSize());
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.name);
+        ChooseSize(size.name);
+        EXPECT_EQ(Message(), "");
+        const std::vector<wxButton*> cards = Cards();
+        ASSERT_EQ(cards.size(), static_cast<size_t>(size.columns * size.rows));
+        std::set<int> lefts, tops;
+        std::set<wxString> texts;
+        for (wxButton* card : cards) {
+            lefts.insert(card->GetPosition().x);
+            tops.insert(card->GetPosition().y);
+            wxString text = card->GetLabelText();
+            text.Replace("\n", " ");
+            texts.insert(text);
+            // The board shrinks its cards to the room; it never grows the game.
+            EXPECT_TRUE(room.Contains(card->GetRect())) << card->GetRect().GetBottom() << " > " << room.height;
+        }
+        EXPECT_EQ(lefts.size(), static_cast<size_t>(size.columns));
+        EXPECT_EQ(tops.size(), static_cast<size_t>(size.rows));
+        // Every card is another entry or word of the course.
+        EXPECT_EQ(texts.size(), cards.size());
+        for (const char* below : {"ID_CHOICE1", "ID_BUTTON1", "ID_CHECKBOX1", "ID_STATICTEXT3"}) {
+            wxWindow* control = game->FindWindow(below);
+            EXPECT_TRUE(room.Contains(control->GetRect())) << below;
+            EXPECT_GT(control->GetPosition().y, cards.back()->GetRect().GetBottom()) << below;
+        }
+    }
+
+    // "Next" deals the big board again and again: the cards of the last one
+    // go, and none takes an id of the program's fixed pool, which the toolkit
+    // ends with an assertion after some 600 boards of 50 cards.
     const size_t controls = game->GetChildren().size();
-    for (int board = 0; board < 700; ++board)
-        game->Start();
+    const wxWindowID fixedIds = wxGetCurrentId();
+    for (int board = 0; board < 3; ++board)
+        Click(Next());
     EXPECT_EQ(game->GetChildren().size(), controls);
+    EXPECT_EQ(wxGetCurrentId(), fixedIds);
     // The last board plays: one click turns one card.
+    Click(ShowLabels());
     std::vector<wxButton*> cards = Cards();
     ASSERT_EQ(cards.size(), 50u);
     Click(cards[7]);
+    EXPECT_NE(cards[7]->GetLabelText(), "?");
     EXPECT_EQ(cards[7]->GetBackgroundColour(), wxColour("WHITE"));
     Click(cards[7]);
     EXPECT_EQ(waits, std::vector<int>{2000});

@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 // One game panel in a frame of the test's own, over a course the test fills.
+// The frame has the main window's smallest first size: a game gets no more
+// room here than the learner's first window can give it.
 template <typename Game>
 class GamePanelFixture : public DataTest
 {
@@ -34,7 +36,7 @@ protected:
     Game& Show(int seed = 1)
     {
         std::srand(seed);
-        frame = new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxSize(700, 700));
+        frame = new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxSize(600, 600));
         game = new Game(frame, wxID_ANY);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(game, wxSizerFlags(1).Expand());

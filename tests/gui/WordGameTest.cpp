@@ -3,12 +3,15 @@
 #include "tests/gui/MainFrameFixture.h"
 #include "tests/gui/SimulatedInput.h"
 
+#include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace SimulatedInput;
@@ -36,11 +39,8 @@ protected:
         theData->SetIntSetting('o', "hint", 1, true);
     }
 
-    void ShowFrame()
-    {
-        frame->SetSize(0, 0, 1000, 800);
-        ASSERT_TRUE(SimulatedInput::ShowWindow(frame));
-    }
+    // At the window's first size, as the learner first sees it.
+    void ShowFrame() { ASSERT_TRUE(SimulatedInput::ShowWindow(frame)); }
 
     wxAuiNotebook* Games() const
     {
@@ -118,6 +118,35 @@ protected:
     }
 };
 
+// Every control of a game that is shown lies whole inside the window's client
+// area and inside the game's own page; the rows of a scrolling area are
+// checked across only, as they scroll downwards.
+void ExpectInsideWindow(wxFrame* frame, wxWindow* game, const char* scrolling = nullptr)
+{
+    const wxRect window(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    const wxRect page(game->GetScreenPosition(), game->GetClientSize());
+    EXPECT_TRUE(window.Contains(page)) << "page " << page.GetBottom() << " > " << window.GetBottom();
+    std::function<void(wxWindow*, const wxRect&, bool)> check = [&](wxWindow* parent, const wxRect& room, bool across) {
+        for (wxWindow* child : parent->GetChildren()) {
+            if (!child->IsShown())
+                continue;
+            const wxRect rect(child->GetScreenPosition(), child->GetSize());
+            const std::string name = child->GetName().utf8_string() + " " + child->GetLabel().utf8_string();
+            if (across) {
+                EXPECT_GE(rect.GetLeft(), room.GetLeft()) << name;
+                EXPECT_LE(rect.GetRight(), room.GetRight()) << name;
+            } else {
+                EXPECT_TRUE(room.Contains(rect)) << name << ": " << rect.GetLeft() << "," << rect.GetTop() << " "
+                                                 << rect.GetRight() << "," << rect.GetBottom() << " outside "
+                                                 << room.GetRight() << "," << room.GetBottom();
+            }
+            if (scrolling && child->GetName() == scrolling)
+                check(child, wxRect(child->GetScreenPosition(), child->GetClientSize()), true);
+        }
+    };
+    check(game, page.Intersect(window), false);
+}
+
 // The order after one shuffle of the same generator, as every shuffle does it.
 std::vector<int> ShuffledOnce(std::vector<int> order, unsigned seed)
 {
@@ -164,7 +193,7 @@ TEST_F(WordGameTest, InnerTabsStartTheirGamesAndLeaveTheMainPageAtGames)
     const std::string before = CourseText();
 
     const wxString next = frame->GetHints()[0];
-    ASSERT_TRUE(ClickTab(Notebook(), GamesPage));
+    ASSERT_TRUE(TabClick::Click(Notebook(), GamesPage));
     // Activated once (one hint further): the game's focus move waits until the page is shown.
     EXPECT_EQ(HintText(), next);
     EXPECT_FALSE(ClockRuns());
@@ -199,8 +228,8 @@ TEST_F(WordGameTest, InnerTabsStartTheirGamesAndLeaveTheMainPageAtGames)
     MissInHangman();
     ASSERT_TRUE(ClickTab(Games(), Catchword));
     AnswerInCatchword();
-    ASSERT_TRUE(ClickTab(Notebook(), 8));
-    ASSERT_TRUE(ClickTab(Notebook(), GamesPage));
+    ASSERT_TRUE(TabClick::Click(Notebook(), 8));
+    ASSERT_TRUE(TabClick::Click(Notebook(), GamesPage));
     EXPECT_EQ(Games()->GetSelection(), Catchword);
     EXPECT_EQ(CatchwordAnswers()->GetCount(), 0u);
     EXPECT_EQ(HangmanMisses(), "z ");
@@ -212,7 +241,7 @@ TEST_F(WordGameTest, RefreshRestartsTheGameOfTheCurrentTab)
 {
     Build();
     ShowFrame();
-    ASSERT_TRUE(ClickTab(Notebook(), GamesPage));
+    ASSERT_TRUE(TabClick::Click(Notebook(), GamesPage));
     MissInHangman();
     ASSERT_TRUE(ClickTab(Games(), Catchword));
     AnswerInCatchword();
@@ -225,4 +254,77 @@ TEST_F(WordGameTest, RefreshRestartsTheGameOfTheCurrentTab)
     EXPECT_EQ(HangmanMisses(), "z ");
     EXPECT_EQ(Notebook()->GetSelection(), GamesPage);
     EXPECT_EQ(Games()->GetSelection(), Catchword);
+}
+
+TEST_F(WordGameTest, AfterTheBiggestBoardEveryGameKeepsToTheWindow)
+{
+    // Enough entries for "5x10", and one key word that makes an 8-row acrostic.
+    for (int i = 1; i <= 10; ++i) {
+        int word = -1;
+        theData->AddWord(wxString::Format("w%d", i), word);
+        theData->AddNative(word, wxString::Format("translation %d", i));
+    }
+    int key = -1;
+    theData->AddWord("aaaaaaaa", key);
+    theData->AddNative(key, "key");
+    for (size_t k = 1; k <= 8; ++k) {
+        int word = -1;
+        theData->AddWord("a" + wxString('b', k) + "a", word);
+        theData->AddNative(word, wxString::Format("row %d", static_cast<int>(k)));
+    }
+    Build();
+    ShowFrame();
+    ASSERT_TRUE(TabClick::Click(Notebook(), GamesPage));
+    ASSERT_TRUE(ClickTab(Games(), Match));
+
+    // "5x10" chosen by keys deals the board; "Next" deals another.
+    auto* size = In<wxChoice>(Match, "ID_CHOICE1");
+    FocusForKeys(size);
+    wxUIActionSimulator simulator;
+    ASSERT_TRUE(simulator.Select("5x10"));
+    ASSERT_TRUE(WaitUntil([&] { return size->GetStringSelection() == "5x10"; }));
+    Settle();
+    SimulatedInput::Click(In<wxButton>(Match, "ID_BUTTON1"));
+    size_t cards = 0;
+    for (wxWindow* child : Game(Match)->GetChildren())
+        cards += dynamic_cast<wxButton*>(child) && child->GetName() != "ID_BUTTON1" ? 1 : 0;
+    ASSERT_EQ(cards, 50u);
+    {
+        SCOPED_TRACE("Match");
+        ExpectInsideWindow(frame, Game(Match));
+    }
+
+    for (GameTab tab : {Hangman, Anagrams, Catchword, Acrostics, Match}) {
+        SCOPED_TRACE(Games()->GetPageText(tab).utf8_string());
+        ASSERT_TRUE(ClickTab(Games(), tab));
+        Settle();
+        if (tab == Catchword) {
+            // The computer's answers fill their list; the buttons stay where they were.
+            SimulatedInput::Click(In<wxButton>(Catchword, "ID_BUTTON1"));
+            Settle();
+        }
+        ExpectInsideWindow(frame, Game(tab), "ID_SCROLLEDWINDOW1");
+    }
+
+    // The acrostic has its eight rows; the last is reached with the Tab key
+    // and scrolled into view.
+    ASSERT_TRUE(ClickTab(Games(), Acrostics));
+    Settle();
+    wxWindow* rows = Game(Acrostics)->FindWindow("ID_SCROLLEDWINDOW1");
+    ASSERT_NE(rows, nullptr);
+    std::vector<wxTextCtrl*> middles;
+    for (wxWindow* child : rows->GetChildren()) {
+        auto* box = dynamic_cast<wxTextCtrl*>(child);
+        if (box && box->IsEditable())
+            middles.push_back(box);
+    }
+    ASSERT_EQ(middles.size(), 8u);
+    SimulatedInput::Click(middles[0]);
+    for (int step = 0; step < 14; ++step) {
+        simulator.Char(WXK_TAB);
+        Settle(30);
+    }
+    ASSERT_EQ(wxWindow::FindFocus(), middles[7]);
+    const wxRect shown(rows->GetScreenPosition(), rows->GetClientSize());
+    EXPECT_TRUE(shown.Contains(wxRect(middles[7]->GetScreenPosition(), middles[7]->GetSize())));
 }
