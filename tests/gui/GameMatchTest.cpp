@@ -337,11 +337,13 @@ TEST_F(GameMatchTest, EverySizeDealsItsGridInsideTheGame)
     } sizes[] = {{"3x4", 3, 4}, {"4x4", 4, 4}, {"4x5", 4, 5}, {"4x6", 4, 6},
                  {"5x6", 5, 6}, {"5x8", 5, 8}, {"5x10", 5, 10}};
     for (int i = 1; i <= 25; ++i)
-        Learn(wxString::Format("word %d", i), {wxString::Format("a longer translation %d", i).c_str()});
+        Learn(wxString::Format("word %d", i), {wxString::Format("a longer translation of the word %d", i).c_str()});
     Show().Start();
     ASSERT_EQ(Size()->GetCount(), std::size(sizes));
     Click(ShowLabels());
-    const wxRect room(wxPoint(0, 0), game->GetClientSize());
+    // What the window shows of the game.
+    const wxRect room(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    auto onScreen = [](wxWindow* window) { return wxRect(window->GetScreenPosition(), window->GetSize()); };
     for (const auto& size : sizes) {
         SCOPED_TRACE(size.name);
         ChooseSize(size.name);
@@ -357,7 +359,7 @@ TEST_F(GameMatchTest, EverySizeDealsItsGridInsideTheGame)
             text.Replace("\n", " ");
             texts.insert(text);
             // The board shrinks its cards to the room; it never grows the game.
-            EXPECT_TRUE(room.Contains(card->GetRect())) << card->GetRect().GetBottom() << " > " << room.height;
+            EXPECT_TRUE(room.Contains(onScreen(card))) << onScreen(card).GetBottom() << " > " << room.GetBottom();
         }
         EXPECT_EQ(lefts.size(), static_cast<size_t>(size.columns));
         EXPECT_EQ(tops.size(), static_cast<size_t>(size.rows));
@@ -365,7 +367,7 @@ TEST_F(GameMatchTest, EverySizeDealsItsGridInsideTheGame)
         EXPECT_EQ(texts.size(), cards.size());
         for (const char* below : {"ID_CHOICE1", "ID_BUTTON1", "ID_CHECKBOX1", "ID_STATICTEXT3"}) {
             wxWindow* control = game->FindWindow(below);
-            EXPECT_TRUE(room.Contains(control->GetRect())) << below;
+            EXPECT_TRUE(room.Contains(onScreen(control))) << below;
             EXPECT_GT(control->GetPosition().y, cards.back()->GetRect().GetBottom()) << below;
         }
     }
