@@ -1,16 +1,16 @@
 #include "app/TarmeloApp.h"
 
+#include "app/CommandDialogs.h"
 #include "app/LanguageManager.h"
 #include "app/MainFrame.h"
-#include "app/CommandDialogs.h"
 #include "app/WxUserInterface.h"
 #include "data/AppFolders.h"
 #include "data/CData.h"
 #include "resources/ProgramIcon.h"
 
 #include <wx/cmdline.h>
-#include <wx/image.h>
 #include <wx/filefn.h>
+#include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/snglinst.h>
