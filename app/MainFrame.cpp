@@ -518,7 +518,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
             // After a failed save the learner may keep the window and everything in memory.
             if (!theData->SaveCourse() && event.CanVeto() &&
                 Dialogs().ShowMessage(this, _("The course could not be saved. Close anyway and lose the changes?"),
-                                      _("Question"), wxYES_NO | wxICON_QUESTION) != wxYES) {
+                                      _("Question"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxYES) {
                 m_closed = false;
                 event.Veto();
                 return;

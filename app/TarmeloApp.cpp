@@ -1,24 +1,72 @@
 #include "app/TarmeloApp.h"
 
+#include "app/CommandDialogs.h"
 #include "app/LanguageManager.h"
 #include "app/MainFrame.h"
 #include "app/WxUserInterface.h"
+#include "data/AppFolders.h"
 #include "data/CData.h"
 #include "resources/ProgramIcon.h"
 
 #include <wx/cmdline.h>
+#include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/snglinst.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // The entry point is in main.cpp, so that tests can create the application
 // object without running its event loop.
 wxIMPLEMENT_APP_NO_MAIN(TarmeloApp);
 
 namespace {
+
 WxUserInterface g_userInterface;
+
+// True unless the file is there and no process holds a lock on it. A file
+// system without locks gives no answer: the file counts as held then.
+bool LockFileHeld(const wxString& path)
+{
+    const int fd = open(path.fn_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    struct flock query = {};
+    query.l_type = F_WRLCK;
+    query.l_whence = SEEK_SET;
+    const bool held = fcntl(fd, F_GETLK, &query) != 0 || query.l_type != F_UNLCK;
+    close(fd);
+    return held;
 }
 
+} // namespace
+
 TarmeloApp::~TarmeloApp() = default;
+
+bool TarmeloApp::ClaimSettingsFolder()
+{
+    // The lock lies in the folder of the settings file (the current folder
+    // when the application folder cannot be made), so two homes do not block
+    // each other. The checker treats a lock whose program is gone as free.
+    wxString folder = GetHomeFolder();
+    if (folder.empty())
+        folder = wxGetCwd();
+    const wxString name = "tarmelo.lock";
+    wxLogNull quiet; // the toolkit's notes on stale or foreign lock files are not the learner's business
+    m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
+    if (!m_instanceChecker->Create(name, folder) || !m_instanceChecker->IsAnotherRunning())
+        return true;
+    // The checker trusts the number in the file: after a restart another
+    // process may have it. The program that holds the lock keeps the file locked.
+    if (LockFileHeld(folder + name))
+        return false;
+    m_instanceChecker.reset();
+    wxRemoveFile(folder + name);
+    m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
+    return !m_instanceChecker->Create(name, folder) || !m_instanceChecker->IsAnotherRunning();
+}
 
 void TarmeloApp::OnInitCmdLine(wxCmdLineParser& parser)
 {
@@ -47,8 +95,20 @@ bool TarmeloApp::OnInit()
     SetUserInterface(&g_userInterface);
     wxApp::OnInit(); // a rejected command line has been reported; start-up goes on
     wxInitAllImageHandlers();
+    m_alreadyRunning = false;
     theData = new CData;
     theData->LoadSettings();
+    // Before anything is written: the run that holds the folder saves it at
+    // its close and would lose what this one did, or the other way round.
+    if (!ClaimSettingsFolder()) {
+        m_alreadyRunning = true;
+        m_instanceChecker.reset();
+        m_languageManager = new LanguageManager(this, theData->GetIntSetting('l', "language"));
+        Dialogs().ShowMessage(nullptr, _("Tarmelo is already running."), "Message", wxOK | wxCENTRE);
+        delete theData;
+        theData = nullptr;
+        return true;
+    }
     theData->ImportCourse(m_courseFile);
     m_languageManager = new LanguageManager(this, theData->GetIntSetting('l', "language"));
     theData->LoadCourse();
@@ -56,10 +116,18 @@ bool TarmeloApp::OnInit()
     return true;
 }
 
+int TarmeloApp::OnRun()
+{
+    if (m_alreadyRunning)
+        return 0;
+    return wxApp::OnRun();
+}
+
 int TarmeloApp::OnExit()
 {
     delete m_languageManager;
     m_languageManager = nullptr;
+    m_instanceChecker.reset();
     return 0;
 }
 

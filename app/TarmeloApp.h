@@ -3,6 +3,9 @@
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/dynarray.h>
+#include <wx/snglinst.h>
+
+#include <memory>
 
 class LanguageManager;
 
@@ -12,6 +15,8 @@ public:
     ~TarmeloApp() override;
     bool OnInit() override;
     int OnExit() override;
+    // Runs the event loop, unless start-up found the program already running.
+    int OnRun() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
@@ -21,8 +26,14 @@ public:
     void ListLanguages(wxArrayString& names, wxArrayInt& codes);
 
 private:
+    // True when no other run of the program holds this settings folder; the
+    // lock is kept until OnExit. A folder that cannot be locked blocks nothing.
+    bool ClaimSettingsFolder();
+
     wxString m_courseFile;
     LanguageManager* m_languageManager = nullptr;
+    std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
+    bool m_alreadyRunning = false;
 };
 
 wxDECLARE_APP(TarmeloApp);

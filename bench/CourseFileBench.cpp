@@ -2,13 +2,17 @@
 // needs to deflate and inflate the same data.txt, and reports the peak
 // resident memory of a process that has only loaded the course.
 //
-// Run without arguments. It re-runs itself with "--load" for the load, so
-// that the memory figure does not include building the course.
+// Run without arguments, or with the index file of a StarDict dictionary
+// (such as /usr/share/stardict/dic/XMLittre.idx), whose import with the
+// default options is then the course measured. It re-runs itself with
+// "--load" for the load, so that the memory figure does not include building
+// the course.
 #include "bench/support/BenchCourse.h"
 #include "bench/support/ZipFloor.h"
 #include "data/CData.h"
 #include "data/LineSplitter.h"
 #include "data/ZipLineReader.h"
+#include "dictionary/core/StarDictImport.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -115,7 +119,15 @@ int main(int argc, char** argv)
     {
         CData data;
         theData = &data;
-        GenerateBenchCourse(data);
+        if (argc > 1) {
+            StarDictImport import{StarDictOptions()};
+            if (!import.ImportFiles(wxString::FromUTF8(argv[1]))) {
+                std::fprintf(stderr, "the dictionary could not be imported\n");
+                return 1;
+            }
+        } else {
+            GenerateBenchCourse(data);
+        }
         save = BestMilliseconds([&] { data.SaveCourse(); });
         coursePath = data.GetDictFolder() + "default.tml";
         theData = nullptr;

@@ -8,6 +8,25 @@
 #include <wx/translation.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
+
+namespace {
+
+wxString UserHomeFolder()
+{
+    // The toolkit converts HOME with the locale in force when it first reads
+    // it; before the program's locale is set a non-ASCII name fails, and it
+    // falls back to the password database's home folder without a word.
+    if (const char* home = std::getenv("HOME")) {
+        const wxString decoded = wxString::FromUTF8(home);
+        if (!decoded.empty())
+            return decoded;
+    }
+    return wxGetHomeDir();
+}
+
+} // namespace
+
 wxString PathSeparator()
 {
     return wxString(wxFileName::GetPathSeparators()[0]);
@@ -29,5 +48,5 @@ wxString EnsureFolder(const wxString& path, const wxString& errorText)
 wxString GetHomeFolder()
 {
     const wxString sep = PathSeparator();
-    return EnsureFolder(wxGetHomeDir() + sep + ".tarmelo" + sep, _("Can not create home directory"));
+    return EnsureFolder(UserHomeFolder() + sep + ".tarmelo" + sep, _("Can not create home directory"));
 }

@@ -3,7 +3,9 @@
 #include <wx/string.h>
 
 // The application folder (".tarmelo" in the home folder) with a trailing
-// separator, created when missing; an empty text, after an error box, when it
+// separator, created when missing; the home folder is HOME read as UTF-8
+// file-name bytes, whatever the locale (the toolkit's answer when HOME is
+// unset, empty or not UTF-8); an empty text, after an error box, when it
 // can neither be found nor created.
 wxString GetHomeFolder();
 

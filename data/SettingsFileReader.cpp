@@ -4,22 +4,26 @@
 #include "data/Utf8Text.h"
 #include "data/ZipLineReader.h"
 
+#include <algorithm>
+
 SettingsFileReader::SettingsFileReader(CData& data) : m_data(data), m_lines(*this)
 {
 }
 
 void SettingsFileReader::ReadFile(const wxString& path)
 {
-    ZipLineReader::ReadFile(path, m_lines);
+    ZipLineReader::ReadFile(path, m_lines, wxString(), MaxBytes);
 }
 
 void SettingsFileReader::ReadEntry(const char* bytes, size_t length)
 {
-    m_lines.Feed(bytes, length);
+    m_lines.Feed(bytes, std::min(length, MaxBytes));
 }
 
 void SettingsFileReader::OnLine(unsigned char tag, const char* text, size_t length)
 {
+    if (++m_lineCount > MaxLines)
+        return;
     wxString value;
     DecodeUtf8(text, length, value);
     m_data.ParseSettingLine(static_cast<wxChar>(tag), value, true);

@@ -7,9 +7,15 @@
 class CData;
 
 // Reads the settings file: every line is a setting line, stored as global.
+// The program has about forty settings: lines past MaxLines, or text past
+// MaxBytes, count as damage and are not read, so that a huge file cannot stall
+// the start; the defaults stand for what is not read.
 class SettingsFileReader : private LineSplitter::Handler
 {
 public:
+    static constexpr size_t MaxLines = 10000;
+    static constexpr size_t MaxBytes = 1024 * 1024;
+
     explicit SettingsFileReader(CData& data);
 
     void ReadFile(const wxString& path);
@@ -21,4 +27,5 @@ private:
 
     CData& m_data;
     LineSplitter m_lines;
+    size_t m_lineCount = 0;
 };

@@ -40,8 +40,9 @@ struct Outcome
     bool directoryFailed = false; // the walk through the entries failed before the entry
 };
 
-// True when the open entry was read to its end within the size limit.
-bool FeedEntry(wxZipInputStream& zip, LineSplitter& lines)
+// True when the open entry was read to its end within maxBytes; beyond them
+// nothing more is fed.
+bool FeedEntry(wxZipInputStream& zip, LineSplitter& lines, size_t maxBytes)
 {
     {
         // The entry inflates on a thread of its own while its lines are read here.
@@ -60,9 +61,11 @@ bool FeedEntry(wxZipInputStream& zip, LineSplitter& lines)
         size_t count = 0;
         size_t total = 0;
         while (ahead.Next(bytes, count)) {
-            total += count;
-            if (total > ZipLineReader::MaxEntryBytes)
+            if (count > maxBytes - total) {
+                lines.Feed(bytes, maxBytes - total);
                 return false;
+            }
+            total += count;
             lines.Feed(bytes, count);
         }
     }
@@ -71,7 +74,8 @@ bool FeedEntry(wxZipInputStream& zip, LineSplitter& lines)
 
 // wholeWalk: after the entry, the rest of the directory is walked too, so
 // that other entries and a damaged directory count against completeness.
-Outcome ReadEntries(wxInputStream& archive, LineSplitter& lines, const wxString& entryName, bool wholeWalk)
+Outcome ReadEntries(wxInputStream& archive, LineSplitter& lines, const wxString& entryName, size_t maxBytes,
+                    bool wholeWalk)
 {
     Outcome outcome;
     wxZipInputStream zip(archive);
@@ -91,7 +95,7 @@ Outcome ReadEntries(wxInputStream& archive, LineSplitter& lines, const wxString&
             continue;
         }
         outcome.found = true;
-        outcome.complete = zip.OpenEntry(*entry) && FeedEntry(zip, lines);
+        outcome.complete = zip.OpenEntry(*entry) && FeedEntry(zip, lines, maxBytes);
         if (!outcome.complete || !wholeWalk)
             break;
     }
@@ -101,15 +105,15 @@ Outcome ReadEntries(wxInputStream& archive, LineSplitter& lines, const wxString&
 
 } // namespace
 
-bool ZipLineReader::Read(wxInputStream& archive, LineSplitter& lines, const wxString& entryName)
+bool ZipLineReader::Read(wxInputStream& archive, LineSplitter& lines, const wxString& entryName, size_t maxBytes)
 {
     wxLogNull quiet;
     if (!archive.IsOk())
         return false;
     if (!archive.IsSeekable())
-        return ReadEntries(archive, lines, entryName, true).complete;
+        return ReadEntries(archive, lines, entryName, maxBytes, true).complete;
     const wxFileOffset start = archive.TellI();
-    const Outcome outcome = ReadEntries(archive, lines, entryName, true);
+    const Outcome outcome = ReadEntries(archive, lines, entryName, maxBytes, true);
     if (outcome.found || !outcome.directoryFailed)
         return outcome.complete;
     // No usable directory: read what the entries' own headers still give.
@@ -117,13 +121,14 @@ bool ZipLineReader::Read(wxInputStream& archive, LineSplitter& lines, const wxSt
     if (start == wxInvalidOffset || archive.SeekI(start) != start)
         return false;
     ForwardOnlyStream forward(archive);
-    ReadEntries(forward, lines, entryName, false);
+    ReadEntries(forward, lines, entryName, maxBytes, false);
     return false;
 }
 
-bool ZipLineReader::ReadFile(const wxString& path, LineSplitter& lines, const wxString& entryName)
+bool ZipLineReader::ReadFile(const wxString& path, LineSplitter& lines, const wxString& entryName,
+                             size_t maxBytes)
 {
     wxLogNull quiet;
     wxFFileInputStream file(path, "rb");
-    return Read(file, lines, entryName);
+    return Read(file, lines, entryName, maxBytes);
 }

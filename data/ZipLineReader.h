@@ -21,11 +21,13 @@ public:
     static constexpr size_t MaxEntryBytes = size_t(1) << 30;
 
     // Reads the entry named entryName wherever it stands, or the first entry
-    // when entryName is empty. True when it was read whole: the archive is
-    // sound, it holds that entry and nothing else but folders, the entry
-    // ended without a read or checksum error within MaxEntryBytes, its last
-    // byte ended a line and no line was cut.
-    static bool Read(wxInputStream& archive, LineSplitter& lines, const wxString& entryName = wxString());
+    // when entryName is empty, feeding at most maxBytes of it. True when it
+    // was read whole: the archive is sound, it holds that entry and nothing
+    // else but folders, the entry ended without a read or checksum error
+    // within maxBytes, its last byte ended a line and no line was cut.
+    static bool Read(wxInputStream& archive, LineSplitter& lines, const wxString& entryName = wxString(),
+                     size_t maxBytes = MaxEntryBytes);
     // The same for a file; false also when it cannot be opened.
-    static bool ReadFile(const wxString& path, LineSplitter& lines, const wxString& entryName = wxString());
+    static bool ReadFile(const wxString& path, LineSplitter& lines, const wxString& entryName = wxString(),
+                         size_t maxBytes = MaxEntryBytes);
 };

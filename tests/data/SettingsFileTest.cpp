@@ -1,8 +1,11 @@
+#include "data/SettingsFileReader.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+
+#include <vector>
 
 namespace {
 
@@ -131,4 +134,37 @@ TEST_F(SettingsFile, HomeFolderThatCannotBeMadeUsesTheCurrentFolder)
     EXPECT_EQ(written, "d file=spanish\n");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Can not create home directory");
+}
+
+TEST_F(SettingsFile, LinesAndTextPastTheBoundAreNotRead)
+{
+    // The program has about forty settings; a bigger file is damage, and what
+    // lies past the bound keeps its default instead of stalling the start.
+    const std::string first = "f learn_size=20\n";
+    const std::string last = "f card_size=30\n";
+    const size_t maxLines = SettingsFileReader::MaxLines;
+    const size_t maxBytes = SettingsFileReader::MaxBytes;
+    const size_t longLine = maxBytes - first.size() - last.size(); // "q k=...\n" filling the bound
+    struct Case
+    {
+        const char* what;
+        std::string block; // repeated between the first and the last line
+        size_t count;
+        int lastValue;     // 'f' "card_size" as read
+    };
+    const std::vector<Case> cases = {
+        {"last line is the bound's last", "q k=v\n", maxLines - 2, 30},
+        {"last line is one past the bound", "q k=v\n", maxLines - 1, 36},
+        {"two million lines", "q k=v\n", 2000000, 36},
+        {"text ends at the byte bound", "q k=" + std::string(longLine - 5, 'x') + "\n", 1, 30},
+        {"text ends one byte past it", "q k=" + std::string(longLine - 4, 'x') + "\n", 1, 36},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteBytes(Path(), MakeZipOfRepeats(first, c.block, c.count, last))) << c.what;
+        Restart();
+        data->LoadSettings();
+        EXPECT_EQ(data->GetIntSetting('f', "learn_size"), 20) << c.what;
+        EXPECT_EQ(data->GetIntSetting('f', "card_size"), c.lastValue) << c.what;
+    }
+    EXPECT_TRUE(ui.messages.empty());
 }

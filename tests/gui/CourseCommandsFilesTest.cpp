@@ -250,7 +250,7 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAsksBeforeTheChangesAreLost)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "The course could not be saved. Close anyway and lose the changes?");
     EXPECT_EQ(dialogs.messages[0].caption, "Question");
-    EXPECT_EQ(dialogs.messages[0].style, wxYES_NO | wxICON_QUESTION);
+    EXPECT_EQ(dialogs.messages[0].style, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     EXPECT_EQ(dialogs.messages[0].parent, frame);
 
     // No: the window stays, works, and holds the course.

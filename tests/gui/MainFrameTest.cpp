@@ -251,7 +251,7 @@ TEST_F(MainFrameTest, AboutAndDonateBoxes)
     EXPECT_EQ(about.parent, frame);
     EXPECT_EQ(about.caption, "About tarmelo");
     EXPECT_EQ(about.style, wxOK | wxICON_INFORMATION);
-    EXPECT_TRUE(about.text.StartsWith("Language learning software 'tarmelo'.\n"));
+    EXPECT_TRUE(about.text.StartsWith("Language learning software 'tarmelo'.\nAuthor: the Tarmelo developers\n"));
     EXPECT_TRUE(about.text.EndsWith("\n\nHelp us to translate the tarmelo User Interface!"));
     const auto& donate = dialogs.messages[1];
     EXPECT_EQ(donate.parent, frame);

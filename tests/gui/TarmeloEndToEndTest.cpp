@@ -1,9 +1,14 @@
-// Runs the real program on a prepared home folder and quits it with Alt-F4.
+// Runs the real program on a prepared home folder and drives it as a learner
+// would: keys to its windows, found by their titles on the test's display.
+#include "app/CommandDialogs.h"
+#include "app/TarmeloApp.h"
 #include "data/CData.h"
+#include "tests/gui/FakeCommandDialogs.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/TempHome.h"
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -11,21 +16,32 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <pwd.h>
 #include <spawn.h>
+#include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 // Xlib last: its macros clash with the toolkit's names.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 extern char** environ;
 
 namespace {
 
-// The centre of the viewable top-level window titled title, if there is one.
-bool FindWindowCentre(Display* display, const char* title, int& x, int& y)
+using Clock = std::chrono::steady_clock;
+
+// The centre of the first viewable top-level window that matches: titled
+// title, or, with pid not 0, any window of that process.
+bool FindWindowCentre(Display* display, const char* title, int& x, int& y, pid_t pid = 0)
 {
     Window root = DefaultRootWindow(display);
     Window rootReturn = 0;
@@ -34,18 +50,35 @@ bool FindWindowCentre(Display* display, const char* title, int& x, int& y)
     unsigned count = 0;
     if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count))
         return false;
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     bool found = false;
     for (unsigned i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name) {
-            XWindowAttributes attributes;
-            if (std::string(name) == title && XGetWindowAttributes(display, children[i], &attributes) &&
-                attributes.map_state == IsViewable) {
-                x = attributes.x + attributes.width / 2;
-                y = attributes.y + attributes.height / 2;
-                found = true;
+        bool matches = false;
+        if (pid != 0) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long after = 0;
+            unsigned char* value = nullptr;
+            if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                                   &after, &value) == Success &&
+                value) {
+                matches = items == 1 && format == 32 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
+                XFree(value);
             }
-            XFree(name);
+        } else {
+            char* name = nullptr;
+            if (XFetchName(display, children[i], &name) && name) {
+                matches = std::string(name) == title;
+                XFree(name);
+            }
+        }
+        XWindowAttributes attributes;
+        if (matches && XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable) {
+            x = attributes.x + attributes.width / 2;
+            y = attributes.y + attributes.height / 2;
+            found = true;
         }
     }
     if (children)
@@ -53,70 +86,324 @@ bool FindWindowCentre(Display* display, const char* title, int& x, int& y)
     return found;
 }
 
-} // namespace
-
-TEST(TarmeloEndToEnd, AltF4QuitsAndLeavesTheCourse)
+// The program started on a home folder given as file-name bytes, in folder cwd.
+class Program
 {
-    TempHome home;
-    FakeUserInterface ui;
-    SetUserInterface(&ui);
+public:
+    Program(const std::string& home, const wxString& cwd, const std::vector<std::string>& args = {})
     {
-        CData prepared;
-        prepared.AddWord("prepared");
-        ASSERT_TRUE(prepared.SaveCourse());
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "HOME=", 5) != 0)
+                env.push_back(*e);
+        env.push_back("HOME=" + home);
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argStrings = {TARMELO_PROGRAM};
+        argStrings.insert(argStrings.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : argStrings)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const wxString oldCwd = wxGetCwd();
+        wxSetWorkingDirectory(cwd);
+        m_started = posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0;
+        wxSetWorkingDirectory(oldCwd);
     }
-    SetUserInterface(nullptr);
-    ASSERT_TRUE(WriteBytes(home.Path() + "/hints.txt", "A hint\n"));
+    ~Program() { Kill(); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
-    const wxString oldCwd = wxGetCwd();
-    wxSetWorkingDirectory(home.Path());
-    char program[] = TARMELO_PROGRAM;
-    char* argv[] = {program, nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, nullptr, nullptr, argv, environ);
-    wxSetWorkingDirectory(oldCwd);
-    ASSERT_EQ(spawned, 0);
-
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    wxUIActionSimulator simulator;
-    int status = 0;
-    bool ended = false;
-    bool sawWindow = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    auto nextKey = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            ended = true;
-            break;
+    bool Started() const { return m_started; }
+    pid_t Pid() const { return m_pid; }
+    bool Ended()
+    {
+        if (m_started && !m_ended && waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+            m_ended = true;
+        return m_ended;
+    }
+    // True when the program ended by itself with exit status 0.
+    bool EndedCleanly() { return Ended() && WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0; }
+    void Kill()
+    {
+        if (m_started && !Ended()) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, &m_status, 0);
+            m_ended = true;
         }
+    }
+
+private:
+    pid_t m_pid = 0;
+    int m_status = 0;
+    bool m_started = false;
+    bool m_ended = false;
+};
+
+// Presses the key on the window titled title (or any window of pid) until
+// done() holds, or the time is up. Without a window manager keys go to the window under the pointer; the
+// key is repeated in case it came before the window was ready for it.
+bool PressUntil(Display* display, const char* title, int key, int modifiers, const std::function<bool()>& done,
+                pid_t pid = 0, int seconds = 60)
+{
+    wxUIActionSimulator simulator;
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    Clock::time_point firstSeen;
+    bool seen = false;
+    auto nextKey = Clock::now();
+    while (Clock::now() < deadline) {
+        if (done())
+            return true;
         int x = 0;
         int y = 0;
-        // Without a window manager the keys go to the window under the pointer;
-        // the key is repeated in case the first arrives before the window is ready.
-        if (std::chrono::steady_clock::now() >= nextKey && FindWindowCentre(display, "tarmelo 1.72", x, y)) {
-            sawWindow = true;
-            XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
-            XSync(display, False);
-            simulator.Char(WXK_F4, wxMOD_ALT);
-            nextKey = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        if (FindWindowCentre(display, title, x, y, pid)) {
+            if (!seen)
+                firstSeen = Clock::now();
+            seen = true;
+            if (Clock::now() >= nextKey && Clock::now() - firstSeen >= std::chrono::milliseconds(300)) {
+                XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+                XSync(display, False);
+                simulator.Char(key, modifiers);
+                nextKey = Clock::now() + std::chrono::seconds(3);
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    XCloseDisplay(display);
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
+    return done();
+}
+
+bool WaitFor(const std::function<bool()>& done, int seconds = 60)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    while (!done() && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return done();
+}
+
+bool Shown(Display* display, const char* title)
+{
+    int x = 0;
+    int y = 0;
+    return FindWindowCentre(display, title, x, y);
+}
+
+const char* const MainTitle = "tarmelo 1.72";
+
+// Quits the running program with Alt-F4 and waits for its end.
+bool Quit(Display* display, Program& program)
+{
+    return PressUntil(display, MainTitle, WXK_F4, wxMOD_ALT, [&] { return program.Ended(); });
+}
+
+// The modification time and size of a file, or zeros when there is none.
+std::pair<long long, long long> FileStamp(const std::string& path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return {0, 0};
+    return {static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec,
+            static_cast<long long>(info.st_size)};
+}
+
+class TarmeloEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
     }
-    ASSERT_TRUE(sawWindow);
-    ASSERT_TRUE(ended) << "the program did not quit on Alt-F4";
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    void TearDown() override
+    {
+        if (display)
+            XCloseDisplay(display);
+        SetUserInterface(nullptr);
+    }
+
+    // A course "default" holding the word "prepared", saved in the home folder HOME names.
+    void PrepareCourse()
+    {
+        SetUserInterface(&ui);
+        CData prepared;
+        prepared.AddWord("prepared");
+        ASSERT_TRUE(prepared.SaveCourse());
+        SetUserInterface(nullptr);
+    }
+
+    TempHome home;
+    FakeUserInterface ui;
+    Display* display = nullptr;
+};
+
+} // namespace
+
+TEST_F(TarmeloEndToEnd, AltF4QuitsAndLeavesTheCourse)
+{
+    PrepareCourse();
+    ASSERT_TRUE(WriteBytes(home.Path() + "/hints.txt", "A hint\n"));
+
+    Program program(home.Path().utf8_string(), home.Path());
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+    ASSERT_TRUE(Quit(display, program)) << "the program did not quit on Alt-F4";
+    EXPECT_TRUE(program.EndedCleanly());
 
     EXPECT_TRUE(wxFileExists(home.AppFolder() + "settings"));
     SetUserInterface(&ui);
     CData reread;
     reread.LoadCourse();
     EXPECT_NE(reread.FindWord("prepared"), -1);
-    SetUserInterface(nullptr);
+}
+
+TEST_F(TarmeloEndToEnd, HomeFolderWithANonAsciiName)
+{
+    // Prepared in a plain folder, then moved into the home folder "jürgen".
+    {
+        SetUserInterface(&ui);
+        CData prepared;
+        prepared.SetSetting('d', "file", "cours", true);
+        ASSERT_TRUE(prepared.SaveSettings(WindowPlacement()));
+        prepared.AddWord("prepared");
+        ASSERT_TRUE(prepared.SaveCourse());
+        SetUserInterface(nullptr);
+    }
+    const std::string jurgen = home.Path().utf8_string() + "/j\xc3\xbcrgen";
+    ASSERT_EQ(mkdir(jurgen.c_str(), 0755), 0);
+    ASSERT_EQ(std::rename(home.AppFolder().utf8_string().c_str(), (jurgen + "/.tarmelo").c_str()), 0);
+    const std::string settings = jurgen + "/.tarmelo/settings";
+    const std::string course = jurgen + "/.tarmelo/dict/cours.tml";
+    const auto courseBefore = FileStamp(course);
+    // What the password database's home folder holds must stay as it is.
+    const passwd* user = getpwuid(getuid());
+    const std::string otherSettings = std::string(user && user->pw_dir ? user->pw_dir : "/") + "/.tarmelo/settings";
+    const auto otherBefore = FileStamp(otherSettings);
+
+    Program program(jurgen, home.Path());
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+    ASSERT_TRUE(Quit(display, program));
+    EXPECT_TRUE(program.EndedCleanly());
+
+    EXPECT_EQ(FileStamp(otherSettings), otherBefore);
+    EXPECT_NE(FileStamp(course), courseBefore); // the course named in the settings was saved there
+    EXPECT_EQ(FileStamp(jurgen + "/.tarmelo/dict/default.tml"), std::make_pair(0LL, 0LL));
+    setenv("HOME", jurgen.c_str(), 1); // the bytes as they are, whatever the locale
+    SetUserInterface(&ui);
+    CData reread;
+    reread.LoadSettings();
+    EXPECT_EQ(reread.GetSetting('d', "file"), "cours");
+    EXPECT_NE(reread.GetIntSetting('w', "left"), -1); // the placement written at close
+    reread.LoadCourse();
+    EXPECT_NE(reread.FindWord("prepared"), -1); // it was read, else its save would have emptied it
+    EXPECT_TRUE(ui.messages.empty());
+    wxSetEnv("HOME", home.Path());
+}
+
+TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
+{
+    PrepareCourse();
+    const wxString other = home.Path() + "/other.tml";
+    ASSERT_TRUE(wxCopyFile(home.DictFolder() + "default.tml", other));
+
+    Program first(home.Path().utf8_string(), home.Path());
+    ASSERT_TRUE(first.Started());
+    ASSERT_TRUE(WaitFor([&] { return first.Ended() || Shown(display, MainTitle); }));
+    ASSERT_FALSE(first.Ended());
+    const std::string settings = home.AppFolder().utf8_string() + "settings";
+    const std::string course = home.DictFolder().utf8_string() + "default.tml";
+    const std::string settingsBytes = ReadBytes(settings);
+    const std::string courseBytes = ReadBytes(course);
+    const auto settingsStamp = FileStamp(settings);
+    const auto courseStamp = FileStamp(course);
+
+    // A second start, even with a course file to import, says so and ends.
+    {
+        Program second(home.Path().utf8_string(), home.Path(), {other.utf8_string()});
+        ASSERT_TRUE(second.Started());
+        // The box of the caption "Message" has no title of its own on this toolkit.
+        EXPECT_TRUE(PressUntil(display, "", WXK_RETURN, wxMOD_NONE, [&] { return second.Ended(); }, second.Pid()));
+        EXPECT_TRUE(second.EndedCleanly());
+    }
+    EXPECT_FALSE(wxFileExists(home.DictFolder() + "other.tml"));
+    EXPECT_EQ(ReadBytes(settings), settingsBytes);
+    EXPECT_EQ(ReadBytes(course), courseBytes);
+    EXPECT_EQ(FileStamp(settings), settingsStamp);
+    EXPECT_EQ(FileStamp(course), courseStamp);
+    EXPECT_TRUE(Shown(display, MainTitle));
+
+    // The same start inside this process: the box's text and caption.
+    {
+        FakeCommandDialogs dialogs;
+        SetCommandDialogs(&dialogs);
+        TarmeloApp& app = wxGetApp();
+        EXPECT_TRUE(app.OnInit());
+        EXPECT_EQ(theData, nullptr);
+        EXPECT_EQ(app.GetTopWindow(), nullptr);
+        EXPECT_EQ(app.OnRun(), 0);
+        EXPECT_EQ(app.OnExit(), 0);
+        SetCommandDialogs(nullptr);
+        SetUserInterface(nullptr);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, "Tarmelo is already running.");
+        EXPECT_EQ(dialogs.messages[0].caption, "Message");
+        EXPECT_EQ(dialogs.messages[0].parent, nullptr);
+    }
+    EXPECT_EQ(ReadBytes(settings), settingsBytes);
+
+    // A killed program leaves its lock behind; it does not block the next start.
+    first.Kill();
+    ASSERT_TRUE(WaitFor([&] { return !Shown(display, MainTitle); }));
+    Program third(home.Path().utf8_string(), home.Path());
+    ASSERT_TRUE(third.Started());
+    ASSERT_TRUE(WaitFor([&] { return third.Ended() || Shown(display, MainTitle); }));
+    ASSERT_TRUE(Quit(display, third));
+    EXPECT_TRUE(third.EndedCleanly());
+    EXPECT_NE(FileStamp(settings), settingsStamp);
+
+    // Nor does one whose number another process has taken since.
+    const std::string lock = home.AppFolder().utf8_string() + "tarmelo.lock";
+    ASSERT_TRUE(WriteBytes(wxString::FromUTF8(lock.c_str()), std::to_string(getpid()) + '\0'));
+    ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
+    Program fourth(home.Path().utf8_string(), home.Path());
+    ASSERT_TRUE(fourth.Started());
+    ASSERT_TRUE(WaitFor([&] { return fourth.Ended() || Shown(display, MainTitle); }));
+    ASSERT_TRUE(Quit(display, fourth));
+    EXPECT_TRUE(fourth.EndedCleanly());
+}
+
+TEST_F(TarmeloEndToEnd, AFailedSaveAtCloseKeepsTheWindowOnReturnAndSpace)
+{
+    PrepareCourse();
+    // A folder where the course's temporary file would go: the save fails.
+    const wxString blocker = home.DictFolder() + "default.tml.tmp";
+    ASSERT_TRUE(wxFileName::Mkdir(blocker, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+
+    Program program(home.Path().utf8_string(), home.Path());
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+    for (const int key : {WXK_RETURN, WXK_SPACE}) {
+        ASSERT_TRUE(PressUntil(display, MainTitle, WXK_F4, wxMOD_ALT, [&] { return Shown(display, "Error"); }));
+        ASSERT_TRUE(PressUntil(display, "Error", WXK_RETURN, wxMOD_NONE, [&] { return Shown(display, "Question"); }));
+        // The key chooses the default button, which keeps the window.
+        ASSERT_TRUE(PressUntil(display, "Question", key, wxMOD_NONE, [&] {
+            return program.Ended() || !Shown(display, "Question");
+        })) << key;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_FALSE(program.Ended()) << key;
+        EXPECT_TRUE(Shown(display, MainTitle)) << key;
+        if (program.Ended())
+            break;
+    }
+
+    // Once the course can be saved, closing saves it and asks nothing.
+    ASSERT_TRUE(wxRmdir(blocker));
+    ASSERT_TRUE(Quit(display, program));
+    EXPECT_TRUE(program.EndedCleanly());
+    SetUserInterface(&ui);
+    CData reread;
+    reread.LoadCourse();
+    EXPECT_NE(reread.FindWord("prepared"), -1);
 }
