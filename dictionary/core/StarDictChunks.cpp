@@ -58,6 +58,9 @@ bool StarDictChunks::Open(const wxString& path)
     m_inflater = std::make_unique<Inflater>();
     m_size = 0;
     m_cache.clear();
+    m_inflated = 0;
+    m_held = m_holdTried = false;
+    m_whole.clear();
     bool ok = m_inflater->ok && m_file->Open(path, wxFile::read);
     const wxFileOffset length = ok ? m_file->Length() : wxInvalidOffset;
     ok = ok && length > 0 && ReadTable(uint64_t(length));
@@ -193,10 +196,31 @@ const StarDictChunks::Cached* StarDictChunks::Chunk(uint32_t chunk)
         oldest->used = 0;
         return nullptr;
     }
+    m_inflated += uint64_t(got);
     oldest->chunk = chunk;
     oldest->length = size_t(got);
     oldest->used = ++m_uses;
     return oldest;
+}
+
+void StarDictChunks::Hold()
+{
+    m_holdTried = true;
+    std::string whole;
+    whole.reserve(size_t(m_size));
+    std::vector<char> scratch(size_t(m_chunkLength) + 1);
+    for (uint32_t chunk = 0; chunk < m_sizes.size(); ++chunk) {
+        const long got = Inflate(chunk, scratch.data());
+        if (got < 0)
+            return; // stays with the chunks
+        whole.append(scratch.data(), size_t(got));
+    }
+    if (whole.size() != m_size)
+        return;
+    m_whole = std::move(whole);
+    m_held = true;
+    m_cache = std::vector<Cached>();
+    m_block = std::vector<char>();
 }
 
 void StarDictChunks::Read(uint64_t offset, size_t length, const char*& text, size_t& got)
@@ -207,6 +231,13 @@ void StarDictChunks::Read(uint64_t offset, size_t length, const char*& text, siz
         return;
     wxLogNull quiet; // a read that fails now gives a shorter article
     const uint64_t end = offset + std::min<uint64_t>(length, m_size - offset);
+    if (!m_held && !m_holdTried && m_size <= MaxHeld && m_inflated > 4 * m_size + (uint64_t(64) << 20))
+        Hold();
+    if (m_held) {
+        text = m_whole.data() + offset;
+        got = size_t(end - offset);
+        return;
+    }
     const uint32_t first = uint32_t(offset / m_chunkLength);
     const uint32_t last = uint32_t((end - 1) / m_chunkLength);
     if (first == last) {

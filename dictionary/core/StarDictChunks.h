@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class wxFile;
@@ -14,7 +15,10 @@ class wxFile;
 // size). Every chunk is deflated with a full flush, so it inflates alone from
 // its offset: an article is inflated from its own chunks, never the whole
 // file. A few recent chunks are kept, since articles are read in index order
-// rather than in file order.
+// rather than in file order. When they are read so far out of file order that
+// the chunks inflated come to four times the data and 64 MiB more, the data
+// (up to 1 GiB) is inflated once more and held whole instead, so that a
+// shuffled file costs bounded time.
 class StarDictChunks
 {
 public:
@@ -36,8 +40,13 @@ public:
     // changed since it was opened) ends the bytes.
     void Read(uint64_t offset, size_t length, const char*& text, size_t& got);
 
+    // Whether the data is now held whole.
+    bool Held() const { return m_held; }
+
     // Chunks kept inflated.
     static constexpr size_t CachedChunks = 16;
+    // The most data held whole.
+    static constexpr uint64_t MaxHeld = uint64_t(1) << 30;
 
 private:
     struct Cached
@@ -53,6 +62,7 @@ private:
     // gives its length or -1.
     long Inflate(uint32_t chunk, char* out);
     const Cached* Chunk(uint32_t chunk);
+    void Hold();
 
     std::unique_ptr<wxFile> m_file;
     struct Inflater;
@@ -67,4 +77,8 @@ private:
     std::vector<Cached> m_cache;
     uint64_t m_uses = 0;
     std::vector<char> m_block;
+    uint64_t m_inflated = 0; // by reads since the file was opened
+    bool m_held = false;
+    bool m_holdTried = false;
+    std::string m_whole;
 };

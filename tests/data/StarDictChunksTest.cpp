@@ -1,4 +1,5 @@
 #include "dictionary/core/StarDictArticles.h"
+#include "dictionary/core/StarDictChunks.h"
 #include "dictionary/core/StarDictImport.h"
 #include "dictionary/core/StarDictIndex.h"
 #include "tests/data/CourseDump.h"
@@ -253,4 +254,35 @@ TEST_F(StarDictChunksTest, OnlyWhatTheIndexNeedsIsHeld)
     EXPECT_EQ(StarDictIndex::ArticlesEnd(index.data(), index.size()), uint64_t(0xFFFFFFF0u) + 0xFFFFFFFFu);
     EXPECT_EQ(StarDictIndex::ArticlesEnd(index.data(), 18), 15u);
     EXPECT_EQ(StarDictIndex::ArticlesEnd(index.data(), 0), 0u);
+}
+
+TEST_F(StarDictChunksTest, ReadsFarOutOfFileOrderEndInHoldingTheData)
+{
+    std::string text;
+    for (int i = 0; text.size() < (size_t(4) << 20); ++i)
+        text += "entry " + std::to_string(i) + " of " + std::to_string(i % 1013) + "\n";
+    const wxString path = Folder() + "/shuffled.dict.dz";
+    ASSERT_TRUE(StarDictBytes::WriteFile(path, StarDictBytes::Dictzip(text, 58315, 1)));
+    StarDictChunks chunks;
+    ASSERT_TRUE(chunks.Open(path));
+    std::mt19937 pick(11);
+    int reads = 0;
+    // Each read a chunk the cache lost: within a few thousand, the data is held.
+    for (; reads < 6000; ++reads) {
+        const uint64_t offset = pick() % text.size();
+        const size_t size = pick() % 1000;
+        const char* bytes = nullptr;
+        size_t length = 0;
+        chunks.Read(offset, size, bytes, length);
+        ASSERT_EQ(length, std::min<size_t>(size, text.size() - offset));
+        ASSERT_EQ(std::memcmp(bytes, text.data() + offset, length), 0) << offset;
+        if (chunks.Held() && reads % 100 == 99)
+            break;
+    }
+    EXPECT_TRUE(chunks.Held());
+    EXPECT_LT(reads, 3000);
+    const char* bytes = nullptr;
+    size_t length = 0;
+    chunks.Read(text.size() - 5, 100, bytes, length);
+    EXPECT_EQ(std::string(bytes, length), text.substr(text.size() - 5));
 }
