@@ -151,6 +151,11 @@ StarDictArticles::Status StarDictArticles::OpenStream(const wxString& path, uint
         return got == wxInvalidOffset ? -1L : long(got);
     };
     uint64_t total = SizeHint(file);
+    // A gzip trailer that gives more than the limit is refused at once: were
+    // it wrong, zlib would refuse the stream at its end all the same.
+    unsigned char magic[2] = {0, 0};
+    if (total > MaxInflated && file.Seek(0) == 0 && file.Read(magic, 2) == 2 && magic[0] == 0x1f && magic[1] == 0x8b)
+        return Status::Damaged;
     if (keep > HeldWhileChecking) {
         // A stream that inflates to gigabytes is refused without holding them.
         std::string none;

@@ -170,19 +170,21 @@ TEST_F(StarDictChunksTest, CompressedFilesReadAsThePlainOneOrChangeNothing)
 
 TEST_F(StarDictChunksTest, GzipBombIsRefusedWithoutItsSize)
 {
-    // Six GiB of zeros in a file of a few MB, the index's thousand entries
-    // spread over the first four.
-    const std::string bomb = StarDictBytes::GzipZeros(6 << 10);
-    ASSERT_LT(bomb.size(), size_t(8) << 20);
+    // Six GiB of zeros in a file of a few MB (its trailer tells), and four
+    // GiB and eight MiB (its trailer gives 8 MiB); the index's thousand
+    // entries spread over the first four GiB, or within the first MiB.
+    const std::string bombs[] = {StarDictBytes::GzipZeros(6 << 10), StarDictBytes::GzipZeros((4 << 10) + 8)};
+    ASSERT_LT(bombs[0].size(), size_t(8) << 20);
     std::string spread, early;
     for (uint32_t i = 0; i < 1000; ++i) {
         AppendEntry(spread, "w" + std::to_string(i), i * 4000000u, 100);
         AppendEntry(early, "w" + std::to_string(i), i * 1000u, 100);
     }
     const wxString base = Folder() + "/bomb";
-    ASSERT_TRUE(StarDictBytes::WriteFile(base + ".dict.dz", bomb));
-    for (const std::string* index : {&spread, &early}) {
-        SCOPED_TRACE(index == &spread ? "spread" : "early");
+    for (int c = 0; c < 3; ++c) {
+        const std::string* index = c == 1 ? &early : &spread;
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(StarDictBytes::WriteFile(base + ".dict.dz", bombs[c == 0 ? 0 : 1]));
         ui.messages.clear();
         data->Clear();
         Native(Word("kept"), "before");
