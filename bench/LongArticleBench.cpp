@@ -1,8 +1,14 @@
 // A dictionary of a real one's shape: about 120,000 headwords, most articles
 // of a few lines and some of thousands (up to 3,500), 100 MB of articles
-// stored out of index order as ".dict.dz". Measures, each next to its floor
+// stored out of index order as ".dict.dz" (dictzip, and again as a gzip
+// stream without the random-access table). Measures, each next to its floor
 // in the same run and each in a process of its own:
 //   the import            floor: reading the index and inflating the articles
+//                         (the peak memory is also given less the resident
+//                         memory at the end, which the course holds; the
+//                         articles are shuffled through the whole file, so
+//                         the dictzip reader ends up holding them as a
+//                         stream's are held)
 //   the save of its course floor: deflating the same data.txt at the level written
 //   the load of the course floor: inflating it
 //   the resident memory with the course loaded, against the size of data.txt.
@@ -12,6 +18,7 @@
 #include "bench/support/ZipFloor.h"
 #include "data/CData.h"
 #include "dictionary/core/StarDictImport.h"
+#include "tests/support/StarDictBytes.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -170,8 +177,19 @@ size_t GenerateDictionary(const wxString& base)
         wxFFileOutputStream file(base + ".idx");
         file.Write(index.data(), index.size());
     }
+    // As Debian ships them: dictzip, read chunk by chunk. The same articles
+    // as a gzip stream without the table, which is held as a whole.
     {
         wxFFileOutputStream file(base + ".dict.dz");
+        const std::string zipped = StarDictBytes::Dictzip(data);
+        file.Write(zipped.data(), zipped.size());
+    }
+    {
+        wxFFileOutputStream file(base + "-stream.idx");
+        file.Write(index.data(), index.size());
+    }
+    {
+        wxFFileOutputStream file(base + "-stream.dict.dz");
         wxZlibOutputStream zip(file, 6, wxZLIB_GZIP);
         zip.Write(data.data(), data.size());
     }
@@ -212,6 +230,7 @@ struct Result
     double residentMiB = 0;
     double peakMiB = 0;
     double startMiB = 0;
+    double peakAfterMiB = 0;
     int count = 0;
     int count2 = 0;
 };
@@ -278,6 +297,17 @@ int main(int argc, char** argv)
         });
     });
 
+    const Result streamImport = InChild([&](Result& r) {
+        CData data;
+        theData = &data;
+        StarDictImport import{StarDictOptions()};
+        import.SetProgress([](int) {});
+        r.seconds = Seconds([&] { import.ImportFiles(base + "-stream.idx"); });
+        r.count = import.GetCount();
+        r.residentMiB = StatusMiB("VmRSS:");
+        theData = nullptr;
+    });
+
     // The import into an empty course, then its save.
     const Result import = InChild([&](Result& r) {
         CData data;
@@ -290,6 +320,7 @@ int main(int argc, char** argv)
         data.GetStats(stats);
         r.count2 = stats.natives;
         r.residentMiB = StatusMiB("VmRSS:");
+        r.peakAfterMiB = StatusMiB("VmHWM:");
         r.seconds2 = Best([&] { data.SaveCourse(); });
         theData = nullptr;
     });
@@ -328,6 +359,11 @@ int main(int argc, char** argv)
                 import.count2, load.count, load.count2);
     std::printf("import: %7.2f s  floor %6.2f s  import/floor  = %5.2f (aim 3)   memory %.0f MiB\n", import.seconds,
                 floor.seconds, import.seconds / floor.seconds, import.residentMiB - import.startMiB);
+    std::printf("        peak over the course's memory: %.0f MiB\n", import.peakAfterMiB - import.residentMiB);
+    std::printf("gzip stream import: %7.2f s  import/floor = %5.2f   peak over the course's memory: %.0f MiB%s\n",
+                streamImport.seconds, streamImport.seconds / floor.seconds,
+                streamImport.peakMiB - streamImport.residentMiB,
+                streamImport.count == import.count ? "" : "  (a different count)");
     std::printf("save:   %7.2f s  floor %6.2f s  save/deflate  = %5.2f (aim 1.5)\n", import.seconds2, deflateFloor,
                 import.seconds2 / deflateFloor);
     std::printf("load:   %7.2f s  floor %6.2f s  load/inflate  = %5.2f (aim 3)\n", load.seconds, inflateFloor,

@@ -1,9 +1,15 @@
 // Times the StarDict import of synthetic dictionaries (100,000 and 500,000
-// entries; plain, compressed, and compressed with the articles stored out of
-// index order) against the floor of reading the index and reading or
-// inflating the article file alone, measured in the same run.
+// entries; plain, dictzip, and dictzip or plain gzip with the articles stored
+// out of index order) against the floor of reading the index and reading or
+// inflating the article file alone, measured in the same run. Then a gzip
+// bomb (6 GiB of zeros, no random-access table) against inflating the 1 GiB
+// the import may inflate of it, and the Debian XMLittre dictionary (when
+// stardict-xmlittre is installed) against inflating it with zlib and against
+// stardict-bin2text (stardict-tools) converting it to text.
 #include "data/CData.h"
+#include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/StarDictImport.h"
+#include "tests/support/StarDictBytes.h"
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -11,6 +17,8 @@
 #include <wx/init.h>
 #include <wx/wfstream.h>
 #include <wx/zstream.h>
+
+#include <zlib.h>
 
 #include <malloc.h>
 #include <sys/wait.h>
@@ -42,6 +50,21 @@ double PeakMiB()
     std::string key;
     while (status >> key) {
         if (key == "VmHWM:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+        std::getline(status, key);
+    }
+    return 0;
+}
+
+double ResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
             double kib = 0;
             status >> kib;
             return kib / 1024;
@@ -136,6 +159,23 @@ size_t Floor(const wxString& indexPath, const wxString& articlePath, bool compre
     return total;
 }
 
+// Inflates a gzip file with zlib, keeping nothing; gives the bytes inflated,
+// stopping after limit.
+uint64_t InflateFile(const wxString& path, uint64_t limit = UINT64_MAX)
+{
+    gzFile file = gzopen(path.fn_str(), "rb");
+    if (!file)
+        return 0;
+    gzbuffer(file, 1 << 20);
+    std::vector<char> buffer(1 << 20);
+    uint64_t total = 0;
+    int got = 0;
+    while (total < limit && (got = gzread(file, buffer.data(), unsigned(buffer.size()))) > 0)
+        total += uint64_t(got);
+    gzclose(file);
+    return total;
+}
+
 } // namespace
 
 // Runs work in a child process, so that each measurement starts from the same
@@ -145,6 +185,7 @@ struct Measure
     double seconds = 0;
     double peakMiB = 0;
     double startMiB = 0;
+    double endMiB = 0; // resident at the end
 };
 
 template <class Work> Measure InChild(Work work)
@@ -165,6 +206,7 @@ template <class Work> Measure InChild(Work work)
         work();
         m.seconds = Seconds(start);
         m.peakMiB = PeakMiB();
+        m.endMiB = ResidentMiB();
         if (write(pipeEnds[1], &m, sizeof m) != ssize_t(sizeof m))
             _exit(1);
         _exit(0);
@@ -190,16 +232,20 @@ int main()
     std::printf("%-24s %7s %7s %7s %7s %7s %7s %9s %9s %9s\n", "dictionary", "size", "floor", "course", "import",
                 "/floor", "/course", "floor mem", "course mem", "import mem");
     for (int entries : {100000, 500000}) {
-        for (int kind = 0; kind < 3; ++kind) {
+        for (int kind = 0; kind < 4; ++kind) {
             const bool compressed = kind > 0;
-            const bool shuffled = kind == 2;
+            const bool shuffled = kind >= 2;
+            const bool dictzip = kind == 1 || kind == 2;
             const wxString base = folder + "/d" + std::to_string(entries) + "_" + std::to_string(kind);
             const wxString articlePath = base + (compressed ? ".dict.dz" : ".dict");
             double mib = 0;
             {
                 const Dictionary d = Generate(entries, shuffled);
                 Write(base + ".idx", d.index, false);
-                Write(articlePath, d.articles, compressed);
+                if (dictzip)
+                    Write(articlePath, StarDictBytes::Dictzip(d.articles), false);
+                else
+                    Write(articlePath, d.articles, compressed);
                 mib = double(d.index.size() + d.articles.size()) / (1 << 20);
             }
 
@@ -242,7 +288,7 @@ int main()
                     std::printf("  imported %d of %d entries\n", count, entries);
             });
 
-            const char* names[] = {".dict", ".dz", ".dz, out of order"};
+            const char* names[] = {".dict", "dictzip", "dictzip, shuffled", "gzip, shuffled"};
             char label[64];
             std::snprintf(label, sizeof label, "%d %s", entries, names[kind]);
             std::printf("%-24s %7.1f %7.3f %7.3f %7.3f %7.1f %7.2f %9.1f %9.1f %9.1f\n", label, mib,
@@ -253,6 +299,78 @@ int main()
             wxRemoveFile(base + ".idx");
             wxRemoveFile(articlePath);
         }
+    }
+
+    // A gzip bomb: six GiB of zeros in a few MB, a thousand entries spread
+    // over it. The import must refuse it after inflating at most 1 GiB.
+    {
+        const wxString base = folder + "/bomb";
+        {
+            std::string index;
+            for (uint32_t i = 0; i < 1000; ++i)
+                StarDictBytes::AppendEntry(index, "w" + std::to_string(i), i * 4000000u, 100);
+            Write(base + ".idx", index, false);
+            Write(base + ".dict.dz", StarDictBytes::GzipZeros(6 << 10), false);
+        }
+        const Measure floor = InChild([&] { InflateFile(base + ".dict.dz", StarDictArticles::MaxInflated); });
+        bool refused = false;
+        const Measure import = InChild([&] {
+            theData = new CData();
+            StarDictImport import{StarDictOptions()};
+            refused = !import.ImportFiles(base + ".idx");
+            if (!refused)
+                std::printf("  the bomb was imported\n");
+        });
+        std::printf("\n%-24s %7s %7s %7s %9s %9s\n", "gzip bomb (6 GiB)", "file", "floor", "import", "/floor",
+                    "import mem");
+        std::printf("%-24s %7.1f %7.3f %7.3f %9.2f %9.1f\n", "refused",
+                    double(wxFileName::GetSize(base + ".dict.dz").GetValue()) / (1 << 20), floor.seconds,
+                    import.seconds, import.seconds / floor.seconds, import.peakMiB - import.startMiB);
+        std::fflush(stdout);
+        wxRemoveFile(base + ".idx");
+        wxRemoveFile(base + ".dict.dz");
+    }
+
+    // A real dictionary: its import against zlib inflating its article file,
+    // and against stardict-bin2text writing it out as text. The memory is
+    // the peak less the resident memory at the end, which the course holds.
+    const wxString littre = "/usr/share/stardict/dic/XMLittre";
+    const char* bin2text = "/usr/lib/stardict-tools/stardict-bin2text";
+    if (wxFileExists(littre + ".idx") && wxFileExists(littre + ".dict.dz")) {
+        const Measure floor = InChild([&] {
+            std::string index;
+            wxFFile file(littre + ".idx", "rb");
+            index.resize(size_t(file.Length()));
+            file.Read(&index[0], index.size());
+            InflateFile(littre + ".dict.dz");
+        });
+        Measure tool;
+        if (wxFileExists(bin2text)) {
+            const std::string command = std::string(bin2text) + " " + littre.ToStdString() + ".ifo " +
+                                        folder.ToStdString() + "/littre.txt >/dev/null 2>&1";
+            const auto start = Clock::now();
+            if (std::system(command.c_str()) != 0)
+                std::printf("  %s failed\n", bin2text);
+            tool.seconds = Seconds(start);
+            wxRemoveFile(folder + "/littre.txt");
+        }
+        int count = 0;
+        const Measure import = InChild([&] {
+            theData = new CData();
+            StarDictImport import{StarDictOptions()};
+            import.SetProgress([](int) {});
+            import.ImportFiles(littre + ".idx");
+            count = import.GetCount();
+            if (count != 122910)
+                std::printf("  imported %d entries\n", count);
+        });
+        std::printf("\n%-24s %7s %7s %7s %7s %9s %9s\n", "XMLittre", "inflate", "bin2text", "import", "/inflate",
+                    "/bin2text", "mem over course");
+        std::printf("%-24s %7.3f %7.3f %7.3f %7.2f %9.2f %9.1f\n", "122,910 entries", floor.seconds, tool.seconds,
+                    import.seconds, import.seconds / floor.seconds, tool.seconds > 0 ? import.seconds / tool.seconds : 0,
+                    import.peakMiB - import.endMiB);
+    } else {
+        std::printf("\nXMLittre: not installed (stardict-xmlittre)\n");
     }
     wxRmdir(folder);
     return 0;

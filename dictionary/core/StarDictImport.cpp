@@ -81,12 +81,15 @@ bool StarDictImport::ImportFiles(const wxString& indexPath)
         BusyScope busy;
         StarDictArticles articles;
         std::string index;
-        const StarDictArticles::Status status = articles.Open(articlePath, compressed);
+        // The index first: a compressed stream is held only as far as it points.
+        const bool indexRead = ReadFileBytes(indexPath, index);
+        const uint64_t end = indexRead ? StarDictIndex::ArticlesEnd(index.data(), index.size()) : 0;
+        const StarDictArticles::Status status = articles.Open(articlePath, compressed, end);
         if (status == StarDictArticles::Status::NotOpened)
             error = WithPath(_("Can not open file"), articlePath);
         else if (status == StarDictArticles::Status::Damaged)
             error = WithPath(_("Can not read file"), articlePath);
-        else if (!ReadFileBytes(indexPath, index))
+        else if (!indexRead)
             error = WithPath(_("Can not open file"), indexPath);
         else
             ImportEntries(index.data(), index.size(), articles);

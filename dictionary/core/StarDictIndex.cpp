@@ -44,3 +44,13 @@ bool StarDictIndex::Next(Entry& entry)
     m_position = m_size;
     return false;
 }
+
+uint64_t StarDictIndex::ArticlesEnd(const char* data, size_t size)
+{
+    StarDictIndex reader(data, size);
+    Entry entry;
+    uint64_t end = 0;
+    while (reader.Next(entry))
+        end = std::max(end, uint64_t(entry.offset) + entry.size);
+    return end;
+}

@@ -28,6 +28,10 @@ public:
     // the bytes ends the reading.
     bool Next(Entry& entry);
 
+    // The end of the furthest article the sound entries point to (offset
+    // plus size); 0 without entries.
+    static uint64_t ArticlesEnd(const char* data, size_t size);
+
 private:
     const char* m_data;
     size_t m_size;

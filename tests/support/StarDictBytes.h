@@ -5,6 +5,9 @@
 #include <wx/string.h>
 #include <wx/zstream.h>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +57,101 @@ inline std::string Gzip(const std::string& bytes)
     std::string out(memory.GetSize(), '\0');
     memory.CopyTo(&out[0], out.size());
     return out;
+}
+
+// Where the fields of the random-access table lie in a file from Dictzip.
+constexpr size_t RaVersion = 16;
+constexpr size_t RaChunkLength = 18;
+constexpr size_t RaCount = 20;
+constexpr size_t RaSizes = 22;
+
+inline void PutLittle16(std::string& out, size_t at, unsigned n)
+{
+    out[at] = char(n & 0xff);
+    out[at + 1] = char(n >> 8);
+}
+
+inline void AppendLittle32(std::string& out, uint32_t n)
+{
+    for (int i = 0; i < 4; ++i)
+        out += char((n >> (8 * i)) & 0xff);
+}
+
+// A dictzip file as the dictzip tool writes it: a gzip header whose extra
+// field "RA" lists the chunk length and each chunk's compressed size; every
+// chunk deflated with a full flush, so it inflates alone; the final empty
+// block outside the chunks; the gzip trailer.
+inline std::string Dictzip(const std::string& bytes, unsigned chunkLength = 58315, int level = 6)
+{
+    z_stream z{};
+    deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string body;
+    std::vector<unsigned> sizes;
+    std::vector<unsigned char> out(deflateBound(&z, chunkLength) + 64);
+    auto run = [&](const char* in, size_t size, int flush) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in));
+        z.avail_in = uInt(size);
+        size_t made = 0;
+        do {
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            deflate(&z, flush);
+            made += out.size() - z.avail_out;
+            body.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+        return made;
+    };
+    for (size_t at = 0; at < bytes.size(); at += chunkLength)
+        sizes.push_back(unsigned(run(bytes.data() + at, std::min<size_t>(chunkLength, bytes.size() - at), Z_FULL_FLUSH)));
+    run(nullptr, 0, Z_FINISH);
+    deflateEnd(&z);
+
+    std::string file = std::string("\x1f\x8b\x08\x04\0\0\0\0\0\x03", 10);
+    const size_t field = 6 + 2 * sizes.size();
+    file.append(2 + 4 + field, '\0'); // XLEN, then the field with its id and length
+    PutLittle16(file, 10, unsigned(4 + field));
+    file[12] = 'R';
+    file[13] = 'A';
+    PutLittle16(file, 14, unsigned(field));
+    PutLittle16(file, RaVersion, 1);
+    PutLittle16(file, RaChunkLength, chunkLength);
+    PutLittle16(file, RaCount, unsigned(sizes.size()));
+    for (size_t i = 0; i < sizes.size(); ++i)
+        PutLittle16(file, RaSizes + 2 * i, sizes[i]);
+    file += body;
+    AppendLittle32(file, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size()))));
+    AppendLittle32(file, uint32_t(bytes.size()));
+    return file;
+}
+
+// A gzip file of mebibytes MiB of zeros, made cheaply: one fully flushed
+// deflate block of a MiB of zeros, repeated.
+inline std::string GzipZeros(uint64_t mebibytes)
+{
+    const std::string zeros(size_t(1) << 20, '\0');
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    std::vector<unsigned char> out(deflateBound(&z, uLong(zeros.size())) + 64);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    z.avail_in = uInt(zeros.size());
+    z.next_out = out.data();
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FULL_FLUSH);
+    const std::string block(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+    deflateEnd(&z);
+
+    std::string file = std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10);
+    file.reserve(size_t(block.size() * mebibytes + 32));
+    const uLong blockCrc = crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), uInt(zeros.size()));
+    uLong crc = crc32(0, Z_NULL, 0);
+    for (uint64_t i = 0; i < mebibytes; ++i) {
+        file += block;
+        crc = crc32_combine(crc, blockCrc, z_off_t(zeros.size()));
+    }
+    file += std::string("\x03\0", 2); // the final empty block
+    AppendLittle32(file, uint32_t(crc));
+    AppendLittle32(file, uint32_t(mebibytes << 20));
+    return file;
 }
 
 inline bool WriteFile(const wxString& path, const std::string& bytes)
