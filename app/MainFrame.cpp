@@ -1,8 +1,9 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandDialogs.h"
-#include "app/HintsFile.h"
 #include "app/DlgOptions.h"
+#include "app/HintsFile.h"
+#include "app/PageContentSize.h"
 #include "app/ProductInfo.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
@@ -27,6 +28,7 @@
 #include <wx/textfile.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -184,6 +186,12 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     const wxString course = theData ? theData->GetSetting('d', "file") : wxString();
     m_linkButton->Show(course.empty() || course == "default");
     m_mainSizer->Layout();
+    if (theData && !HasStoredSize()) {
+        m_fitPages = true;
+        FitLearningPages(false);
+        // Controls take their theme's sizes only once they are on screen.
+        Bind(wxEVT_SHOW, &MainFrame::OnFirstShow, this);
+    }
     m_soundItem->Check(theData && theData->GetIntSetting('s', "enabled") != 0);
 }
 
@@ -251,10 +259,71 @@ void MainFrame::PlaceWindow()
     const int height = theData->GetIntSetting('w', "height");
     SetSize(left, top, width, height);
 
-    if (top == -1 || left == -1)
+    m_centred = top == -1 || left == -1;
+    if (m_centred)
         Centre(wxBOTH);
     else if (theData->GetIntSetting('w', "maximized") == 1)
         Maximize();
+}
+
+bool MainFrame::HasStoredSize() const
+{
+    const SettingsMap& settings = theData->GetSettings();
+    for (const char* key : {"width", "height"}) {
+        const auto it = settings.find({'w', key});
+        if (it != settings.end() && it->second.isSet)
+            return true;
+    }
+    return false;
+}
+
+void MainFrame::OnFirstShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown())
+        return;
+    Unbind(wxEVT_SHOW, &MainFrame::OnFirstShow, this);
+    CallAfter([this] {
+        if (!IsClosed() && !IsBeingDeleted())
+            FitLearningPages(false);
+    });
+}
+
+void MainFrame::FitLearningPages(bool growOnly)
+{
+    // The Groups and Dictionary pages scroll in whatever room they get.
+    wxWindow* const pages[] = {m_progressPage, m_learnPage,    m_cardsPage, m_forNatPage,
+                               m_natForPage,   m_spellingPage, m_gamesPage};
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    const wxSize smallest(600, 600);
+    // A wrapped text needs fewer lines in a wider window: measure again at
+    // the new size until the size holds.
+    for (int pass = 0; pass < 3; ++pass) {
+        Layout();
+        wxSize need;
+        for (wxWindow* page : pages)
+            need.IncTo(PageContentSize(page));
+        wxSize size = GetSize() + need - m_progressPage->GetSize();
+        size.IncTo(smallest);
+        if (growOnly)
+            size.IncTo(GetSize());
+        size.DecTo(area.GetSize());
+        if (size == GetSize())
+            break;
+        SetSize(size);
+    }
+    Layout();
+    if (m_centred && !growOnly) {
+        Centre(wxBOTH);
+        return;
+    }
+    // A window that grew stays on its display.
+    wxRect rect = GetRect();
+    rect.x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
+    rect.y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
+    if (rect.GetPosition() != GetPosition())
+        Move(rect.GetPosition());
 }
 
 void MainFrame::RegisterScreenshotHotKey()
@@ -286,8 +355,16 @@ void MainFrame::OnPageChanged(wxAuiNotebookEvent& event)
     // then sends its own notification. A notebook inside a page sends its
     // notifications up here too.
     event.Skip();
-    if (event.GetEventObject() != m_notebook)
+    if (event.GetEventObject() != m_notebook) {
+        // A game shown for the first time may need more room too.
+        if (m_fitPages && !IsClosed() && IsShownOnScreen()) {
+            CallAfter([this] {
+                if (!IsClosed() && !IsBeingDeleted())
+                    FitLearningPages(true);
+            });
+        }
         return;
+    }
     ActivatePage(event.GetSelection());
 }
 
@@ -347,6 +424,14 @@ void MainFrame::ActivatePage(int index)
     // A page's activation may end in a dialog during which the window closes.
     if (IsClosed())
         return;
+    // A first window grows when a learning page, now on screen with its
+    // controls at their full size, needs more room than measured before.
+    if (m_fitPages && index <= 6 && IsShownOnScreen()) {
+        CallAfter([this] {
+            if (!IsClosed() && !IsBeingDeleted())
+                FitLearningPages(true);
+        });
+    }
     if (practice)
         theData->ResumeTime();
     else

@@ -13,6 +13,7 @@ class wxBoxSizer;
 class wxButton;
 class wxMenu;
 class wxMenuItem;
+class wxShowEvent;
 class wxStatusBar;
 class wxTextCtrl;
 class WordCard;
@@ -91,6 +92,12 @@ private:
     void ActivatePage(int index);
     void BuildMenus();
     void PlaceWindow();
+    // Whether the settings hold a window size the learner left.
+    bool HasStoredSize() const;
+    // Sizes a first window to show every learning page whole; growOnly
+    // keeps what the window already has.
+    void FitLearningPages(bool growOnly);
+    void OnFirstShow(wxShowEvent& event);
     void RegisterScreenshotHotKey();
     // After a command that changed the current course or its content.
     void CourseChanged();
@@ -123,6 +130,10 @@ private:
     wxArrayString m_hints;
 
     GlobalHotKey m_hotKey;
+    // No stored position: the window stands in the middle of its display.
+    bool m_centred = false;
+    // No stored size: the window is sized by its learning pages.
+    bool m_fitPages = false;
     // Set once the close handler has run: the course data is gone.
     bool m_closed = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/gui/FirstStartSize.h"
 #include "tests/support/DataTest.h"
 
 #include <wx/app.h>
@@ -18,8 +19,9 @@
 #include <memory>
 #include <string>
 
-// A learning page in a frame of the test's own, over a small course whose
-// words all have a pronunciation file, driven by simulated mouse and keys.
+// A learning page in a frame of the test's own, in the room the main window
+// gives it at first start, over a small course whose words all have a
+// pronunciation file, driven by simulated mouse and keys.
 template <typename Page>
 class LearnPageFixture : public DataTest
 {
@@ -67,7 +69,8 @@ protected:
 
     template <typename... Args> Page& Build(Args... args)
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxSize(700, 600));
+        frame = new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0));
+        frame->SetClientSize(FirstStartPageSize());
         page = new Page(frame, wxID_ANY, args...);
         frame->Show();
         frame->Raise();

@@ -178,7 +178,7 @@ TEST_F(MainFrameTest, PlacementFromStoredWindowSettings)
         int left, top, width, height;
         bool centred;
     } cases[] = {
-        {-1, -1, 600, 600, true},             // first start
+        {-1, -1, 600, 600, true},             // the defaults, stored
         {100, 50, 700, 500, false},           // both known
         {-50, 60, 640, 480, false},           // a display to the left
         {totalWidth + 1, 60, 640, 480, true}, // a display was removed

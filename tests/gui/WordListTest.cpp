@@ -1,4 +1,5 @@
 #include "learn/WordList.h"
+#include "tests/gui/FirstStartSize.h"
 #include "tests/support/DataTest.h"
 
 #include <wx/app.h>
@@ -17,8 +18,9 @@
 
 namespace {
 
-// One page in a frame of the test's own, over a small course whose words all
-// have a pronunciation file.
+// One page in a frame of the test's own, in the room the main window gives it
+// at first start, over a small course whose words all have a pronunciation
+// file.
 class WordListPage : public DataTest
 {
 protected:
@@ -51,7 +53,8 @@ protected:
             soundOf[word] = sounds + "/" + e.word + ".wav";
         }
         std::srand(3);
-        frame = new wxFrame(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(600, 800));
+        frame = new wxFrame(nullptr, wxID_ANY, "test");
+        frame->SetClientSize(FirstStartPageSize());
         page = new WordList(frame, wxID_ANY);
         frame->Show();
     }
@@ -181,14 +184,12 @@ TEST_F(WordListPage, ControlsLabelsAndFonts)
     EXPECT_GE(Choices()->GetSize().GetHeight(), 150);
 
     // The buttons flank the choices, the expressions list takes the height left.
-    frame->SetSize(600, 900);
-    frame->Layout();
     const wxRect choices = Choices()->GetRect();
     EXPECT_LT(Find<wxButton>("ID_BUTTON4")->GetRect().GetRight(), choices.GetLeft());
     EXPECT_GT(Find<wxButton>("ID_BUTTON1")->GetRect().GetLeft(), choices.GetRight());
     EXPECT_LT(Find<wxButton>("ID_BUTTON5")->GetRect().GetTop(), Find<wxButton>("ID_BUTTON6")->GetRect().GetTop());
     const int before = Expressions()->GetSize().GetHeight();
-    frame->SetSize(600, 1000);
+    frame->SetClientSize(FirstStartPageSize() + wxSize(0, 100));
     frame->Layout();
     EXPECT_GT(Expressions()->GetSize().GetHeight(), before);
 }
@@ -197,8 +198,6 @@ TEST_F(WordListPage, AllEightAnswersShow)
 {
     for (const char* word : {"eins", "zwei", "drei"})
         Native(Word(word), wxString("n-") + word);
-    frame->SetSize(600, 1000);
-    frame->Layout();
     for (int mode : {0, 1}) {
         page->Start(mode);
         ASSERT_EQ(Choices()->GetCount(), 8u);

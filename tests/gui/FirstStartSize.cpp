@@ -1,0 +1,39 @@
+#include "tests/gui/FirstStartSize.h"
+
+#include "app/MainFrame.h"
+#include "data/CData.h"
+#include "tests/support/TempHome.h"
+
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/utils.h>
+
+#include <chrono>
+
+wxSize FirstStartPageSize()
+{
+    static wxSize size;
+    if (size != wxSize())
+        return size;
+    CData* const testData = theData;
+    {
+        TempHome home;
+        CData fresh;
+        theData = &fresh;
+        auto* frame = new MainFrame(nullptr, wxID_ANY);
+        // The window takes its final size once it is on screen.
+        frame->Show();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < end) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        auto* notebook = dynamic_cast<wxAuiNotebook*>(wxWindow::FindWindowByName("ID_AUINOTEBOOK1", frame));
+        if (notebook && notebook->GetPageCount() > 0)
+            size = notebook->GetPage(0)->GetSize();
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        theData = testData;
+    }
+    return size;
+}
