@@ -1,5 +1,6 @@
 #include "learn/WordList.h"
 
+#include "app/PlainScrollbars.h"
 #include "data/CData.h"
 
 #include <wx/button.h>
@@ -144,6 +145,7 @@ WordList::WordList(wxWindow* parent, wxWindowID id)
     SetSizer(grid);
     SetScrollRate(10, 10);
     FitInside();
+    UsePlainScrollbars(this);
 
     Bind(wxEVT_BUTTON, &WordList::OnKnown, this, ID_BUTTON1);
     Bind(wxEVT_BUTTON, &WordList::OnKnown, this, ID_BUTTON4);
