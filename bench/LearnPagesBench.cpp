@@ -3,6 +3,17 @@
 // on the generated 100,000-word course, each against a frame (16 ms). Run under
 // a display (xvfb-run); every figure is also given as a ratio to a baseline
 // measured in the same run.
+//
+// Then the real main window at its first-start size: the process's CPU time
+// for a question, step or keystroke given with the mouse and keys through the
+// X server, the pointer moving as a learner's does, everything the toolkit
+// draws and lays out afterwards included; each against the data work of one
+// question measured in the same run.
+//
+// With the overlay scrollbars of GTK a question cost about 45 ms of CPU for
+// every pointer move over the scrolled page (113 ms a question, 9 x the data
+// work); with plain scrollbars 19-24 ms (about 1.5-2 x), on a loaded machine.
+#include "app/MainFrame.h"
 #include "bench/support/BenchCourse.h"
 #include "data/CData.h"
 #include "learn/WordCard.h"
@@ -11,12 +22,15 @@
 #include "learn/WordSpell.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/notebook.h>
+#include <wx/listbox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -24,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <time.h>
 
 namespace {
 
@@ -58,6 +73,51 @@ void Press(wxWindow* page, const char* name)
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
     event.SetEventObject(button);
     button->ProcessWindowEvent(event);
+}
+
+double CpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Lets the toolkit handle input, layout, painting and animations for a while.
+void RunLoop(int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+}
+
+wxPoint CentreOf(wxWindow* window, int y = -1)
+{
+    const wxSize size = window->GetClientSize();
+    return window->ClientToScreen(wxPoint(size.x / 2, y < 0 ? size.y / 2 : y));
+}
+
+// Each of the learner's actions in one round moves the pointer to its place
+// and clicks or types; the CPU of the whole round, settling included, less
+// what the waiting loop itself costs when nothing happens.
+void MeasureWindow(const char* what, double floor, int rounds, const std::function<void(int)>& round)
+{
+    RunLoop(300);
+    const auto idleWall = std::chrono::steady_clock::now();
+    const double idleStart = CpuMilliseconds();
+    RunLoop(1000);
+    const std::chrono::duration<double, std::milli> idleSpan = std::chrono::steady_clock::now() - idleWall;
+    const double idleRate = (CpuMilliseconds() - idleStart) / idleSpan.count();
+    const double start = CpuMilliseconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i)
+        round(i);
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
+    const double gross = (CpuMilliseconds() - start) / rounds;
+    const double each = gross - idleRate * wall.count() / rounds;
+    std::printf("%-52s %7.2f ms CPU each %6.2f x data work (gross %6.2f, waiting loop %4.1f%%)\n", what, each,
+                each / floor, gross, idleRate * 100);
 }
 
 wxString Groups(int count)
@@ -150,6 +210,70 @@ int main(int argc, char** argv)
         Measure("Learn step with nothing to learn", 200, [&] { Press(learn, "ID_BUTTON2"); });
 
         frame->Destroy();
+        wxTheApp->ProcessIdle();
+
+        data.SetActiveGroups(wxEmptyString);
+        // The data work of one multiple-choice question: the next entry, the
+        // one after it, eight choices and the expressions of the answer.
+        const double floor = Milliseconds([&] {
+            for (int i = 0; i < 100; ++i) {
+                const int entry = data.NextNative(true);
+                data.NextNative(false);
+                const int word = data.GetNativeWordId(entry);
+                sink += data.CollectNativeChoices(word, entry, 8).size();
+                sink += data.CollectExpressionList(word).size();
+            }
+        }) / 100;
+        std::printf("\nthe main window at its first size; data work of one question: %.3f ms (%zu)\n", floor, sink);
+        auto* mainFrame = new MainFrame(nullptr, wxID_ANY);
+        mainFrame->Show();
+        mainFrame->Raise();
+        RunLoop(1000);
+        auto* book = dynamic_cast<wxAuiNotebook*>(wxWindow::FindWindowByName("ID_AUINOTEBOOK1", mainFrame));
+        wxUIActionSimulator input;
+        auto clickAt = [&](const wxPoint& point, int settle) {
+            input.MouseMove(point);
+            RunLoop(40);
+            input.MouseClick();
+            RunLoop(settle);
+        };
+        auto onPage = [&](int index, const char* name) { return book->GetPage(index)->FindWindow(name); };
+        for (int index : {3, 4}) {
+            book->SetSelection(index);
+            RunLoop(500);
+            auto* choices = dynamic_cast<wxListBox*>(onPage(index, "ID_LISTBOX2"));
+            wxWindow* next = onPage(index, "ID_BUTTON5");
+            const int row = choices->GetClientSize().y / 8;
+            MeasureWindow(index == 3 ? "For => Nat question: click a choice, click Next"
+                                     : "Nat => For question: click a choice, click Next",
+                          floor, 20, [&](int i) {
+                              clickAt(CentreOf(choices, row * (i % 8) + row / 2), 250);
+                              clickAt(CentreOf(next), 250);
+                          });
+        }
+        book->SetSelection(1);
+        RunLoop(500);
+        MeasureWindow("Learn step: click Next", floor, 20,
+                      [&](int) { clickAt(CentreOf(onPage(1, "ID_BUTTON2")), 250); });
+        MeasureWindow("Learn step: click on the word", floor, 20,
+                      [&](int) { clickAt(CentreOf(onPage(1, "ID_BUTTON4")), 250); });
+        book->SetSelection(2);
+        RunLoop(500);
+        MeasureWindow("Cards step: click Next", floor, 20,
+                      [&](int) { clickAt(CentreOf(onPage(2, "ID_BUTTON4")), 250); });
+        MeasureWindow("Cards turn: click on the card", floor, 20,
+                      [&](int) { clickAt(CentreOf(onPage(2, "ID_BUTTON1")), 250); });
+        book->SetSelection(5);
+        RunLoop(500);
+        wxWindow* answer = onPage(5, "ID_TEXTCTRL1");
+        clickAt(CentreOf(answer), 250);
+        MeasureWindow("Spelling keystroke: a letter typed", floor, 20, [&](int i) {
+            input.Char(i % 4 == 3 ? int(WXK_BACK) : int('a'));
+            RunLoop(250);
+        });
+        MeasureWindow("Spelling step: click Next", floor, 20,
+                      [&](int) { clickAt(CentreOf(onPage(5, "ID_BUTTON5")), 250); });
+        mainFrame->Destroy();
         wxTheApp->ProcessIdle();
         theData = nullptr;
     }

@@ -1,5 +1,6 @@
 #include "learn/WordList.h"
 
+#include "app/PlainScrollbars.h"
 #include "data/CData.h"
 
 #include <wx/button.h>
@@ -7,6 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -89,18 +91,23 @@ WordList::WordList(wxWindow* parent, wxWindowID id)
         middle(control, boxFlags);
         return control;
     };
-    auto buttonColumn = [&](long knownId, const char* knownName, long nextId, const char* nextName, long answerId,
-                            const char* answerName) {
+    // Only the left-hand column has mnemonics: with two buttons of one
+    // mnemonic Alt+letter would only move the focus between them.
+    auto buttonColumn = [&](bool mnemonics, long knownId, const char* knownName, long nextId, const char* nextName,
+                            long answerId, const char* answerName) {
+        auto text = [mnemonics](const wxString& label) {
+            return mnemonics ? label : wxStripMenuCodes(label, wxStrip_Mnemonics);
+        };
         auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(new wxButton(this, knownId, _("Kno&wn"), wxDefaultPosition, wxDefaultSize, 0,
+        column->Add(new wxButton(this, knownId, text(_("Kno&wn")), wxDefaultPosition, wxDefaultSize, 0,
                                  wxDefaultValidator, knownName),
                     wxSizerFlags().Expand());
         column->AddStretchSpacer();
-        column->Add(new wxButton(this, nextId, _("&Next"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                 nextName),
+        column->Add(new wxButton(this, nextId, text(_("&Next")), wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, nextName),
                     wxSizerFlags().Expand());
         column->AddStretchSpacer();
-        column->Add(new wxButton(this, answerId, _("&Answer"), wxDefaultPosition, wxDefaultSize, 0,
+        column->Add(new wxButton(this, answerId, text(_("&Answer")), wxDefaultPosition, wxDefaultSize, 0,
                                  wxDefaultValidator, answerName),
                     wxSizerFlags().Expand());
         grid->Add(column, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 5));
@@ -117,13 +124,13 @@ WordList::WordList(wxWindow* parent, wxWindowID id)
     m_answer = box(ID_TEXTCTRL1, "ID_TEXTCTRL1");
     label(ID_STATICTEXT2, _("Translation"), "ID_STATICTEXT2", true);
 
-    buttonColumn(ID_BUTTON4, "ID_BUTTON4", ID_BUTTON5, "ID_BUTTON5", ID_BUTTON6, "ID_BUTTON6");
+    buttonColumn(true, ID_BUTTON4, "ID_BUTTON4", ID_BUTTON5, "ID_BUTTON5", ID_BUTTON6, "ID_BUTTON6");
     m_choices = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, wxLB_SINGLE,
                               wxDefaultValidator, "ID_LISTBOX2");
     m_choices->SetFont(listFont);
     m_choices->SetMinSize(wxSize(ListMinWidth, ChoicesHeight(m_choices)));
     grid->Add(m_choices, boxFlags);
-    buttonColumn(ID_BUTTON1, "ID_BUTTON1", ID_BUTTON2, "ID_BUTTON2", ID_BUTTON3, "ID_BUTTON3");
+    buttonColumn(false, ID_BUTTON1, "ID_BUTTON1", ID_BUTTON2, "ID_BUTTON2", ID_BUTTON3, "ID_BUTTON3");
 
     label(ID_STATICTEXT3, _("Expressions"), "ID_STATICTEXT3", true);
     m_expressions = new wxListBox(this, ID_LISTBOX3, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
@@ -138,6 +145,7 @@ WordList::WordList(wxWindow* parent, wxWindowID id)
     SetSizer(grid);
     SetScrollRate(10, 10);
     FitInside();
+    UsePlainScrollbars(this);
 
     Bind(wxEVT_BUTTON, &WordList::OnKnown, this, ID_BUTTON1);
     Bind(wxEVT_BUTTON, &WordList::OnKnown, this, ID_BUTTON4);

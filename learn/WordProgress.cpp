@@ -1,5 +1,6 @@
 #include "learn/WordProgress.h"
 
+#include "app/PlainScrollbars.h"
 #include "data/CData.h"
 #include "learn/core/LearningTimeText.h"
 
@@ -144,6 +145,7 @@ WordProgress::WordProgress(wxWindow* parent, wxWindowID id)
     SetSizer(m_grid);
     SetScrollRate(10, 10);
     FitInside();
+    UsePlainScrollbars(this);
 
     m_studentBox->Bind(wxEVT_TEXT, &WordProgress::OnStudentText, this);
     m_foreignBox->Bind(wxEVT_TEXT, &WordProgress::OnForeignText, this);

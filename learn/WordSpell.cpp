@@ -9,6 +9,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -71,6 +72,12 @@ WordSpell::WordSpell(wxWindow* parent, wxWindowID id)
         grid->Add(new wxButton(this, buttonId, text, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name),
                   cell);
     };
+    // The right-hand twin of a button has no mnemonic: with two buttons of one
+    // mnemonic Alt+letter would only move the focus, and the help key would
+    // then press the focused button.
+    auto twin = [&](long buttonId, const wxString& text, const char* name) {
+        button(buttonId, wxStripMenuCodes(text, wxStrip_Mnemonics), name);
+    };
     auto box = [&](long boxId, const char* name, long style) {
         auto* control =
             new wxTextCtrl(this, boxId, wxEmptyString, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name);
@@ -83,15 +90,15 @@ WordSpell::WordSpell(wxWindow* parent, wxWindowID id)
     m_counterLabel = label(ID_STATICTEXT4, _("Native"), "ID_STATICTEXT4");
     button(ID_BUTTON4, _("Kno&wn"), "ID_BUTTON4");
     m_nativeBox = box(ID_TEXTCTRL3, "ID_TEXTCTRL3", wxTE_READONLY);
-    button(ID_BUTTON1, _("Kno&wn"), "ID_BUTTON1");
+    twin(ID_BUTTON1, _("Kno&wn"), "ID_BUTTON1");
     label(ID_STATICTEXT2, _("Foreign"), "ID_STATICTEXT2")->SetFont(GetFont().Bold());
     button(ID_BUTTON5, _("&Next"), "ID_BUTTON5");
     m_answerBox = box(ID_TEXTCTRL1, "ID_TEXTCTRL1", wxTE_PROCESS_ENTER);
-    button(ID_BUTTON2, _("&Next"), "ID_BUTTON2");
+    twin(ID_BUTTON2, _("&Next"), "ID_BUTTON2");
     label(ID_STATICTEXT3, _("Answer"), "ID_STATICTEXT3");
     button(ID_BUTTON6, _("&Previous"), "ID_BUTTON6");
     m_answerLine = box(ID_TEXTCTRL2, "ID_TEXTCTRL2", wxTE_READONLY);
-    button(ID_BUTTON3, _("&Previous"), "ID_BUTTON3");
+    twin(ID_BUTTON3, _("&Previous"), "ID_BUTTON3");
     label(ID_STATICTEXT1, _("Natives"), "ID_STATICTEXT1");
     grid->AddSpacer(0);
     m_nativesBox = box(ID_TEXTCTRL4, "ID_TEXTCTRL4", wxTE_READONLY);

@@ -4,10 +4,13 @@
 
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -58,6 +61,40 @@ protected:
         Settle(5);
     }
     wxString Counter() { return OnPage<wxStaticText>(1, "ID_STATICTEXT4")->GetLabel(); }
+
+    // The window shown at its first size with the tab of page index clicked.
+    void ShowPage(int index)
+    {
+        Build();
+        ShowWindow();
+        ASSERT_TRUE(TabClick::Click(Notebook(), static_cast<size_t>(index)));
+        TabClick::Settle(100);
+    }
+    // Alt+letter as a learner types it; without a window manager the keys go
+    // to the window under the pointer, which the tab click left on the frame.
+    static void PressAlt(char letter)
+    {
+        wxUIActionSimulator simulator;
+        simulator.Char(letter, wxMOD_ALT);
+        TabClick::Settle(50);
+    }
+    int KnownCount() const
+    {
+        int known = 0;
+        for (int id = 1; id <= 3; ++id)
+            known += theData->IsNativeToLearn(id) ? 0 : 1;
+        return known;
+    }
+    int WrongCount() const
+    {
+        int wrong = 0;
+        for (int id = 1; id <= 3; ++id) {
+            NativeEntry entry;
+            theData->GetNative(id, entry);
+            wrong += entry.wrong;
+        }
+        return wrong;
+    }
 };
 
 } // namespace
@@ -113,4 +150,102 @@ TEST_F(LearnPagesWindowTest, ProgressTextsSurviveASaveAndReload)
     Build();
     box = dynamic_cast<wxTextCtrl*>(Notebook()->GetPage(0)->FindWindow("ID_TEXTCTRL3"));
     EXPECT_EQ(box->GetValue(), "Kim");
+}
+
+// Each page with a button on either side gives a mnemonic to one of them, so
+// that Alt+letter presses it instead of moving the focus between the two.
+TEST_F(LearnPagesWindowTest, AltLetterPressesTheButtonOfItsMnemonic)
+{
+    struct Case
+    {
+        int page;
+        const char* counter; // the page's counter label
+        char letter;
+        const char* counterAfter;
+        int known; // entries marked known afterwards
+        int wrong; // wrong answers booked afterwards
+    };
+    const Case cases[] = {
+        {3, "ID_STATICTEXT1", 'n', "Word 2 / 3", 0, 0},     {3, "ID_STATICTEXT1", 'w', "Word 2 / 3", 1, 0},
+        {3, "ID_STATICTEXT1", 'a', "Word 1 / 3", 0, 1},     {4, "ID_STATICTEXT1", 'n', "Word 2 / 3", 0, 0},
+        {4, "ID_STATICTEXT1", 'w', "Word 2 / 3", 1, 0},     {4, "ID_STATICTEXT1", 'a', "Word 1 / 3", 0, 1},
+        {5, "ID_STATICTEXT4", 'n', "Native 2 / 3", 0, 0},   {5, "ID_STATICTEXT4", 'w', "Native 2 / 3", 1, 0},
+        {5, "ID_STATICTEXT4", 'p', "Native 1 / 3", 0, 0},
+    };
+    AddEntries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << ", Alt+" << c.letter);
+        for (int id = 1; id <= 3; ++id) {
+            theData->SetNativeToLearn(id, true);
+            theData->SetWrong(id, 0, false);
+        }
+        ShowPage(c.page);
+        auto* counter = OnPage<wxStaticText>(c.page, c.counter);
+        ASSERT_NE(counter, nullptr);
+        if (c.letter == 'p') {
+            PressAlt('n');
+            ASSERT_TRUE(TabClick::WaitFor([&] { return counter->GetLabel() == "Native 2 / 3"; }));
+        }
+        PressAlt(c.letter);
+        // A button pressed by its mnemonic clicks a moment later.
+        TabClick::WaitFor([&] { return counter->GetLabel() == c.counterAfter && KnownCount() == c.known &&
+                                       WrongCount() == c.wrong; });
+        EXPECT_EQ(counter->GetLabel(), c.counterAfter);
+        EXPECT_EQ(KnownCount(), c.known);
+        EXPECT_EQ(WrongCount(), c.wrong);
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        frame = nullptr;
+    }
+}
+
+// On the Spelling page the help key follows Alt+W: it must give a letter, not
+// press a button that took the focus.
+TEST_F(LearnPagesWindowTest, SpellingHelpAfterAltWGivesALetter)
+{
+    AddEntries();
+    ShowPage(5);
+    auto* answer = OnPage<wxTextCtrl>(5, "ID_TEXTCTRL1");
+    auto* counter = OnPage<wxStaticText>(5, "ID_STATICTEXT4");
+    ASSERT_NE(answer, nullptr);
+    PressAlt('w');
+    ASSERT_TRUE(TabClick::WaitFor([&] { return counter->GetLabel() == "Native 2 / 3"; }));
+    TabClick::Settle(100);
+    const int shown = theData->GetCurrentNative();
+    wxUIActionSimulator simulator;
+    simulator.Char(' ');
+    TabClick::WaitFor([&] { return !answer->GetValue().empty(); });
+    EXPECT_EQ(answer->GetValue(), theData->GetNativeWordText(shown).Left(1));
+    EXPECT_EQ(KnownCount(), 1);
+    EXPECT_EQ(counter->GetLabel(), "Native 2 / 3");
+}
+
+// No two buttons shown together on a learning page share a mnemonic letter.
+TEST_F(LearnPagesWindowTest, NoTwoButtonsOfAPageShareAMnemonic)
+{
+    Build();
+    for (int page = 1; page <= 5; ++page) {
+        std::map<wxChar, wxString> owners;
+        std::function<void(wxWindow*)> collect = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren()) {
+                collect(child);
+                auto* button = dynamic_cast<wxButton*>(child);
+                if (button == nullptr)
+                    continue;
+                const wxString label = button->GetLabel();
+                for (size_t i = 0; i + 1 < label.length(); ++i) {
+                    if (label[i] != '&')
+                        continue;
+                    if (label[i + 1] != '&') {
+                        const wxChar letter = wxTolower(label[i + 1]);
+                        EXPECT_EQ(owners.count(letter), 0u)
+                            << "page " << page << ": " << label << " and " << owners[letter];
+                        owners[letter] = label;
+                    }
+                    ++i;
+                }
+            }
+        };
+        collect(Notebook()->GetPage(page));
+    }
 }

@@ -1,10 +1,14 @@
 #include "learn/WordCard.h"
 #include "tests/gui/LearnPageFixture.h"
+#include "tests/gui/ShownInFull.h"
 
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/stattext.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -32,16 +36,29 @@ protected:
 TEST_F(WordCardTest, ControlsLabelsAndFonts)
 {
     Build();
-    EXPECT_EQ(Find<wxButton>("ID_BUTTON2")->GetLabel(), "&Previous");
-    EXPECT_EQ(Find<wxButton>("ID_BUTTON3")->GetLabel(), "&Opposite");
-    EXPECT_EQ(Find<wxButton>("ID_BUTTON4")->GetLabel(), "&Next");
-    EXPECT_EQ(Find<wxCheckBox>("ID_CHECKBOX1")->GetLabel(), "Clipboard");
+    // What the learner reads on the fresh page, each control whole.
+    struct Row
+    {
+        const char* name;
+        const char* text;
+        bool bold;
+    };
+    const Row rows[] = {
+        {"ID_BUTTON2", "&Previous", false}, {"ID_BUTTON3", "&Opposite", false}, {"ID_BUTTON4", "&Next", false},
+        {"ID_CHECKBOX1", "Clipboard", false}, {"ID_STATICTEXT1", "Word", true},   {"ID_BUTTON1", "Card", true},
+    };
+    std::vector<wxWindow*> shown;
+    for (const Row& row : rows) {
+        wxControl* control = Find<wxControl>(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetLabel(), row.text) << row.name;
+        EXPECT_EQ(control->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, row.bold) << row.name;
+        shown.push_back(control);
+    }
+    ExpectShownInFull(page, shown);
     EXPECT_EQ(Find<wxCheckBox>("ID_CHECKBOX1")->GetToolTipText(), "Copies selected word into clipboard");
-    EXPECT_EQ(Counter(), "Word");
-    EXPECT_EQ(Find<wxStaticText>("ID_STATICTEXT1")->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
-    EXPECT_EQ(Shown(), "Card");
-    EXPECT_EQ(Card()->GetFont().GetPointSize(), 36);
-    EXPECT_EQ(Card()->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    // The card's size comes from the settings, kept drawable when out of reason.
+    EXPECT_EQ(Card()->GetFont().GetPointSize(), 36) << "the size a new course has";
     data->SetIntSetting('f', "card_size", 1000, true);
     page->UpdateFont();
     EXPECT_EQ(Card()->GetFont().GetPointSize(), 100);
@@ -50,32 +67,46 @@ TEST_F(WordCardTest, ControlsLabelsAndFonts)
 TEST_F(WordCardTest, TurnsStepsAndPronouncesTheForeignSide)
 {
     data->SetIntSetting('x', "card", 1, false);
+    // Each card's sides as the learner reads them, whatever order the shuffle
+    // gives: the native side names the card.
+    const std::map<wxString, std::pair<wxString, wxString>> cards = {
+        {"house", {"haus\n [haUs]", "haus"}},
+        {"cat", {"katze\n [katse]", "katze"}},
+        {"dog", {"hund", "hund"}},
+    };
     Build();
     page->Start();
-    EXPECT_EQ(Counter(), "Word 1 / 3");
-    const int first = data->GetCurrentNative();
-    const int word = data->GetNativeWordId(first);
-    const wxString spelling = data->GetSpelling(word, 3);
-    EXPECT_EQ(Shown(), spelling.empty() ? WordOf(first) : WordOf(first) + "\n" + spelling);
-    EXPECT_EQ(ui.sounds, std::vector<wxString>{soundOf[word]});
-
-    Click("ID_BUTTON3");
-    EXPECT_EQ(Shown(), data->GetNativeText(first));
-    EXPECT_EQ(ui.sounds.size(), 1u) << "the native side is never pronounced";
-    ClickOn(Card()); // a click on the card turns it too
-    EXPECT_EQ(Shown().BeforeFirst('\n'), WordOf(first));
-    EXPECT_EQ(ui.sounds.size(), 2u);
-
     Click("ID_BUTTON2"); // Previous on the first does nothing
     EXPECT_EQ(Counter(), "Word 1 / 3");
-    Click("ID_BUTTON3");
-    Click("ID_BUTTON4");
-    EXPECT_EQ(Counter(), "Word 2 / 3");
-    EXPECT_EQ(Shown().BeforeFirst('\n'), WordOf(data->GetCurrentNative())) << "a step shows the foreign side";
-    Click("ID_BUTTON4");
-    Click("ID_BUTTON4");
+    std::set<wxString> seen;
+    wxString first;
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(testing::Message() << "card " << step);
+        EXPECT_EQ(Counter(), wxString::Format("Word %d / 3", step));
+        const wxString foreign = Shown();
+        const size_t pronounced = ui.sounds.size();
+        Click("ID_BUTTON3");
+        const wxString native = Shown();
+        ASSERT_EQ(cards.count(native), 1u) << native;
+        seen.insert(native);
+        if (step == 1)
+            first = native;
+        const wxString word = cards.at(native).second;
+        EXPECT_EQ(foreign, cards.at(native).first);
+        ASSERT_FALSE(ui.sounds.empty());
+        EXPECT_EQ(ui.sounds.back(), sounds + "/" + word + ".wav") << "the foreign side was pronounced";
+        EXPECT_EQ(ui.sounds.size(), pronounced) << "the native side is never pronounced";
+        ClickOn(Card()); // a click on the card turns it too
+        EXPECT_EQ(Shown(), cards.at(native).first);
+        EXPECT_EQ(ui.sounds.size(), pronounced + 1);
+        Click("ID_BUTTON3"); // a step shows the foreign side, whichever side was up
+        Click("ID_BUTTON4");
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    // Past the last card the first comes round again.
     EXPECT_EQ(Counter(), "Word 1 / 3");
-    EXPECT_EQ(data->GetCurrentNative(), first);
+    Click("ID_BUTTON3");
+    EXPECT_EQ(Shown(), first);
 
     const std::string text = CloseAndSave();
     for (const char* native : {"house", "cat", "dog"})

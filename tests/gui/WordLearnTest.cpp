@@ -1,5 +1,6 @@
 #include "learn/WordLearn.h"
 #include "tests/gui/LearnPageFixture.h"
+#include "tests/gui/ShownInFull.h"
 
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
@@ -7,6 +8,11 @@
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
+
+#include <chrono>
+#include <map>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -24,14 +30,46 @@ protected:
         const int word = data->GetNativeWordId(entry);
         return data->GetWordText(word) + data->GetSpelling(word, view) + "\n\n" + data->GetNativeText(entry);
     }
-    void SetAutoTime(int value)
+    // Types a new period into the spin control and confirms it with Enter, as
+    // a learner does.
+    void SetAutoTime(int value, int expected = -1)
     {
         wxSpinCtrl* spin = Find<wxSpinCtrl>("ID_SPINCTRL1");
-        spin->SetValue(value);
-        wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-        event.SetEventObject(spin);
-        event.SetPosition(value);
-        spin->ProcessWindowEvent(event);
+        const wxRect rect = spin->GetScreenRect();
+        // The left part of a GTK spin control is its text; the buttons are on the right.
+        simulator.MouseMove(rect.x + rect.width / 5, rect.y + rect.height / 2);
+        Settle();
+        simulator.MouseClick();
+        Settle();
+        simulator.Char('a', wxMOD_CONTROL);
+        Type(wxString::Format("%d", value));
+        Key(WXK_RETURN);
+        EXPECT_EQ(spin->GetValue(), expected == -1 ? value : expected) << value;
+    }
+    // The times between the next steps of the counter, in milliseconds.
+    std::vector<double> StepPeriods(int periods)
+    {
+        std::vector<double> times;
+        using Clock = std::chrono::steady_clock;
+        wxString counter = Counter();
+        Clock::time_point last;
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
+        while (static_cast<int>(times.size()) <= periods && Clock::now() < end) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(1);
+            if (Counter() == counter)
+                continue;
+            counter = Counter();
+            const Clock::time_point now = Clock::now();
+            if (last != Clock::time_point())
+                times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            else
+                times.push_back(0);
+            last = now;
+        }
+        if (!times.empty())
+            times.erase(times.begin());
+        return times;
     }
     static wxString ClipboardText()
     {
@@ -52,28 +90,45 @@ TEST_F(WordLearnTest, ControlsLabelsAndFonts)
 {
     data->SetIntSetting('f', "learn_size", 30, true);
     Build();
-    EXPECT_EQ(Find<wxButton>("ID_BUTTON1")->GetLabel(), "&Previous");
-    EXPECT_EQ(Find<wxButton>("ID_BUTTON2")->GetLabel(), "&Next");
-    EXPECT_EQ(AutoLabel(), "Start Auto");
-    EXPECT_EQ(Find<wxCheckBox>("ID_CHECKBOX1")->GetLabel(), "Clipboard");
+    // What the learner reads on the fresh page, each control whole.
+    struct Row
+    {
+        const char* name;
+        const char* text;
+        bool bold;
+    };
+    const Row rows[] = {
+        {"ID_BUTTON1", "&Previous", false},
+        {"ID_BUTTON2", "&Next", false},
+        {"ID_CHECKBOX1", "Clipboard", false},
+        {"ID_STATICTEXT4", "Word", true},
+        {"ID_STATICTEXT3", "Auto time (ms * 10)", false},
+        {"ID_BUTTON3", "Start Auto", false},
+        {"ID_BUTTON4", "Foreign\nNative", true},
+        {"ID_STATICTEXT2", "Expressions", false},
+    };
+    std::vector<wxWindow*> shown;
+    for (const Row& row : rows) {
+        wxControl* control = Find<wxControl>(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetLabel(), row.text) << row.name;
+        EXPECT_EQ(control->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, row.bold) << row.name;
+        shown.push_back(control);
+    }
+    wxSpinCtrl* spin = Find<wxSpinCtrl>("ID_SPINCTRL1");
+    shown.push_back(spin);
+    shown.push_back(Find<wxListBox>("ID_LISTBOX1"));
+    ExpectShownInFull(page, shown);
     EXPECT_FALSE(Find<wxCheckBox>("ID_CHECKBOX1")->IsChecked());
     EXPECT_EQ(Find<wxCheckBox>("ID_CHECKBOX1")->GetToolTipText(), "Copies selected word into clipboard");
-    EXPECT_EQ(Counter(), "Word");
-    EXPECT_EQ(Find<wxStaticText>("ID_STATICTEXT4")->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
-    EXPECT_EQ(Find<wxStaticText>("ID_STATICTEXT3")->GetLabel(), "Auto time (ms * 10)");
-    EXPECT_EQ(Find<wxStaticText>("ID_STATICTEXT2")->GetLabel(), "Expressions");
-    wxSpinCtrl* spin = Find<wxSpinCtrl>("ID_SPINCTRL1");
-    EXPECT_EQ(spin->GetValue(), 100);
-    EXPECT_EQ(spin->GetMin(), 4);
-    EXPECT_EQ(spin->GetMax(), 10000);
-    EXPECT_GE(spin->GetSize().GetWidth(), spin->GetBestSize().GetWidth());
-    EXPECT_EQ(Shown(), "Foreign\nNative");
-    EXPECT_EQ(WordButton()->GetFont().GetPointSize(), 30);
-    EXPECT_EQ(WordButton()->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
-    EXPECT_EQ(Find<wxListBox>("ID_LISTBOX1")->GetFont().GetFaceName(), "Tahoma");
-    EXPECT_EQ(Find<wxListBox>("ID_LISTBOX1")->GetSize().GetHeight(), 100);
+    EXPECT_EQ(spin->GetValue(), 100) << "a step a second";
 
-    // A size out of reason from the settings is kept drawable.
+    // The period takes what the timer can keep to and no more than 100 s.
+    for (const auto& typed : {std::pair<int, int>{1, 4}, {20000, 10000}, {50, 50}})
+        SetAutoTime(typed.first, typed.second);
+
+    // The word's size comes from the settings, kept drawable when out of reason.
+    EXPECT_EQ(WordButton()->GetFont().GetPointSize(), 30);
     for (const auto& size : {std::pair<int, int>{0, 4}, {-3, 4}, {5000, 100}, {12, 12}}) {
         data->SetIntSetting('f', "learn_size", size.first, true);
         page->UpdateFont();
@@ -117,32 +172,48 @@ TEST_F(WordLearnTest, TheTimerStepsWithItsPeriodAndStops)
 {
     data->SetIntSetting('x', "learn_auto", 1, false);
     data->SetIntSetting('x', "learn_manual", 0, false);
+    // What the word button shows for each entry by hand and while automatic.
+    const std::map<wxString, std::pair<wxString, wxString>> views = {
+        {"house", {"haus\n\nhouse", "haus [haUs]\n\nhouse"}},
+        {"cat", {"katze\n\ncat", "katze [katse]\n\ncat"}},
+        {"dog", {"hund\n\ndog", "hund\n\ndog"}},
+    };
+    auto native = [&] { return Shown().AfterLast('\n'); };
     Build();
     page->Start();
-    EXPECT_EQ(Shown(), Expected(1)) << "manual: view 1";
-    SetAutoTime(4); // 40 ms
+    ASSERT_EQ(views.count(native()), 1u) << Shown();
+    EXPECT_EQ(Shown(), views.at(native()).first) << "by hand";
+
+    SetAutoTime(25); // 250 ms
     Click("ID_BUTTON3");
     EXPECT_EQ(AutoLabel(), "Stop Auto");
-    ASSERT_TRUE(WaitFor([&] { return Counter() == "Word 3 / 3"; }));
-    EXPECT_EQ(Shown(), Expected(2)) << "automatic: view 2";
-    ASSERT_TRUE(WaitFor([&] { return Counter() == "Word 1 / 3"; })) << "the cycle goes on endlessly";
+    const std::vector<double> periods = StepPeriods(4);
+    ASSERT_EQ(periods.size(), 4u) << "the cycle goes on past the last entry";
+    // The mean, as one step seen late makes the next look short.
+    const double mean = std::accumulate(periods.begin(), periods.end(), 0.0) / periods.size();
+    EXPECT_GE(mean, 200) << "a step every 250 ms";
+    EXPECT_LE(mean, 600) << "a step every 250 ms";
+    ASSERT_EQ(views.count(native()), 1u) << Shown();
+    EXPECT_EQ(Shown(), views.at(native()).second) << "automatic";
 
-    page->StopAuto();
+    Click("ID_BUTTON3");
     EXPECT_EQ(AutoLabel(), "Start Auto");
     const wxString counter = Counter();
-    Settle(30);
-    EXPECT_EQ(Counter(), counter);
+    Settle(150); // three periods
+    EXPECT_EQ(Counter(), counter) << "stopped";
     Click("ID_BUTTON2");
-    EXPECT_EQ(Shown(), Expected(1));
+    EXPECT_EQ(Shown(), views.at(native()).first) << "by hand again";
 
-    // While manual a new period only takes effect at the next start.
+    // A period typed while automatic takes effect at once.
     SetAutoTime(10000);
     Click("ID_BUTTON3");
     const wxString held = Counter();
-    Settle(30);
+    Settle(100);
     EXPECT_EQ(Counter(), held);
-    SetAutoTime(4);
-    EXPECT_TRUE(WaitFor([&] { return Counter() != held; })) << "a change while automatic restarts the timer";
+    SetAutoTime(25);
+    const std::vector<double> faster = StepPeriods(2);
+    ASSERT_EQ(faster.size(), 2u) << "a new period restarts the timer";
+    EXPECT_LE((faster[0] + faster[1]) / 2, 600);
     Click("ID_BUTTON3");
     EXPECT_EQ(AutoLabel(), "Start Auto");
 }

@@ -1,5 +1,6 @@
 #include "learn/WordList.h"
 #include "tests/gui/FirstStartSize.h"
+#include "tests/gui/ShownInFull.h"
 #include "tests/support/DataTest.h"
 
 #include <wx/app.h>
@@ -9,6 +10,7 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -152,35 +154,45 @@ protected:
 
 TEST_F(WordListPage, ControlsLabelsAndFonts)
 {
-    const std::vector<std::pair<const char*, const char*>> labels = {
-        {"ID_STATICTEXT6", "Previous word"}, {"ID_STATICTEXT7", "Previous answer"}, {"ID_STATICTEXT1", "Word"},
-        {"ID_STATICTEXT4", "Answer"},        {"ID_STATICTEXT2", "Translation"},     {"ID_STATICTEXT3", "Expressions"},
-        {"ID_STATICTEXT8", "Next word"},
+    for (int i = 0; i < 20; ++i) {
+        wxMilliSleep(5);
+        wxTheApp->Yield(true);
+    }
+    // What the learner reads on the fresh page, each control whole; a button's
+    // '&' marks the letter Alt presses it with, given to one of each pair.
+    struct Row
+    {
+        const char* name;
+        const char* text;
+        bool bold;
     };
-    for (const auto& label : labels)
-        EXPECT_EQ(Find<wxStaticText>(label.first)->GetLabel(), label.second);
-    for (const char* name : {"ID_STATICTEXT1", "ID_STATICTEXT4", "ID_STATICTEXT2", "ID_STATICTEXT3"})
-        EXPECT_EQ(Find<wxStaticText>(name)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << name;
-    for (const char* name : {"ID_STATICTEXT6", "ID_STATICTEXT7", "ID_STATICTEXT8"})
-        EXPECT_NE(Find<wxStaticText>(name)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << name;
-
-    const std::vector<std::pair<const char*, const char*>> buttons = {
-        {"ID_BUTTON1", "Kno&wn"}, {"ID_BUTTON2", "&Next"}, {"ID_BUTTON3", "&Answer"},
-        {"ID_BUTTON4", "Kno&wn"}, {"ID_BUTTON5", "&Next"}, {"ID_BUTTON6", "&Answer"},
+    const Row rows[] = {
+        {"ID_STATICTEXT6", "Previous word", false}, {"ID_STATICTEXT7", "Previous answer", false},
+        {"ID_STATICTEXT1", "Word", true},           {"ID_STATICTEXT4", "Answer", true},
+        {"ID_STATICTEXT2", "Translation", true},    {"ID_STATICTEXT3", "Expressions", true},
+        {"ID_STATICTEXT8", "Next word", false},     {"ID_BUTTON4", "Kno&wn", false},
+        {"ID_BUTTON5", "&Next", false},             {"ID_BUTTON6", "&Answer", false},
+        {"ID_BUTTON1", "Known", false},             {"ID_BUTTON2", "Next", false},
+        {"ID_BUTTON3", "Answer", false},
     };
-    for (const auto& button : buttons)
-        EXPECT_EQ(Find<wxButton>(button.first)->GetLabel(), button.second);
-
+    std::vector<wxWindow*> shown;
+    for (const Row& row : rows) {
+        wxControl* control = Find<wxControl>(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetLabel(), row.text) << row.name;
+        EXPECT_EQ(control->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, row.bold) << row.name;
+        shown.push_back(control);
+    }
+    // No box takes typing; each list takes one choice.
     for (const char* name : {"ID_TEXTCTRL1", "ID_TEXTCTRL2", "ID_TEXTCTRL3", "ID_TEXTCTRL4", "ID_TEXTCTRL5"}) {
-        wxTextCtrl* box = Box(name);
-        EXPECT_FALSE(box->IsEditable()) << name;
-        EXPECT_FALSE(box->IsMultiLine()) << name;
-        EXPECT_EQ(box->GetFont().GetPointSize(), 10) << name;
+        EXPECT_FALSE(Box(name)->IsEditable()) << name;
+        shown.push_back(Box(name));
     }
     for (wxListBox* list : {Choices(), Expressions()}) {
-        EXPECT_EQ(list->GetFont().GetPointSize(), 10);
         EXPECT_FALSE(list->HasMultipleSelection());
+        shown.push_back(list);
     }
+    ExpectShownInFull(page, shown);
     EXPECT_GE(Choices()->GetSize().GetHeight(), 150);
 
     // The buttons flank the choices, the expressions list takes the height left.

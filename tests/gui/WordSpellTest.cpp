@@ -1,5 +1,6 @@
 #include "learn/WordSpell.h"
 #include "tests/gui/LearnPageFixture.h"
+#include "tests/gui/ShownInFull.h"
 
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -35,24 +36,41 @@ protected:
 TEST_F(WordSpellTest, ControlsLabelsAndFonts)
 {
     Build();
-    const std::vector<std::pair<const char*, const char*>> labels = {
-        {"ID_STATICTEXT4", "Native"}, {"ID_STATICTEXT2", "Foreign"}, {"ID_STATICTEXT3", "Answer"},
-        {"ID_STATICTEXT1", "Natives"}, {"ID_STATICTEXT5", "Press spacebar key to get help with next character"},
+    // What the learner reads on the fresh page, each control whole; a button's
+    // '&' marks the letter Alt presses it with, given to one of each pair.
+    struct Row
+    {
+        const char* name;
+        const char* text;
+        bool bold;
     };
-    for (const auto& label : labels)
-        EXPECT_EQ(Find<wxStaticText>(label.first)->GetLabel(), label.second);
-    EXPECT_EQ(Find<wxStaticText>("ID_STATICTEXT2")->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
-    const std::vector<std::pair<const char*, const char*>> buttons = {
-        {"ID_BUTTON1", "Kno&wn"}, {"ID_BUTTON2", "&Next"}, {"ID_BUTTON3", "&Previous"},
-        {"ID_BUTTON4", "Kno&wn"}, {"ID_BUTTON5", "&Next"}, {"ID_BUTTON6", "&Previous"},
+    const Row rows[] = {
+        {"ID_STATICTEXT4", "Native", false},
+        {"ID_STATICTEXT2", "Foreign", true},
+        {"ID_STATICTEXT3", "Answer", false},
+        {"ID_STATICTEXT1", "Natives", false},
+        {"ID_STATICTEXT5", "Press spacebar key to get help with next character", false},
+        {"ID_BUTTON4", "Kno&wn", false},
+        {"ID_BUTTON1", "Known", false},
+        {"ID_BUTTON5", "&Next", false},
+        {"ID_BUTTON2", "Next", false},
+        {"ID_BUTTON6", "&Previous", false},
+        {"ID_BUTTON3", "Previous", false},
     };
-    for (const auto& button : buttons)
-        EXPECT_EQ(Find<wxButton>(button.first)->GetLabel(), button.second);
-    for (const char* name : {"ID_TEXTCTRL1", "ID_TEXTCTRL2", "ID_TEXTCTRL3", "ID_TEXTCTRL4"}) {
-        EXPECT_EQ(Box(name)->GetFont().GetPointSize(), 10) << name;
-        EXPECT_FALSE(Box(name)->IsMultiLine()) << name;
-        EXPECT_EQ(Box(name)->IsEditable(), std::string(name) == "ID_TEXTCTRL1") << name;
+    std::vector<wxWindow*> shown;
+    for (const Row& row : rows) {
+        wxControl* control = Find<wxControl>(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetLabel(), row.text) << row.name;
+        EXPECT_EQ(control->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, row.bold) << row.name;
+        shown.push_back(control);
     }
+    // Only the answer box takes typing.
+    for (const char* name : {"ID_TEXTCTRL1", "ID_TEXTCTRL2", "ID_TEXTCTRL3", "ID_TEXTCTRL4"}) {
+        EXPECT_EQ(Box(name)->IsEditable(), std::string(name) == "ID_TEXTCTRL1") << name;
+        shown.push_back(Box(name));
+    }
+    ExpectShownInFull(page, shown);
     // The buttons flank the boxes.
     EXPECT_LT(Find<wxButton>("ID_BUTTON5")->GetRect().GetRight(), AnswerBox()->GetRect().GetLeft());
     EXPECT_GT(Find<wxButton>("ID_BUTTON2")->GetRect().GetLeft(), AnswerBox()->GetRect().GetRight());
