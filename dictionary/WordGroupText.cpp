@@ -1,0 +1,89 @@
+#include "dictionary/WordGroupText.h"
+
+#include <wx/textctrl.h>
+
+#include <climits>
+#include <utility>
+
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
+namespace {
+
+// Hands UTF-8 to the GTK text buffer without the toolkit's round trip through
+// a wide string; false where that cannot be done.
+bool SetBufferText(wxTextCtrl* box, const std::string& utf8)
+{
+#ifdef __WXGTK__
+    using GetBuffer = void* (*)(void* view);
+    using SetText = void (*)(void* buffer, const char* text, int length);
+    // Functions of the GTK library the toolkit has loaded.
+    static const auto getBuffer = reinterpret_cast<GetBuffer>(dlsym(RTLD_DEFAULT, "gtk_text_view_get_buffer"));
+    static const auto setText = reinterpret_cast<SetText>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_set_text"));
+    if (getBuffer == nullptr || setText == nullptr || !box->IsMultiLine() || utf8.size() > size_t(INT_MAX))
+        return false;
+    // The connect widget of a multi-line text control is its GtkTextView.
+    void* buffer = getBuffer(box->GetConnectWidget());
+    if (buffer == nullptr)
+        return false;
+    setText(buffer, utf8.data(), static_cast<int>(utf8.size()));
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+WordGroupText::WordGroupText(wxTextCtrl* box) : m_box(box)
+{
+}
+
+void WordGroupText::Load(std::string utf8)
+{
+    m_wide = wxString();
+    m_wideStale = true;
+    m_utf8 = std::string();
+    m_hasUtf8 = false;
+    m_loading = true;
+    if (!SetBufferText(m_box, utf8))
+        m_box->ChangeValue(wxString::FromUTF8Unchecked(utf8.data(), utf8.size()));
+    // As the toolkit's own setter does; a caret left at the end would make
+    // the view lay out the whole text to show it.
+    m_box->SetInsertionPoint(0);
+    m_loading = false;
+    m_utf8 = std::move(utf8);
+    m_hasUtf8 = true;
+}
+
+void WordGroupText::Changed()
+{
+    if (m_loading)
+        return;
+    m_utf8 = std::string();
+    m_hasUtf8 = false;
+    m_wide = wxString();
+    m_wideStale = true;
+}
+
+TextWords WordGroupText::Words()
+{
+    return m_hasUtf8 ? TextWords(m_utf8) : TextWords(Wide());
+}
+
+const wxString& WordGroupText::Wide()
+{
+    if (m_wideStale) {
+        if (m_hasUtf8) {
+            // Only one form of a big text is kept.
+            m_wide = wxString::FromUTF8Unchecked(m_utf8.data(), m_utf8.size());
+            m_utf8 = std::string();
+            m_hasUtf8 = false;
+        } else {
+            m_wide = m_box->GetValue();
+        }
+        m_wideStale = false;
+    }
+    return m_wide;
+}
