@@ -34,6 +34,27 @@ bool SetBufferText(wxTextCtrl* box, const std::string& utf8)
 #endif
 }
 
+// The GTK text view keeps several times a text's size in line records and
+// lays every line out in the background: a box of megabytes stays busy for
+// minutes. A bigger text is shown up to the last line end before this size;
+// the grouping still reads all of it.
+constexpr size_t ShownBytes = size_t(2) << 20;
+
+// Where the shown part of text ends: after a line feed when one lies in the
+// shown part, else at the start of a UTF-8 sequence.
+size_t ShownLength(const std::string& text)
+{
+    if (text.size() <= ShownBytes)
+        return text.size();
+    const size_t lineEnd = text.rfind('\n', ShownBytes - 1);
+    if (lineEnd != std::string::npos)
+        return lineEnd + 1;
+    size_t end = ShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return end;
+}
+
 } // namespace
 
 WordGroupText::WordGroupText(wxTextCtrl* box) : m_box(box)
@@ -47,8 +68,11 @@ void WordGroupText::Load(std::string utf8)
     m_utf8 = std::string();
     m_hasUtf8 = false;
     m_loading = true;
-    if (!SetBufferText(m_box, utf8))
-        m_box->ChangeValue(wxString::FromUTF8Unchecked(utf8.data(), utf8.size()));
+    m_shown = ShownLength(utf8);
+    const std::string shown = m_shown == utf8.size() ? std::string() : utf8.substr(0, m_shown);
+    const std::string& text = m_shown == utf8.size() ? utf8 : shown;
+    if (!SetBufferText(m_box, text))
+        m_box->ChangeValue(wxString::FromUTF8Unchecked(text.data(), text.size()));
     // As the toolkit's own setter does; a caret left at the end would make
     // the view lay out the whole text to show it.
     m_box->SetInsertionPoint(0);
@@ -76,10 +100,12 @@ const wxString& WordGroupText::Wide()
 {
     if (m_wideStale) {
         if (m_hasUtf8) {
-            // Only one form of a big text is kept.
-            m_wide = wxString::FromUTF8Unchecked(m_utf8.data(), m_utf8.size());
-            m_utf8 = std::string();
-            m_hasUtf8 = false;
+            m_wide = wxString::FromUTF8Unchecked(m_utf8.data(), m_shown);
+            // Only one form of a text that is shown whole is kept.
+            if (m_shown == m_utf8.size()) {
+                m_utf8 = std::string();
+                m_hasUtf8 = false;
+            }
         } else {
             m_wide = m_box->GetValue();
         }

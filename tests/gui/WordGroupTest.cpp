@@ -267,6 +267,34 @@ TEST_F(WordGroupTest, GroupReadsTheBoxOnceTheLearnerEditedIt)
     EXPECT_EQ(Rows(KeepList()), std::vector<wxString>{"mouse"});
 }
 
+// A big text is shown only up to a line end within its first 2 MiB, but the
+// grouping reads all of it until the learner edits the box.
+TEST_F(WordGroupTest, BigTextIsShownInPartAndGroupedWhole)
+{
+    std::string bytes;
+    while (bytes.size() < (3u << 20))
+        bytes += "the cat\r\n";
+    bytes += "horse";
+    dialogs.files.push_back(WriteFile("big.txt", bytes));
+    Press("ID_BUTTON1");
+    const wxString shown = TextBox()->GetValue();
+    EXPECT_LE(shown.length(), 2u << 20);
+    EXPECT_GT(shown.length(), (2u << 20) - 10);
+    EXPECT_TRUE(shown.EndsWith("the cat\n"));
+    const int lines = static_cast<int>(bytes.size() / 9);
+    GroupAs("Big");
+    EXPECT_EQ(Messages(), std::vector<wxString>{wxString::Format("Information: %d words added to group(s) 'Big'.",
+                                                                 2 * lines)});
+    EXPECT_EQ(Rows(KeepList()), std::vector<wxString>{"horse"});
+
+    ClickAt(TextBox());
+    simulator.Char(WXK_HOME, wxMOD_CONTROL);
+    simulator.Text("dog ");
+    Settle();
+    GroupAs("Big");
+    EXPECT_EQ(Rows(KeepList()), std::vector<wxString>{"dog"});
+}
+
 TEST_F(WordGroupTest, ClipboardDoubleClickCopiesAndMovesTheWord)
 {
     LoadBook();
