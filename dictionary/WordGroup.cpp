@@ -118,7 +118,8 @@ WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
     m_textBox = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, pos, size,
                                wxTE_MULTILINE | wxTE_WORDWRAP | wxTE_NOHIDESEL, none, "ID_TEXTCTRL2");
     m_textBox->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString));
-    m_textBox->SetMinSize(wxSize(-1, 4 * m_textBox->GetCharHeight()));
+    // Small minimums: the page must not make the first window taller.
+    m_textBox->SetMinSize(wxSize(-1, m_textBox->GetCharHeight() + 8));
     // The text box and the two lists share the spare height, the text box the larger part.
     top->Add(m_textBox, 3, wxALL | wxEXPAND, 5);
     m_text = WordGroupText(m_textBox);
@@ -153,13 +154,13 @@ WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
     const wxFont listFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma");
     m_keepList = new wxListBox(this, ID_LISTBOX1, pos, wxSize(200, -1), 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX1");
     m_keepList->SetFont(listFont);
-    // Three rows at least (a row is about 23 pixels).
-    m_keepList->SetMinSize(wxSize(200, 72));
+    // Two rows at least (a row is about 23 pixels).
+    m_keepList->SetMinSize(wxSize(200, 46));
     lists->Add(column(label(ID_STATICTEXT7, _("Unknown words not to add"), "ID_STATICTEXT7"), m_keepList, 1), 1,
                wxEXPAND);
     m_addList = new wxListBox(this, ID_LISTBOX2, pos, wxSize(200, -1), 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX2");
     m_addList->SetFont(listFont);
-    m_addList->SetMinSize(wxSize(200, 72));
+    m_addList->SetMinSize(wxSize(200, 46));
     lists->Add(column(label(ID_STATICTEXT8, _("Unknown words to add"), "ID_STATICTEXT8"), m_addList, 1), 1,
                wxEXPAND);
     top->Add(lists, 2, wxEXPAND, 0);

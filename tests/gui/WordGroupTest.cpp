@@ -417,8 +417,10 @@ TEST_F(WordGroupTest, EveryControlLiesInsideTheWindow)
     EXPECT_LE(page->GetBestSize().x, 580);
     EXPECT_LE(page->GetMinSize().x, 580);
     // The text box has the spare height.
-    EXPECT_GE(TextBox()->GetSize().y, 4 * TextBox()->GetCharHeight());
+    EXPECT_GE(TextBox()->GetSize().y, 3 * TextBox()->GetCharHeight()) << page->GetSize().y;
     EXPECT_GE(TextBox()->GetSize().y, KeepList()->GetSize().y);
+    // Nor taller.
+    EXPECT_LE(page->GetBestSize().y, page->GetSize().y);
 }
 
 TEST_F(WordGroupTest, FileThatCannotBeOpenedKeepsTheText)
