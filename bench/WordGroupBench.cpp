@@ -1,19 +1,27 @@
 // Times the Groups page's rules on the generated 100,000-word course with
 // subtitle-shaped texts of 1 MB and 5 MB: Group and Auto Group against the
 // floor of cutting the same text into words alone, and a find request walk
-// over every match of a common word. Needs no display.
+// over every match of a common word. Then files of 50 MB and 100 MB as the
+// page loads them: reading and decoding the file is the floor of time and
+// memory, and Group and Auto Group run over the text as loaded, with their
+// peak resident memory beside the file's size. Needs no display.
 #include "bench/support/BenchCourse.h"
 #include "data/CData.h"
+#include "dictionary/core/FileBytes.h"
+#include "dictionary/core/TextDecoder.h"
 #include "dictionary/core/TextFinder.h"
 #include "dictionary/core/TextWords.h"
 #include "dictionary/core/WordFilter.h"
 #include "dictionary/core/WordGrouping.h"
 
+#include <wx/filename.h>
 #include <wx/init.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,19 +41,57 @@ struct Lcg
     }
 };
 
-// SubRip blocks: a number, a time line and one or two lines of 4 to 11
-// words, three in four of them course words (a few common ones most often,
-// capitalised at the start of a line), the rest unknown.
-wxString SubtitleText(const CData& data, size_t characters)
+// Peak resident memory in MiB since the last reset.
+double PeakMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+        std::getline(status, key);
+    }
+    return 0;
+}
+
+double ResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+        std::getline(status, key);
+    }
+    return 0;
+}
+
+void ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// SubRip blocks in UTF-8: a number, a time line and one or two lines of 4 to
+// 11 words, three in four of them course words (a few common ones most
+// often, capitalised at the start of a line), the rest unknown.
+std::string SubtitleText(const CData& data, size_t bytes)
 {
     static const char* const unknown[] = {"yes", "no", "okay", "gonna", "hey", "what's", "don't", "running"};
     static const char* const ends[] = {".", ",", "?", "!", "...", ""};
     Lcg rng;
-    wxString text;
-    text.reserve(characters + 200);
-    for (int block = 1; text.length() < characters; ++block) {
-        text += wxString::Format("%d\n00:%02d:%02d,%03d --> 00:%02d:%02d,%03d\n", block, block / 60 % 60, block % 60,
-                                 block % 1000, block / 60 % 60, (block + 2) % 60, block % 1000);
+    std::string text;
+    text.reserve(bytes + 200);
+    char line[80];
+    for (int block = 1; text.size() < bytes; ++block) {
+        std::snprintf(line, sizeof line, "%d\n00:%02d:%02d,%03d --> 00:%02d:%02d,%03d\n", block, block / 60 % 60,
+                      block % 60, block % 1000, block / 60 % 60, (block + 2) % 60, block % 1000);
+        text += line;
         const int lines = 1 + static_cast<int>(rng.Next() % 2);
         for (int line = 0; line < lines; ++line) {
             const int words = 4 + static_cast<int>(rng.Next() % 8);
@@ -60,7 +106,7 @@ wxString SubtitleText(const CData& data, size_t characters)
                     word = data.GetWordText(1 + static_cast<int>(pick / 4 % 100000));
                 if (w == 0)
                     word = word.Left(1).Upper() + word.Mid(1);
-                text += word;
+                text += word.utf8_string();
                 text += w + 1 == words ? ends[rng.Next() % 6] : (rng.Next() % 7 == 0 ? "," : "");
                 text += w + 1 == words ? "\n" : " ";
             }
@@ -83,7 +129,7 @@ int main(int argc, char** argv)
     const wxString common = data.GetWordText(7);
 
     for (size_t megabytes : {1u, 5u}) {
-        const wxString text = SubtitleText(data, megabytes * 1000000);
+        const wxString text = wxString::FromUTF8(SubtitleText(data, megabytes * 1000000));
         double start = Now();
         size_t words = 0;
         {
@@ -122,6 +168,54 @@ int main(int argc, char** argv)
                     static_cast<const char*>(common.utf8_str()), matches, found * 1000,
                     found * 1000 / (matches + 1), found / floor);
     }
+
+    // The page's own path: the file read and decoded into UTF-8 where it lies,
+    // then grouped from there.
+    const wxString path = wxFileName::CreateTempFileName("wordgroupbench");
+    for (size_t megabytes : {50u, 100u}) {
+        {
+            const std::string text = SubtitleText(data, megabytes * 1000000);
+            std::ofstream(path.utf8_string(), std::ios::binary).write(text.data(), std::streamsize(text.size()));
+        }
+        const double fileMiB = double(megabytes) * 1000000 / (1 << 20);
+        const double before = ResidentMiB();
+        ResetPeak();
+        double start = Now();
+        std::string bytes;
+        if (!ReadFileBytes(path, bytes)) {
+            std::printf("cannot read %s\n", static_cast<const char*>(path.utf8_str()));
+            break;
+        }
+        DecodeTextToUtf8(bytes, "UTF-8");
+        const double floor = Now() - start;
+        const double loadPeak = PeakMiB() - before;
+        std::printf("%zu MB file: reading and decoding %8.1f ms (floor), peak %+.0f MiB (%.2f x file)\n",
+                    megabytes, floor * 1000, loadPeak, loadPeak / fileMiB);
+
+        const WordFilter filter(true, "*ing;*'d", "");
+        WordGrouping group(filter);
+        ResetPeak();
+        start = Now();
+        group.Group(TextWords(bytes), wxString::Format("Big %zu", megabytes));
+        const double grouped = Now() - start;
+        const double groupPeak = PeakMiB() - before;
+        std::printf("  Group:      %8.1f ms  (%.2f x floor), %d occurrences, %zu unknown; peak %+.0f MiB with "
+                    "the text (%.2f x file)\n",
+                    grouped * 1000, grouped / floor, group.Count(), group.Unknown().size(), groupPeak,
+                    groupPeak / fileMiB);
+
+        WordGrouping autoGroup(filter);
+        ResetPeak();
+        start = Now();
+        autoGroup.AutoGroup(TextWords(bytes), wxString::Format("Part %zu", megabytes), 10);
+        const double autoGrouped = Now() - start;
+        const double autoPeak = PeakMiB() - before;
+        std::printf("  Auto Group: %8.1f ms  (%.2f x floor), %zu new groups; peak %+.0f MiB with the text "
+                    "(%.2f x file)\n",
+                    autoGrouped * 1000, autoGrouped / floor, autoGroup.NewGroups().size(), autoPeak,
+                    autoPeak / fileMiB);
+    }
+    wxRemoveFile(path);
     theData = nullptr;
     return 0;
 }

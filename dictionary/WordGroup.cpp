@@ -21,9 +21,11 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/wrapsizer.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -71,7 +73,8 @@ wxString Trimmed(wxString text)
 } // namespace
 
 WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
-    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL),
+      m_text(nullptr)
 {
     const wxPoint pos = wxDefaultPosition;
     const wxSize size = wxDefaultSize;
@@ -86,11 +89,21 @@ WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
             b->SetToolTip(tip);
         return b;
     };
+    // A label over its control; a control without a label sits at the bottom of its row.
+    auto column = [&](wxWindow* caption, wxWindow* control, int proportion = 0) {
+        auto* box = new wxBoxSizer(wxVERTICAL);
+        box->Add(caption, 0, wxLEFT | wxRIGHT | wxTOP, 5);
+        box->Add(control, proportion, wxALL | wxEXPAND, 5);
+        return box;
+    };
     auto* top = new wxBoxSizer(wxVERTICAL);
 
-    top->Add(label(ID_STATICTEXT1, _("Book, subtitle or text file path"), "ID_STATICTEXT1"), 0, wxALL, 5);
+    top->Add(label(ID_STATICTEXT1, _("Book, subtitle or text file path"), "ID_STATICTEXT1"), 0,
+             wxLEFT | wxRIGHT | wxTOP, 5);
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
     m_pathBox = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, pos, size, wxTE_READONLY, none, "ID_TEXTCTRL1");
+    // The path box gives way before the buttons do.
+    m_pathBox->SetMinSize(wxSize(80, -1));
     pathRow->Add(m_pathBox, 1, wxALL, 5);
     auto* browse = button(ID_BUTTON1, "...", _("Browse file"), "ID_BUTTON1", wxBU_EXACTFIT);
     browse->SetMinSize(wxSize(std::max(20, browse->GetBestSize().GetWidth()), -1));
@@ -99,72 +112,81 @@ WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
                  wxALL | wxALIGN_CENTER_VERTICAL, 5);
     top->Add(pathRow, 0, wxEXPAND, 0);
 
-    top->Add(label(ID_STATICTEXT2, _("Text (words to add to group)"), "ID_STATICTEXT2"), 0, wxALL, 5);
+    top->Add(label(ID_STATICTEXT2, _("Text (words to add to group)"), "ID_STATICTEXT2"), 0,
+             wxLEFT | wxRIGHT | wxTOP, 5);
     // The selection stays visible while the find dialog has the focus.
     m_textBox = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, pos, size,
                                wxTE_MULTILINE | wxTE_WORDWRAP | wxTE_NOHIDESEL, none, "ID_TEXTCTRL2");
     m_textBox->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString));
-    top->Add(m_textBox, 1, wxALL | wxEXPAND, 5);
+    // Small minimums: the page must not make the first window taller.
+    m_textBox->SetMinSize(wxSize(-1, m_textBox->GetCharHeight() + 8));
+    // The text box and the two lists share the spare height, the text box the larger part.
+    top->Add(m_textBox, 3, wxALL | wxEXPAND, 5);
+    m_text = WordGroupText(m_textBox);
 
-    auto* options = new wxFlexGridSizer(2, 7, 0, 0);
-    options->AddGrowableCol(1);
-    options->Add(label(ID_STATICTEXT3, _("Group name"), "ID_STATICTEXT3"), 0, wxALL, 5);
-    options->Add(label(ID_STATICTEXT4, _("Cut End (example: ing;s)"), "ID_STATICTEXT4"), 0, wxALL, 5);
-    options->Add(label(ID_STATICTEXT5, _("Exclude (example: *ing;*'d)"), "ID_STATICTEXT5"), 0, wxALL, 5);
-    options->AddSpacer(0);
-    options->AddSpacer(0);
-    options->Add(label(ID_STATICTEXT6, _("Auto 1 till"), "ID_STATICTEXT6"), 0, wxALL, 5);
-    options->AddSpacer(0);
+    // The grouping options in their order, wrapped into as many rows as the width needs.
+    auto* options = new wxWrapSizer(wxHORIZONTAL);
     m_groupBox = new wxComboBox(this, ID_COMBOBOX1, wxEmptyString, pos, wxSize(150, -1), 0, nullptr, 0, none,
                                 "ID_COMBOBOX1");
-    options->Add(m_groupBox, 0, wxALL, 5);
+    options->Add(column(label(ID_STATICTEXT3, _("Group name"), "ID_STATICTEXT3"), m_groupBox), 0, wxALIGN_BOTTOM);
     m_cutBox = new wxTextCtrl(this, ID_TEXTCTRL3, wxEmptyString, pos, size, 0, none, "ID_TEXTCTRL3");
-    options->Add(m_cutBox, 1, wxALL | wxEXPAND, 5);
+    options->Add(column(label(ID_STATICTEXT4, _("Cut End (example: ing;s)"), "ID_STATICTEXT4"), m_cutBox), 0,
+                 wxALIGN_BOTTOM);
     m_excludeBox = new wxTextCtrl(this, ID_TEXTCTRL4, wxEmptyString, pos, size, 0, none, "ID_TEXTCTRL4");
-    options->Add(m_excludeBox, 1, wxALL | wxEXPAND, 5);
+    options->Add(column(label(ID_STATICTEXT5, _("Exclude (example: *ing;*'d)"), "ID_STATICTEXT5"), m_excludeBox), 0,
+                 wxALIGN_BOTTOM);
     m_lowerCaseCheck = new wxCheckBox(this, ID_CHECKBOX1, _("Lower case"), pos, size, 0, none, "ID_CHECKBOX1");
     m_lowerCaseCheck->SetValue(true);
-    options->Add(m_lowerCaseCheck, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    options->Add(button(ID_BUTTON3, _("&Group"), _("Do word grouping"), "ID_BUTTON3"), 0, wxALL, 5);
+    options->Add(m_lowerCaseCheck, 0, wxALL | wxALIGN_BOTTOM, 10);
+    options->Add(button(ID_BUTTON3, _("&Group"), _("Do word grouping"), "ID_BUTTON3"), 0, wxALL | wxALIGN_BOTTOM, 5);
     m_autoCountSpin = new wxSpinCtrl(this, ID_SPINCTRL1, "5", pos, size, wxSP_ARROW_KEYS, 2, 100, 5, "ID_SPINCTRL1");
     FitSpinCtrlWidth(m_autoCountSpin, 50);
-    options->Add(m_autoCountSpin, 0, wxALL, 5);
+    options->Add(column(label(ID_STATICTEXT6, _("Auto 1 till"), "ID_STATICTEXT6"), m_autoCountSpin), 0,
+                 wxALIGN_BOTTOM);
     m_autoGroupButton =
         button(ID_BUTTON4, _("&Auto Group"),
                _("Group words in equal quantity groups. Group index will be added to group name"), "ID_BUTTON4");
-    options->Add(m_autoGroupButton, 0, wxALL, 5);
+    options->Add(m_autoGroupButton, 0, wxALL | wxALIGN_BOTTOM, 5);
     top->Add(options, 0, wxEXPAND, 0);
 
-    auto* lists = new wxFlexGridSizer(2, 4, 0, 0);
+    // The two lists share the width; their commands follow in a row of their own.
+    auto* lists = new wxBoxSizer(wxHORIZONTAL);
     const wxFont listFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma");
-    lists->Add(label(ID_STATICTEXT7, _("Unknown words not to add"), "ID_STATICTEXT7"), 0, wxALL, 5);
-    lists->AddSpacer(0);
-    lists->Add(label(ID_STATICTEXT8, _("Unknown words to add"), "ID_STATICTEXT8"), 0, wxALL, 5);
-    lists->AddSpacer(0);
-    m_keepList = new wxListBox(this, ID_LISTBOX1, pos, wxSize(200, 200), 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX1");
+    m_keepList = new wxListBox(this, ID_LISTBOX1, pos, wxSize(200, -1), 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX1");
     m_keepList->SetFont(listFont);
-    lists->Add(m_keepList, 0, wxALL, 5);
-    auto* moves = new wxBoxSizer(wxVERTICAL);
-    moves->Add(button(ID_BUTTON5, ">>", _("Move all words"), "ID_BUTTON5"), 0, wxALL, 5);
-    moves->Add(button(ID_BUTTON6, ">", _("Move selected word"), "ID_BUTTON6"), 0, wxALL, 5);
-    moves->Add(button(ID_BUTTON7, "<", _("Move selected word"), "ID_BUTTON7"), 0, wxALL, 5);
-    moves->Add(button(ID_BUTTON8, "<<", _("Move all words"), "ID_BUTTON8"), 0, wxALL, 5);
-    moves->Add(button(ID_BUTTON9, _("&Clear"), _("Empty unknown words list"), "ID_BUTTON9"), 0, wxALL, 5);
+    // Two rows at least (a row is about 23 pixels).
+    m_keepList->SetMinSize(wxSize(200, 46));
+    lists->Add(column(label(ID_STATICTEXT7, _("Unknown words not to add"), "ID_STATICTEXT7"), m_keepList, 1), 1,
+               wxEXPAND);
+    m_addList = new wxListBox(this, ID_LISTBOX2, pos, wxSize(200, -1), 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX2");
+    m_addList->SetFont(listFont);
+    m_addList->SetMinSize(wxSize(200, 46));
+    lists->Add(column(label(ID_STATICTEXT8, _("Unknown words to add"), "ID_STATICTEXT8"), m_addList, 1), 1,
+               wxEXPAND);
+    top->Add(lists, 2, wxEXPAND, 0);
+
+    auto* moves = new wxWrapSizer(wxHORIZONTAL);
+    auto* clear = button(ID_BUTTON9, _("&Clear"), _("Empty unknown words list"), "ID_BUTTON9");
+    // The arrows are as narrow as their text and as high as the other buttons.
+    auto arrow = [&](long arrowId, const char* text, const wxString& tip, const char* name) {
+        auto* b = button(arrowId, text, tip, name, wxBU_EXACTFIT);
+        b->SetMinSize(wxSize(std::max(36, b->GetBestSize().GetWidth()), clear->GetBestSize().GetHeight()));
+        moves->Add(b, 0, wxALL, 5);
+    };
+    arrow(ID_BUTTON5, ">>", _("Move all words"), "ID_BUTTON5");
+    arrow(ID_BUTTON6, ">", _("Move selected word"), "ID_BUTTON6");
+    arrow(ID_BUTTON7, "<", _("Move selected word"), "ID_BUTTON7");
+    arrow(ID_BUTTON8, "<<", _("Move all words"), "ID_BUTTON8");
+    clear->MoveAfterInTabOrder(FindWindow(ID_BUTTON8));
+    moves->Add(clear, 0, wxALL, 5);
     m_clipboardCheck = new wxCheckBox(this, ID_CHECKBOX2, _("Clipboard"), pos, size, 0, none, "ID_CHECKBOX2");
     m_clipboardCheck->SetValue(false);
     m_clipboardCheck->SetToolTip(_("Copies selected word into clipboard"));
-    moves->Add(m_clipboardCheck, 0, wxALL, 5);
-    lists->Add(moves, 0, 0, 0);
-    m_addList = new wxListBox(this, ID_LISTBOX2, pos, wxSize(200, 200), 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX2");
-    m_addList->SetFont(listFont);
-    lists->Add(m_addList, 0, wxALL, 5);
-    lists->Add(button(ID_BUTTON10, _("Add &Unknown Words"), wxEmptyString, "ID_BUTTON10"), 0, wxALL, 5);
-    top->Add(lists, 0, 0, 0);
+    moves->Add(m_clipboardCheck, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    moves->Add(button(ID_BUTTON10, _("Add &Unknown Words"), wxEmptyString, "ID_BUTTON10"), 0, wxALL, 5);
+    top->Add(moves, 0, wxEXPAND, 0);
 
-    // The page scrolls inside itself rather than growing the main window.
     SetSizer(top);
-    SetScrollRate(10, 10);
-    FitInside();
 
     Connect(ID_BUTTON1, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::BrowseFile));
     Connect(ID_BUTTON2, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::ShowFindDialog));
@@ -203,18 +225,9 @@ void WordGroup::Reload()
     m_groupBox->ChangeValue(wxEmptyString);
 }
 
-const wxString& WordGroup::Text()
-{
-    if (m_textStale) {
-        m_text = m_textBox->GetValue();
-        m_textStale = false;
-    }
-    return m_text;
-}
-
 void WordGroup::OnTextChanged(wxCommandEvent& event)
 {
-    m_textStale = true;
+    m_text.Changed();
 }
 
 void WordGroup::OnCutChanged(wxCommandEvent& event)
@@ -239,8 +252,8 @@ void WordGroup::BrowseFile(wxCommandEvent& event)
         std::string bytes;
         opened = ReadFileBytes(path, bytes);
         if (opened) {
-            m_textBox->ChangeValue(DecodeText(bytes, LocalCharset()));
-            m_textStale = true;
+            DecodeTextToUtf8(bytes, LocalCharset());
+            m_text.Load(std::move(bytes));
         }
     }
     if (!opened)
@@ -332,11 +345,11 @@ void WordGroup::GroupWords(wxCommandEvent& event)
     m_keepList->Clear();
     m_addList->Clear();
     if (autoGroup) {
-        grouping.AutoGroup(Text(), name, m_autoCountSpin->GetValue());
+        grouping.AutoGroup(m_text.Words(), name, m_autoCountSpin->GetValue());
         for (const wxString& group : grouping.NewGroups())
             m_groupBox->SetSelection(m_groupBox->Append(group));
     } else {
-        grouping.Group(Text(), name);
+        grouping.Group(m_text.Words(), name);
         const wxString lowered = LowerCase(name);
         bool listed = false;
         for (unsigned i = 0; i < m_groupBox->GetCount() && !listed; ++i)
@@ -403,7 +416,7 @@ void WordGroup::OnFindClose(wxFindDialogEvent& event)
 void WordGroup::OnFind(wxFindDialogEvent& event)
 {
     const int flags = event.GetFlags();
-    const wxString& text = Text();
+    const wxString& text = m_text.Wide();
     switch (m_finder.Find(text, event.GetFindString(), (flags & wxFR_WHOLEWORD) != 0, (flags & wxFR_MATCHCASE) != 0)) {
     case TextFinder::Result::Found: {
         const long length = static_cast<long>(text.length());

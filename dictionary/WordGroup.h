@@ -1,9 +1,10 @@
 #pragma once
 
+#include "dictionary/WordGroupText.h"
 #include "dictionary/core/TextFinder.h"
 
 #include <wx/fdrepdlg.h>
-#include <wx/scrolwin.h>
+#include <wx/panel.h>
 
 class wxButton;
 class wxCheckBox;
@@ -13,8 +14,9 @@ class wxSpinCtrl;
 class wxTextCtrl;
 
 // The "Groups" page: puts the course's words found in a text into groups,
-// collects the text's unknown words and searches the text.
-class WordGroup : public wxScrolledWindow
+// collects the text's unknown words and searches the text. Its rows of
+// controls wrap, so that it fits the main window's narrowest width.
+class WordGroup : public wxPanel
 {
 public:
     WordGroup(wxWindow* parent, wxWindowID id);
@@ -46,10 +48,6 @@ private:
 
     // The trimmed group name; false, after an error box, when it is empty or holds ';'.
     bool CheckGroupName(wxString& name);
-    // The text box's text, read from the control only after it changed:
-    // reading megabytes from the toolkit takes a noticeable time.
-    const wxString& Text();
-
     wxTextCtrl* m_pathBox;
     wxTextCtrl* m_textBox;
     wxComboBox* m_groupBox;
@@ -66,6 +64,5 @@ private:
     wxFindReplaceDialog* m_findDialog = nullptr;
     TextFinder m_finder;
 
-    wxString m_text;
-    bool m_textStale = true;
+    WordGroupText m_text;
 };

@@ -7,26 +7,65 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr wchar_t Replacement = 0xFFFD;
+constexpr unsigned Replacement = 0xFFFD;
 
 bool StartsWith(const std::string& bytes, const char* mark, size_t length)
 {
     return bytes.size() >= length && std::memcmp(bytes.data(), mark, length) == 0;
 }
 
+// Appends code points as UTF-8, a zero as a space and CR LF or a lone CR as LF.
+class CleanUtf8
+{
+public:
+    explicit CleanUtf8(std::string& out) : m_out(out) {}
+
+    void Put(unsigned cp)
+    {
+        const bool afterCr = m_afterCr;
+        m_afterCr = cp == '\r';
+        if (cp == '\n' && afterCr)
+            return;
+        if (cp == 0)
+            cp = ' ';
+        else if (cp == '\r')
+            cp = '\n';
+        if (cp < 0x80) {
+            m_out += static_cast<char>(cp);
+            return;
+        }
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            cp = Replacement;
+        if (cp < 0x800) {
+            m_out += static_cast<char>(0xC0 | (cp >> 6));
+        } else if (cp < 0x10000) {
+            m_out += static_cast<char>(0xE0 | (cp >> 12));
+            m_out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        } else {
+            m_out += static_cast<char>(0xF0 | (cp >> 18));
+            m_out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            m_out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        }
+        m_out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+
+private:
+    std::string& m_out;
+    bool m_afterCr = false;
+};
+
 unsigned Unit16(const unsigned char* p, bool bigEndian)
 {
     return bigEndian ? (p[0] << 8 | p[1]) : (p[1] << 8 | p[0]);
 }
 
-wxString DecodeUtf16(const std::string& bytes, size_t from, bool bigEndian)
+void DecodeUtf16(const std::string& bytes, size_t from, bool bigEndian, CleanUtf8& out)
 {
-    std::wstring out;
-    out.reserve((bytes.size() - from) / 2);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t i = from;
     while (i + 1 < bytes.size()) {
@@ -35,51 +74,77 @@ wxString DecodeUtf16(const std::string& bytes, size_t from, bool bigEndian)
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < bytes.size()) {
             const unsigned low = Unit16(p + i, bigEndian);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                out += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                out.Put(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
                 i += 2;
                 continue;
             }
         }
-        out += (unit >= 0xD800 && unit <= 0xDFFF) ? Replacement : static_cast<wchar_t>(unit);
+        out.Put((unit >= 0xD800 && unit <= 0xDFFF) ? Replacement : unit);
     }
     if (i < bytes.size())
-        out += Replacement;
-    return wxString(out);
+        out.Put(Replacement);
 }
 
-wxString DecodeUtf32(const std::string& bytes, size_t from, bool bigEndian)
+void DecodeUtf32(const std::string& bytes, size_t from, bool bigEndian, CleanUtf8& out)
 {
-    std::wstring out;
-    out.reserve((bytes.size() - from) / 4);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t i = from;
     for (; i + 3 < bytes.size(); i += 4) {
         const uint32_t cp = bigEndian ? (uint32_t(p[i]) << 24 | p[i + 1] << 16 | p[i + 2] << 8 | p[i + 3])
                                       : (uint32_t(p[i + 3]) << 24 | p[i + 2] << 16 | p[i + 1] << 8 | p[i]);
         const bool valid = cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        out += valid ? static_cast<wchar_t>(cp) : Replacement;
+        out.Put(valid ? cp : Replacement);
     }
     if (i < bytes.size())
-        out += Replacement;
-    return wxString(out);
+        out.Put(Replacement);
 }
 
 // Windows-1252; the five bytes it leaves undefined keep their own code point,
 // as Windows itself decodes them.
-wxString DecodeWindows1252(const std::string& bytes)
+void DecodeWindows1252(const std::string& bytes, size_t from, CleanUtf8& out)
 {
-    static const wchar_t High[32] = {
+    static const unsigned short High[32] = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
     };
-    std::wstring out;
-    out.resize(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    for (size_t i = from; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? High[b - 0x80] : static_cast<wchar_t>(b);
+        out.Put((b >= 0x80 && b < 0xA0) ? High[b - 0x80] : b);
     }
-    return wxString(out);
+}
+
+bool IsUtf8(const std::string& bytes, size_t from)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + from;
+    const auto* end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+    unsigned cp;
+    while (p < end) {
+        if (*p < 0x80)
+            ++p;
+        else if (!ReadUtf8Sequence(p, end, cp))
+            return false;
+    }
+    return true;
+}
+
+// Cleans UTF-8 where it lies: every change makes the text shorter or keeps its length.
+void CleanInPlace(std::string& bytes, size_t from)
+{
+    size_t to = 0;
+    const size_t length = bytes.size();
+    for (size_t i = from; i < length; ++i) {
+        const char c = bytes[i];
+        if (c == '\0')
+            bytes[to++] = ' ';
+        else if (c == '\r') {
+            bytes[to++] = '\n';
+            if (i + 1 < length && bytes[i + 1] == '\n')
+                ++i;
+        } else
+            bytes[to++] = c;
+    }
+    bytes.resize(to);
 }
 
 bool IsUtf8Name(const wxString& charset)
@@ -90,8 +155,9 @@ bool IsUtf8Name(const wxString& charset)
     return name == "UTF8";
 }
 
-// False when the set is unknown or the bytes are not valid in it.
-bool DecodeLocal(const std::string& bytes, const wxString& charset, wxString& out)
+// False when the set is unknown or the bytes are not valid in it. Converted
+// a block of lines at a time, so that no wide copy of a big text is made.
+bool DecodeLocal(const std::string& bytes, const wxString& charset, CleanUtf8& out)
 {
     if (charset.empty() || IsUtf8Name(charset))
         return false;
@@ -99,54 +165,66 @@ bool DecodeLocal(const std::string& bytes, const wxString& charset, wxString& ou
     wxCSConv conv(charset);
     if (!conv.IsOk())
         return false;
-    size_t length = 0;
-    const wxWCharBuffer wide = conv.cMB2WC(bytes.data(), bytes.size(), &length);
-    if (!wide.data() || (length == 0 && !bytes.empty()))
-        return false;
-    out = wxString(wide.data(), length);
-    return true;
-}
-
-// NUL to space, CR LF and lone CR to LF.
-wxString CleanText(const wxString& text)
-{
-    const wchar_t* p = text.wc_str();
-    const size_t length = text.length();
-    std::wstring out;
-    out.reserve(length);
-    for (size_t i = 0; i < length; ++i) {
-        const wchar_t c = p[i];
-        if (c == 0)
-            out += L' ';
-        else if (c == L'\r') {
-            out += L'\n';
-            if (i + 1 < length && p[i + 1] == L'\n')
-                ++i;
-        } else
-            out += c;
+    constexpr size_t Block = size_t(1) << 20;
+    size_t from = 0;
+    while (from < bytes.size()) {
+        size_t end = std::min(bytes.size(), from + Block);
+        if (end < bytes.size()) {
+            const size_t lineEnd = bytes.find('\n', end);
+            end = lineEnd == std::string::npos ? bytes.size() : lineEnd + 1;
+        }
+        size_t length = 0;
+        const wxWCharBuffer wide = conv.cMB2WC(bytes.data() + from, end - from, &length);
+        if (!wide.data() || length == 0)
+            return false;
+        for (size_t i = 0; i < length; ++i)
+            out.Put(static_cast<unsigned>(wide.data()[i]));
+        from = end;
     }
-    return wxString(out);
+    return true;
 }
 
 } // namespace
 
+void DecodeTextToUtf8(std::string& bytes, const wxString& localCharset)
+{
+    const bool utf8Mark = StartsWith(bytes, "\xEF\xBB\xBF", 3);
+    const size_t utf8From = utf8Mark ? 3 : 0;
+    const bool otherMark = !utf8Mark && (StartsWith(bytes, "\xFF\xFE", 2) || StartsWith(bytes, "\xFE\xFF", 2) ||
+                                         StartsWith(bytes, "\0\0\xFE\xFF", 4));
+    if (!otherMark && IsUtf8(bytes, utf8From)) {
+        CleanInPlace(bytes, utf8From);
+        return;
+    }
+    std::string text;
+    CleanUtf8 out(text);
+    if (utf8Mark) {
+        text.reserve(bytes.size() + bytes.size() / 2);
+        DecodeWindows1252(bytes, 3, out);
+    } else if (StartsWith(bytes, "\xFF\xFE\0\0", 4))
+        DecodeUtf32(bytes, 4, false, out);
+    else if (StartsWith(bytes, "\0\0\xFE\xFF", 4))
+        DecodeUtf32(bytes, 4, true, out);
+    else if (StartsWith(bytes, "\xFF\xFE", 2))
+        DecodeUtf16(bytes, 2, false, out);
+    else if (StartsWith(bytes, "\xFE\xFF", 2))
+        DecodeUtf16(bytes, 2, true, out);
+    else {
+        text.reserve(bytes.size() + bytes.size() / 2);
+        if (!DecodeLocal(bytes, localCharset, out)) {
+            text.clear();
+            CleanUtf8 again(text);
+            DecodeWindows1252(bytes, 0, again);
+        }
+    }
+    bytes.swap(text);
+}
+
 wxString DecodeText(const std::string& bytes, const wxString& localCharset)
 {
-    wxString text;
-    if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
-        if (!DecodeUtf8(bytes.data() + 3, bytes.size() - 3, text))
-            text = DecodeWindows1252(bytes.substr(3));
-    } else if (StartsWith(bytes, "\xFF\xFE\0\0", 4))
-        text = DecodeUtf32(bytes, 4, false);
-    else if (StartsWith(bytes, "\0\0\xFE\xFF", 4))
-        text = DecodeUtf32(bytes, 4, true);
-    else if (StartsWith(bytes, "\xFF\xFE", 2))
-        text = DecodeUtf16(bytes, 2, false);
-    else if (StartsWith(bytes, "\xFE\xFF", 2))
-        text = DecodeUtf16(bytes, 2, true);
-    else if (!DecodeUtf8(bytes.data(), bytes.size(), text) && !DecodeLocal(bytes, localCharset, text))
-        text = DecodeWindows1252(bytes);
-    return CleanText(text);
+    std::string text = bytes;
+    DecodeTextToUtf8(text, localCharset);
+    return wxString::FromUTF8Unchecked(text.data(), text.size());
 }
 
 wxString LocalCharset()

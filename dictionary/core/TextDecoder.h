@@ -11,5 +11,9 @@
 // CR LF and a lone CR become LF, so the text box shows every character.
 wxString DecodeText(const std::string& bytes, const wxString& localCharset);
 
+// The same decoding into UTF-8, in place of bytes: a UTF-8 file is cleaned
+// where it lies, so a big text needs no second copy, let alone a wide one.
+void DecodeTextToUtf8(std::string& bytes, const wxString& localCharset);
+
 // The character set of the process locale ("UTF-8", "ANSI_X3.4-1968", ...).
 wxString LocalCharset();

@@ -24,7 +24,7 @@ int WordGrouping::GroupNumber(size_t index, size_t words, int groups)
     return static_cast<int>(product) + 1;
 }
 
-std::vector<WordGrouping::Known> WordGrouping::Collect(const wxString& text)
+std::vector<WordGrouping::Known> WordGrouping::Collect(TextWords& words)
 {
     m_count = 0;
     m_unknown.clear();
@@ -32,7 +32,6 @@ std::vector<WordGrouping::Known> WordGrouping::Collect(const wxString& text)
     std::vector<Known> known;
     // Each distinct word is looked up once: a long text repeats most words.
     std::unordered_map<wxString, int> seen;
-    TextWords words(text);
     wxString word;
     while (words.Next(word)) {
         if (!m_filter.Apply(word))
@@ -55,15 +54,25 @@ std::vector<WordGrouping::Known> WordGrouping::Collect(const wxString& text)
 
 void WordGrouping::Group(const wxString& text, const wxString& name)
 {
-    int groupId = -1;
-    theData->AddGroup(name, groupId);
-    for (const Known& word : Collect(text))
-        theData->SetWordGroup(word.id, name, true);
+    Group(TextWords(text), name);
 }
 
 void WordGrouping::AutoGroup(const wxString& text, const wxString& name, int groups)
 {
-    std::vector<Known> known = Collect(text);
+    AutoGroup(TextWords(text), name, groups);
+}
+
+void WordGrouping::Group(TextWords words, const wxString& name)
+{
+    int groupId = -1;
+    theData->AddGroup(name, groupId);
+    for (const Known& word : Collect(words))
+        theData->SetWordGroup(word.id, name, true);
+}
+
+void WordGrouping::AutoGroup(TextWords words, const wxString& name, int groups)
+{
+    std::vector<Known> known = Collect(words);
     const size_t n = known.size();
     for (size_t i = 1; i < n; ++i)
         std::swap(known[i], known[static_cast<size_t>(rand()) % (i + 1)]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionary/core/TextWords.h"
 #include "dictionary/core/WordFilter.h"
 
 #include <wx/string.h>
@@ -19,6 +20,9 @@ public:
     // Spreads the course words of text at random (rand()) over groups
     // numbered 1 to groups, named name followed by " " and the number.
     void AutoGroup(const wxString& text, const wxString& name, int groups);
+    // The same over the words of a cutter, such as one over a UTF-8 text.
+    void Group(TextWords words, const wxString& name);
+    void AutoGroup(TextWords words, const wxString& name, int groups);
 
     // Occurrences of course words, repeats included.
     int Count() const { return m_count; }
@@ -39,7 +43,7 @@ private:
 
     // Cuts and filters text and looks every word up once; known words in the
     // order of their first occurrence.
-    std::vector<Known> Collect(const wxString& text);
+    std::vector<Known> Collect(TextWords& words);
 
     const WordFilter& m_filter;
     int m_count = 0;

@@ -44,8 +44,48 @@ TEST(TextDecoder, DecodesEveryKindOfFile)
         {"line ends", "a\r\nb\rc\n\r\nd\r", "UTF-8", L"a\nb\nc\n\nd\n"},
         {"mark alone", "\xEF\xBB\xBF", "UTF-8", L""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(DecodeText(c.bytes, c.charset), wxString(c.text)) << c.what;
+        std::string utf8 = c.bytes;
+        DecodeTextToUtf8(utf8, c.charset);
+        EXPECT_EQ(utf8, wxString(c.text).utf8_string()) << c.what;
+    }
+}
+
+// The local set is decoded a block of lines at a time: the blocks join
+// without a seam, and a bad byte in a late block still makes it Windows-1252.
+TEST(TextDecoder, BigLocalTextDecodesInBlocks)
+{
+    std::string bytes;
+    std::string expected;
+    while (bytes.size() < 3 * 1024 * 1024) {
+        bytes += "\xCA\xEE\xF8\xEA\xE0 \xF1\xEF\xE8\xF2\r\n";
+        expected += "Кошка спит\n";
+    }
+    bytes += "\xCA\xEE\xF8\xEA\xE0";
+    expected += "Кошка";
+    std::string utf8 = bytes;
+    DecodeTextToUtf8(utf8, "CP1251");
+    EXPECT_TRUE(utf8 == expected);
+
+    // 0x98 is the one byte Windows-1251 leaves undefined.
+    std::string broken = bytes + "\n\x98";
+    DecodeTextToUtf8(broken, "CP1251");
+    EXPECT_EQ(broken.substr(0, 13), "\xC3\x8A\xC3\xAE\xC3\xB8\xC3\xAA\xC3\xA0 \xC3\xB1");
+}
+
+// A UTF-8 file is cleaned where it lies: no second copy of a big text.
+TEST(TextDecoder, Utf8IsCleanedInPlace)
+{
+    std::string bytes(1 << 20, 'a');
+    bytes[10] = '\r';
+    bytes[11] = '\n';
+    bytes[12] = '\0';
+    const char* const before = bytes.data();
+    DecodeTextToUtf8(bytes, "UTF-8");
+    EXPECT_EQ(bytes.data(), before);
+    EXPECT_EQ(bytes.size(), (1u << 20) - 1);
+    EXPECT_EQ(bytes.substr(9, 4), "a\n a");
 }
 
 } // namespace

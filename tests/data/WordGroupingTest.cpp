@@ -1,3 +1,4 @@
+#include "dictionary/core/TextDecoder.h"
 #include "dictionary/core/TextWords.h"
 #include "dictionary/core/WordFilter.h"
 #include "dictionary/core/WordGrouping.h"
@@ -27,6 +28,27 @@ std::vector<wxString> Words(const wxString& text)
     while (cutter.Next(word))
         words.push_back(word);
     return words;
+}
+
+std::vector<wxString> Utf8Words(const std::string& text)
+{
+    std::vector<wxString> words;
+    TextWords cutter(text);
+    wxString word;
+    while (cutter.Next(word))
+        words.push_back(word);
+    return words;
+}
+
+TEST(TextWords, Utf8TextGivesTheSameWords)
+{
+    for (const wchar_t* text : {L"don't well-known [x] a*b #1 «q» café", L"\\a/b\tc\rd\ne\"f(g)h{i}j<k>l:m;n.o,p!q?r|s t",
+                                L" ,;..  ", L"", L"a\u00A0b\x0B", L"Člověk\U0001F600ж.über"}) {
+        const wxString wide(text);
+        EXPECT_EQ(Utf8Words(wide.utf8_string()), Words(wide)) << wide.utf8_string();
+    }
+    // A broken sequence is one replacement character; the cut goes on.
+    EXPECT_EQ(Utf8Words("ab\xC3 cd\xE2\x82"), (std::vector<wxString>{L"ab\xFFFD", L"cd\xFFFD\xFFFD"}));
 }
 
 TEST(TextWords, CutsAtTheTwentyDelimitersOnly)
@@ -149,6 +171,25 @@ TEST_F(WordGroupingTest, GroupCountsEveryOccurrenceAndListsUnknownWords)
     exact.Group(text, "Exact");
     EXPECT_EQ(exact.Count(), 3);
     EXPECT_EQ(exact.Unknown(), (std::vector<wxString>{"CAT", "The", "dog"}));
+}
+
+// A file's text is grouped from the UTF-8 it was decoded into, as a wide one is.
+TEST_F(WordGroupingTest, DecodedFileIsGroupedWithoutAWideCopy)
+{
+    Dictionary({"the", L"über", L"člověk"});
+    std::string bytes = std::string("The \xDC" "ber-cat, the \xFC" "ber\r\n\xDC" "BER 42 dog") + '\0' + "the";
+    DecodeTextToUtf8(bytes, "UTF-8");
+    WordFilter lower(true, "", "");
+    WordGrouping grouping(lower);
+    grouping.Group(TextWords(bytes), "Book");
+    EXPECT_EQ(grouping.Count(), 5);
+    EXPECT_EQ(Members("Book"), (std::vector<wxString>{"the", L"über"}));
+    EXPECT_EQ(grouping.Unknown(), (std::vector<wxString>{"dog", L"über-cat"}));
+
+    WordGrouping spread(lower);
+    spread.AutoGroup(TextWords(bytes), "Part", 2);
+    EXPECT_EQ(spread.Count(), 5);
+    EXPECT_EQ(Members("Part 1").size() + Members("Part 2").size(), 2u);
 }
 
 TEST_F(WordGroupingTest, GroupWithoutWordsStillCreatesTheGroup)

@@ -34,9 +34,7 @@ protected:
             theData->AddWord(word);
         theData->SetSetting('g', "cut", "ing;s", false);
         Build();
-        frame->SetSize(0, 0, 1400, 1000);
-        frame->Show();
-        Settle();
+        ShowWindow();
         ClickTab("Groups");
         page = dynamic_cast<WordGroup*>(Notebook()->GetCurrentPage());
         ASSERT_NE(page, nullptr);
@@ -71,15 +69,10 @@ protected:
     {
         wxAuiNotebook* notebook = Notebook();
         for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-            if (notebook->GetPageText(i) != caption)
-                continue;
-            wxAuiTabCtrl* tabs = nullptr;
-            int index = -1;
-            ASSERT_TRUE(notebook->FindTab(notebook->GetPage(i), &tabs, &index));
-            const wxRect rect = tabs->GetPage(static_cast<size_t>(index)).rect;
-            ClickAt(tabs, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-            ASSERT_EQ(notebook->GetSelection(), static_cast<int>(i));
-            return;
+            if (notebook->GetPageText(i) == caption) {
+                ASSERT_TRUE(TabClick::Click(notebook, i)) << caption.utf8_string();
+                return;
+            }
         }
         FAIL() << "no tab " << caption.utf8_string();
     }
@@ -153,21 +146,14 @@ protected:
     {
         wxFindReplaceDialog* dialog = FindDialog();
         ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(TabClick::WaitFor([dialog] { return dialog->IsShownOnScreen(); }));
         wxTextCtrl* box = DialogControl<wxTextCtrl>(dialog, wxEmptyString);
         ASSERT_NE(box, nullptr);
-        // The simulator types ASCII keys only.
-        if (box->GetValue() != query && query.IsAscii()) {
-            // Erased key by key: selecting the query would take the selection
-            // away from the page's text (GTK keeps one primary selection).
-            ClickAt(box);
-            simulator.Char(WXK_END);
-            for (size_t i = 0; i < box->GetValue().length(); ++i)
-                simulator.Char(WXK_BACK);
-            simulator.Text(query.utf8_str());
-            Settle();
-        }
-        else if (box->GetValue() != query)
+        // Without a window manager the new dialog never gets the keyboard, so
+        // the query is put in as the learner's typing would leave it.
+        if (box->GetValue() != query)
             box->SetValue(query);
+        Settle();
         ClickAt(dialog->FindWindow(wxID_FIND));
     }
     wxString Selection()
@@ -193,28 +179,51 @@ protected:
         return names;
     }
 
+    // A Windows-1252 file with CR LF line ends, chosen with "...".
+    wxString LoadBook()
+    {
+        const wxString path = WriteFile("book.txt", "The cat, the CAT; the dog.\r\nCaf\xE9 dog \xDC" "ber 42");
+        dialogs.files.push_back(path);
+        Press("ID_BUTTON1");
+        return path;
+    }
+    void GroupAs(const wxString& name)
+    {
+        TypeInto(GroupBox(), name);
+        Press("ID_BUTTON3");
+    }
+
+    const wxString BookText = L"The cat, the CAT; the dog.\nCafé dog Über 42";
     wxUIActionSimulator simulator;
     WordGroup* page = nullptr;
 };
 
-TEST_F(WordGroupTest, LoadGroupMoveAndAddThenTheCourseFileHoldsThem)
+TEST_F(WordGroupTest, TypingIntoTheCutBoxStoresTheSetting)
 {
     EXPECT_EQ(CutBox()->GetValue(), "ing;s");
     TypeInto(CutBox(), "");
     EXPECT_EQ(theData->GetSetting('g', "cut"), "");
+    TypeInto(ExcludeBox(), "*x");
+    EXPECT_EQ(theData->GetSetting('g', "exclude"), "*x");
+}
 
-    // A Windows-1252 file with CR LF line ends.
-    const wxString path = WriteFile("book.txt", "The cat, the CAT; the dog.\r\nCaf\xE9 dog \xDC" "ber 42");
-    dialogs.files.push_back(path);
-    Press("ID_BUTTON1");
+TEST_F(WordGroupTest, ChosenFileIsDecodedIntoTheTextBox)
+{
+    const wxString path = LoadBook();
     ASSERT_EQ(dialogs.fileFilters.size(), 1u);
     EXPECT_EQ(dialogs.fileFilters[0], "Word files|*.txt;*.srt;*.sub|Text files (*.txt)|*.txt|SubRip Subtitles "
                                       "(*.srt)|*.srt|MicroDVD Subtitles (*.sub)|*.sub|All files (*.*)|*.*");
     EXPECT_EQ(PathBox()->GetValue(), path);
-    EXPECT_EQ(TextBox()->GetValue(), wxString(L"The cat, the CAT; the dog.\nCafé dog Über 42"));
+    EXPECT_EQ(TextBox()->GetValue(), BookText);
     EXPECT_GT(ui.busyCalls, 0);
+    long line = -1, column = -1;
+    EXPECT_TRUE(TextBox()->PositionToXY(TextBox()->GetInsertionPoint(), &column, &line));
+    EXPECT_EQ(line, 0);
+}
 
-    // Without a name nothing happens but the page's own box.
+TEST_F(WordGroupTest, GroupingNeedsAStorableName)
+{
+    LoadBook();
     Press("ID_BUTTON3");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "There is an empty group name.");
@@ -226,15 +235,71 @@ TEST_F(WordGroupTest, LoadGroupMoveAndAddThenTheCourseFileHoldsThem)
     Press("ID_BUTTON3");
     EXPECT_EQ(Messages(), std::vector<wxString>{"Error: Group name can not contain ';'"});
     EXPECT_EQ(theData->FindGroup("a;b"), -1);
+}
 
-    TypeInto(GroupBox(), " Book ");
-    Press("ID_BUTTON3");
+TEST_F(WordGroupTest, GroupPutsTheLoadedTextsWordsIntoTheGroup)
+{
+    LoadBook();
+    GroupAs(" Book ");
     EXPECT_EQ(Messages(), std::vector<wxString>{"Information: 6 words added to group(s) 'Book'."});
     EXPECT_EQ(Rows(KeepList()), (std::vector<wxString>{L"café", "dog"}));
     EXPECT_EQ(Rows(GroupBox()), std::vector<wxString>{"Book"});
     EXPECT_EQ(GroupsOf(*theData, L"über"), std::vector<wxString>{"Book"});
+}
 
-    // With "Clipboard" ticked a double click copies the word and moves it.
+TEST_F(WordGroupTest, GroupReadsTheBoxOnceTheLearnerEditedIt)
+{
+    LoadBook();
+    ClickAt(TextBox());
+    simulator.Char(WXK_END, wxMOD_CONTROL);
+    simulator.Text(" cat horse");
+    Settle();
+    ASSERT_EQ(TextBox()->GetValue(), BookText + " cat horse");
+    GroupAs("Book");
+    EXPECT_EQ(Messages(), std::vector<wxString>{"Information: 7 words added to group(s) 'Book'."});
+    EXPECT_EQ(Rows(KeepList()), (std::vector<wxString>{L"café", "dog", "horse"}));
+
+    // A new file replaces the edited text.
+    dialogs.files.push_back(WriteFile("short.txt", "the mouse"));
+    Press("ID_BUTTON1");
+    GroupAs("Book");
+    EXPECT_EQ(Messages(), std::vector<wxString>{"Information: 1 words added to group(s) 'Book'."});
+    EXPECT_EQ(Rows(KeepList()), std::vector<wxString>{"mouse"});
+}
+
+// A big text is shown only up to a line end within its first 2 MiB, but the
+// grouping reads all of it until the learner edits the box.
+TEST_F(WordGroupTest, BigTextIsShownInPartAndGroupedWhole)
+{
+    std::string bytes;
+    while (bytes.size() < (3u << 20))
+        bytes += "the cat\r\n";
+    bytes += "horse";
+    dialogs.files.push_back(WriteFile("big.txt", bytes));
+    Press("ID_BUTTON1");
+    const wxString shown = TextBox()->GetValue();
+    EXPECT_LE(shown.length(), 2u << 20);
+    EXPECT_GT(shown.length(), (2u << 20) - 10);
+    EXPECT_TRUE(shown.EndsWith("the cat\n"));
+    const int lines = static_cast<int>(bytes.size() / 9);
+    GroupAs("Big");
+    EXPECT_EQ(Messages(), std::vector<wxString>{wxString::Format("Information: %d words added to group(s) 'Big'.",
+                                                                 2 * lines)});
+    EXPECT_EQ(Rows(KeepList()), std::vector<wxString>{"horse"});
+
+    ClickAt(TextBox());
+    simulator.Char(WXK_HOME, wxMOD_CONTROL);
+    simulator.Text("dog ");
+    Settle();
+    GroupAs("Big");
+    EXPECT_EQ(Rows(KeepList()), std::vector<wxString>{"dog"});
+}
+
+TEST_F(WordGroupTest, ClipboardDoubleClickCopiesAndMovesTheWord)
+{
+    LoadBook();
+    GroupAs("Book");
+    Messages();
     ClickAt(Control<wxWindow>("ID_CHECKBOX2"));
     ClickRow(KeepList(), 1, true);
     EXPECT_EQ(Rows(KeepList()), std::vector<wxString>{L"café"});
@@ -244,25 +309,51 @@ TEST_F(WordGroupTest, LoadGroupMoveAndAddThenTheCourseFileHoldsThem)
     EXPECT_TRUE(wxTheClipboard->GetData(copied));
     wxTheClipboard->Close();
     EXPECT_EQ(copied.GetText(), "dog");
+}
 
+TEST_F(WordGroupTest, MoveAndClearCommands)
+{
+    LoadBook();
+    GroupAs("Book");
+    ClickRow(KeepList(), 1, true);
+    ASSERT_EQ(Rows(AddList()), std::vector<wxString>{"dog"});
     Press("ID_BUTTON5"); // >>
     EXPECT_EQ(Rows(AddList()), (std::vector<wxString>{"dog", L"café"}));
+    EXPECT_TRUE(Rows(KeepList()).empty());
     ClickRow(AddList(), 1);
     Press("ID_BUTTON7"); // <
     EXPECT_EQ(Rows(KeepList()), std::vector<wxString>{L"café"});
     EXPECT_EQ(AddList()->GetSelection(), 0);
+    Press("ID_BUTTON8"); // <<
+    EXPECT_EQ(Rows(KeepList()), (std::vector<wxString>{L"café", "dog"}));
+    ClickRow(KeepList(), 0);
+    Press("ID_BUTTON6"); // >
+    EXPECT_EQ(Rows(AddList()), std::vector<wxString>{L"café"});
+    EXPECT_EQ(KeepList()->GetSelection(), 0);
     Press("ID_BUTTON9"); // Clear
     EXPECT_TRUE(Rows(KeepList()).empty());
-    EXPECT_EQ(Rows(AddList()), std::vector<wxString>{"dog"});
+    EXPECT_EQ(Rows(AddList()), std::vector<wxString>{L"café"});
+}
 
+TEST_F(WordGroupTest, AddUnknownWordsAddsTheRightListToTheGroup)
+{
+    LoadBook();
+    GroupAs("Book");
+    Messages();
+    ClickRow(KeepList(), 1, true);
     TypeInto(GroupBox(), "Pets");
     Press("ID_BUTTON10");
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(Rows(AddList()).empty());
+    EXPECT_EQ(Rows(KeepList()), std::vector<wxString>{L"café"});
+    EXPECT_EQ(GroupsOf(*theData, "dog"), std::vector<wxString>{"Pets"});
     Press("ID_BUTTON10");
     EXPECT_EQ(Messages(), std::vector<wxString>{"Error: Nothing to do. Please add unknown words to list."});
+}
 
-    // Auto Group into 2 numbered groups: the box shows the last new one.
+TEST_F(WordGroupTest, AutoGroupSpreadsTheWordsOverNumberedGroups)
+{
+    LoadBook();
     wxSpinCtrl* spin = Control<wxSpinCtrl>("ID_SPINCTRL1");
     ClickAt(spin);
     simulator.Char('a', wxMOD_CONTROL);
@@ -272,27 +363,64 @@ TEST_F(WordGroupTest, LoadGroupMoveAndAddThenTheCourseFileHoldsThem)
     EXPECT_EQ(spin->GetValue(), 2);
     TypeInto(GroupBox(), "Verbs");
     Press("ID_BUTTON4");
-    // "dog" is a course word now.
-    EXPECT_EQ(Messages(), std::vector<wxString>{"Information: 8 words added to group(s) 'Verbs'."});
+    EXPECT_EQ(Messages(), std::vector<wxString>{"Information: 6 words added to group(s) 'Verbs'."});
+    // The box shows the last new group.
     EXPECT_EQ(GroupBox()->GetValue(), "Verbs 2");
+    EXPECT_EQ(Rows(GroupBox()), (std::vector<wxString>{"Verbs 1", "Verbs 2"}));
+    EXPECT_EQ(GroupsOf(*theData, "the").size() + GroupsOf(*theData, "cat").size() +
+                  GroupsOf(*theData, L"über").size(),
+              3u);
+}
 
-    // Another page and back: the text and lists stay, the name goes.
+TEST_F(WordGroupTest, AnotherPageAndBackKeepsTheTextButNotTheName)
+{
+    LoadBook();
+    GroupAs("Book");
     ClickTab("Dictionary");
     ClickTab("Groups");
     EXPECT_EQ(GroupBox()->GetValue(), "");
-    EXPECT_EQ(Rows(GroupBox()), (std::vector<wxString>{"Book", "Pets", "Verbs 1", "Verbs 2"}));
-    EXPECT_EQ(TextBox()->GetValue(), wxString(L"The cat, the CAT; the dog.\nCafé dog Über 42"));
+    EXPECT_EQ(Rows(GroupBox()), std::vector<wxString>{"Book"});
+    EXPECT_EQ(TextBox()->GetValue(), BookText);
+    EXPECT_EQ(Rows(KeepList()), (std::vector<wxString>{L"café", "dog"}));
+}
+
+TEST_F(WordGroupTest, TheCourseFileHoldsTheGroupsAndTheFilters)
+{
+    TypeInto(CutBox(), "");
+    LoadBook();
+    GroupAs("Book");
+    ClickRow(KeepList(), 1, true);
+    TypeInto(GroupBox(), "Pets");
+    Press("ID_BUTTON10");
 
     ASSERT_TRUE(frame->Close());
     CData reread;
     reread.LoadCourse();
-    EXPECT_EQ(GroupsOf(reread, "dog").front(), "Pets");
-    const std::vector<wxString> theGroups = GroupsOf(reread, "the");
-    ASSERT_EQ(theGroups.size(), 2u);
-    EXPECT_EQ(theGroups[0], "Book");
-    EXPECT_TRUE(theGroups[1] == "Verbs 1" || theGroups[1] == "Verbs 2");
+    EXPECT_EQ(GroupsOf(reread, "dog"), std::vector<wxString>{"Pets"});
+    EXPECT_EQ(GroupsOf(reread, "the"), std::vector<wxString>{"Book"});
     EXPECT_EQ(reread.GetSetting('g', "cut"), "");
     EXPECT_EQ(reread.FindWord(L"café"), -1);
+}
+
+TEST_F(WordGroupTest, EveryControlLiesInsideTheWindow)
+{
+    const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    for (wxWindow* child : page->GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        const wxRect rect = child->GetScreenRect();
+        EXPECT_TRUE(client.Contains(rect)) << child->GetName() << " at " << rect.x << "," << rect.y << " "
+                                           << rect.width << "x" << rect.height << " outside " << client.x << ","
+                                           << client.y << " " << client.width << "x" << client.height;
+    }
+    // The page does not make the window wider than its narrowest width.
+    EXPECT_LE(page->GetBestSize().x, 580);
+    EXPECT_LE(page->GetMinSize().x, 580);
+    // The text box has the spare height.
+    EXPECT_GE(TextBox()->GetSize().y, 3 * TextBox()->GetCharHeight()) << page->GetSize().y;
+    EXPECT_GE(TextBox()->GetSize().y, KeepList()->GetSize().y);
+    // Nor taller.
+    EXPECT_LE(page->GetBestSize().y, page->GetSize().y);
 }
 
 TEST_F(WordGroupTest, FileThatCannotBeOpenedKeepsTheText)
@@ -329,7 +457,7 @@ TEST_F(WordGroupTest, LowerCaseUnderTheCLocale)
 TEST_F(WordGroupTest, FindThroughTheDialog)
 {
     TextBox()->SetValue(L"cat catalog über cat\nhotdog dog");
-        Press("ID_BUTTON2");
+    Press("ID_BUTTON2");
     wxFindReplaceDialog* dialog = FindDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetTitle(), "Find text");

@@ -1,0 +1,115 @@
+#include "dictionary/WordGroupText.h"
+
+#include <wx/textctrl.h>
+
+#include <climits>
+#include <utility>
+
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
+namespace {
+
+// Hands UTF-8 to the GTK text buffer without the toolkit's round trip through
+// a wide string; false where that cannot be done.
+bool SetBufferText(wxTextCtrl* box, const std::string& utf8)
+{
+#ifdef __WXGTK__
+    using GetBuffer = void* (*)(void* view);
+    using SetText = void (*)(void* buffer, const char* text, int length);
+    // Functions of the GTK library the toolkit has loaded.
+    static const auto getBuffer = reinterpret_cast<GetBuffer>(dlsym(RTLD_DEFAULT, "gtk_text_view_get_buffer"));
+    static const auto setText = reinterpret_cast<SetText>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_set_text"));
+    if (getBuffer == nullptr || setText == nullptr || !box->IsMultiLine() || utf8.size() > size_t(INT_MAX))
+        return false;
+    // The connect widget of a multi-line text control is its GtkTextView.
+    void* buffer = getBuffer(box->GetConnectWidget());
+    if (buffer == nullptr)
+        return false;
+    setText(buffer, utf8.data(), static_cast<int>(utf8.size()));
+    return true;
+#else
+    return false;
+#endif
+}
+
+// The GTK text view keeps several times a text's size in line records and
+// lays every line out in the background: a box of megabytes stays busy for
+// minutes. A bigger text is shown up to the last line end before this size;
+// the grouping still reads all of it.
+constexpr size_t ShownBytes = size_t(2) << 20;
+
+// Where the shown part of text ends: after a line feed when one lies in the
+// shown part, else at the start of a UTF-8 sequence.
+size_t ShownLength(const std::string& text)
+{
+    if (text.size() <= ShownBytes)
+        return text.size();
+    const size_t lineEnd = text.rfind('\n', ShownBytes - 1);
+    if (lineEnd != std::string::npos)
+        return lineEnd + 1;
+    size_t end = ShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return end;
+}
+
+} // namespace
+
+WordGroupText::WordGroupText(wxTextCtrl* box) : m_box(box)
+{
+}
+
+void WordGroupText::Load(std::string utf8)
+{
+    m_wide = wxString();
+    m_wideStale = true;
+    m_utf8 = std::string();
+    m_hasUtf8 = false;
+    m_loading = true;
+    m_shown = ShownLength(utf8);
+    const std::string shown = m_shown == utf8.size() ? std::string() : utf8.substr(0, m_shown);
+    const std::string& text = m_shown == utf8.size() ? utf8 : shown;
+    if (!SetBufferText(m_box, text))
+        m_box->ChangeValue(wxString::FromUTF8Unchecked(text.data(), text.size()));
+    // As the toolkit's own setter does; a caret left at the end would make
+    // the view lay out the whole text to show it.
+    m_box->SetInsertionPoint(0);
+    m_loading = false;
+    m_utf8 = std::move(utf8);
+    m_hasUtf8 = true;
+}
+
+void WordGroupText::Changed()
+{
+    if (m_loading)
+        return;
+    m_utf8 = std::string();
+    m_hasUtf8 = false;
+    m_wide = wxString();
+    m_wideStale = true;
+}
+
+TextWords WordGroupText::Words()
+{
+    return m_hasUtf8 ? TextWords(m_utf8) : TextWords(Wide());
+}
+
+const wxString& WordGroupText::Wide()
+{
+    if (m_wideStale) {
+        if (m_hasUtf8) {
+            m_wide = wxString::FromUTF8Unchecked(m_utf8.data(), m_shown);
+            // Only one form of a text that is shown whole is kept.
+            if (m_shown == m_utf8.size()) {
+                m_utf8 = std::string();
+                m_hasUtf8 = false;
+            }
+        } else {
+            m_wide = m_box->GetValue();
+        }
+        m_wideStale = false;
+    }
+    return m_wide;
+}
