@@ -1,5 +1,7 @@
-// Times the CSV word import of a generated 100,000-line file against reading
-// and decoding the same file alone, and prints the ratio.
+// Times the CSV word import of a generated 100,000-line file, and of one
+// 50 MB line of 5 million fields, against the floors of the same run: the
+// file's bytes decoded in one call of the toolkit, and the C library's iconv
+// decoding them; prints the ratios and the import's peak memory.
 #include "data/CData.h"
 #include "dictionary/core/CsvFile.h"
 #include "dictionary/core/CsvWordImport.h"
@@ -10,14 +12,22 @@
 #include <wx/init.h>
 #include <wx/strconv.h>
 
+#include <iconv.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 const int kLines = 100000;
+const size_t kLongFields = 5000000;
 const int kRuns = 7;
 
 // Lines as a learner's file might have them: quoted and plain fields, two or
@@ -37,8 +47,27 @@ std::string GenerateCsv()
     return text;
 }
 
-// The best of several runs of run(timer), which calls timer.Start() and
-// timer.Stop() around the part to measure.
+// One word with its translation and group, then millions of fields, written
+// in blocks so that making the file leaves no mark on the peak memory.
+size_t WriteLongLine(const wxString& path)
+{
+    wxFile file(path, wxFile::write);
+    std::string block = "wört;Wort;Gruppe";
+    size_t written = 0;
+    for (size_t i = 3; i < kLongFields; ++i) {
+        block += ";f";
+        block += std::to_string(i);
+        if (block.size() >= 65536) {
+            file.Write(block.data(), block.size());
+            written += block.size();
+            block.clear();
+        }
+    }
+    block += "\n";
+    file.Write(block.data(), block.size());
+    return written + block.size();
+}
+
 struct Timer
 {
     std::chrono::steady_clock::time_point start;
@@ -47,10 +76,12 @@ struct Timer
     void Stop() { seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
 };
 
-template <class F> double BestSeconds(F run)
+// The best of several runs of run(timer), which calls timer.Start() and
+// timer.Stop() around the part to measure.
+template <class F> double BestSeconds(int runs, F run)
 {
     double best = 1e9;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         Timer timer;
         run(timer);
         best = std::min(best, timer.seconds);
@@ -58,45 +89,101 @@ template <class F> double BestSeconds(F run)
     return best;
 }
 
-} // namespace
-
-int main()
+std::string ReadAll(const wxString& path)
 {
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 1;
+    wxFile file(path);
+    std::string raw(static_cast<size_t>(file.Length()), '\0');
+    file.Read(&raw[0], raw.size());
+    return raw;
+}
 
-    const wxString path = wxFileName::CreateTempFileName("csvbench");
-    const std::string bytes = GenerateCsv();
-    {
-        wxFile file(path, wxFile::write);
-        file.Write(bytes.data(), bytes.size());
+// What the iconv program does with the file: the bytes read, then decoded
+// into the wide characters of the C library in blocks.
+size_t IconvDecode(const wxString& path)
+{
+    std::string raw = ReadAll(path);
+    iconv_t cd = iconv_open("WCHAR_T", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return 0;
+    std::vector<char> out(1 << 20);
+    char* in = &raw[0];
+    size_t inLeft = raw.size();
+    size_t produced = 0;
+    while (inLeft > 0) {
+        char* to = out.data();
+        size_t toLeft = out.size();
+        const size_t done = iconv(cd, &in, &inLeft, &to, &toLeft);
+        produced += out.size() - toLeft;
+        if (done == static_cast<size_t>(-1) && errno != E2BIG)
+            break;
     }
+    iconv_close(cd);
+    return produced / sizeof(wchar_t);
+}
 
-    // The baseline: the file's bytes decoded into one text, and the same
-    // split into lines as the import reads them.
-    size_t decodedLength = 0;
-    const double decode = BestSeconds([&](Timer& timer) {
+// The peak resident memory of the process so far, in MB.
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+void WriteFile(const wxString& path, const std::string& bytes)
+{
+    wxFile file(path, wxFile::write);
+    file.Write(bytes.data(), bytes.size());
+}
+
+struct Floors
+{
+    double decode = 0; // one call of the toolkit
+    double iconv = 0;
+};
+
+Floors MeasureFloors(const wxString& path, int runs, size_t& characters)
+{
+    Floors floors;
+    floors.decode = BestSeconds(runs, [&](Timer& timer) {
         timer.Start();
-        wxFile file(path);
-        std::string raw(static_cast<size_t>(file.Length()), '\0');
-        file.Read(&raw[0], raw.size());
+        const std::string raw = ReadAll(path);
         const wxString text(raw.data(), wxConvUTF8, raw.size());
         timer.Stop();
-        decodedLength = text.length();
+        characters = text.length();
     });
+    floors.iconv = BestSeconds(runs, [&](Timer& timer) {
+        timer.Start();
+        IconvDecode(path);
+        timer.Stop();
+    });
+    return floors;
+}
+
+void BenchLines(const wxString& path)
+{
+    const std::string bytes = GenerateCsv();
+    WriteFile(path, bytes);
+    size_t characters = 0;
+    const Floors floors = MeasureFloors(path, kRuns, characters);
+
     size_t lines = 0;
-    const double read = BestSeconds([&](Timer& timer) {
+    const double read = BestSeconds(kRuns, [&](Timer& timer) {
         CsvFile file;
         timer.Start();
         file.Read(path, wxConvUTF8);
+        lines = 0;
+        while (file.NextLine())
+            ++lines;
         timer.Stop();
-        lines = file.GetLineCount();
     });
 
     int count = 0;
     bool lastFound = false;
-    const double import = BestSeconds([&](Timer& timer) {
+    const double import = BestSeconds(kRuns, [&](Timer& timer) {
         CData data;
         theData = &data;
         CsvChoices choices;
@@ -108,12 +195,64 @@ int main()
         theData = nullptr;
     });
 
-    wxRemoveFile(path);
     std::printf("CSV file: %zu lines, %zu bytes (%zu characters); %d words inserted%s\n", lines, bytes.size(),
-                decodedLength, count, lastFound ? "" : " (last word missing!)");
-    std::printf("read and decode into one text: %8.1f ms\n", decode * 1000);
-    std::printf("read and decode into lines:    %8.1f ms\n", read * 1000);
-    std::printf("import in one pass:            %8.1f ms  (%.2fx the lines, %.2fx the text)\n", import * 1000,
-                import / read, import / decode);
+                characters, count, lastFound ? "" : " (last word missing!)");
+    std::printf("  floor, decoded in one call:   %8.1f ms\n", floors.decode * 1000);
+    std::printf("  floor, iconv:                 %8.1f ms\n", floors.iconv * 1000);
+    std::printf("  read into lines:              %8.1f ms  (%.2fx the one-call decode)\n", read * 1000,
+                read / floors.decode);
+    std::printf("  import:                       %8.1f ms  (%.2fx the one-call decode, %.2fx iconv)\n",
+                import * 1000, import / floors.decode, import / floors.iconv);
+}
+
+void BenchLongLine(const wxString& path)
+{
+    const size_t lineBytes = WriteLongLine(path);
+
+    // The import first, so that the peak memory it leaves is its own.
+    int count = 0;
+    std::string course;
+    const double before = PeakMegabytes();
+    const double import = BestSeconds(3, [&](Timer& timer) {
+        CData data;
+        theData = &data;
+        timer.Start();
+        count = ImportCsvWords(path, wxConvUTF8, CsvChoices());
+        timer.Stop();
+        const int id = data.FindWord(wxString::FromUTF8("wört"));
+        course = id == -1 || data.CountNatives(id) != 1 ? "wrong" : "right";
+        theData = nullptr;
+    });
+    const double after = PeakMegabytes();
+
+    size_t characters = 0;
+    const Floors floors = MeasureFloors(path, 3, characters);
+    std::printf("one line of %zu fields: %zu bytes; %d word inserted, course %s\n", kLongFields, lineBytes, count,
+                course.c_str());
+    std::printf("  floor, decoded in one call:   %8.1f ms\n", floors.decode * 1000);
+    std::printf("  floor, iconv:                 %8.1f ms\n", floors.iconv * 1000);
+    std::printf("  import:                       %8.1f ms  (%.2fx iconv, %.2fx the one-call decode)\n",
+                import * 1000, import / floors.iconv, import / floors.decode);
+    std::printf("  peak memory %.0f MB before the import, %.0f MB after: %.2fx the line's %.0f MB\n", before, after,
+                (after - before) / (lineBytes / 1048576.0), lineBytes / 1048576.0);
+}
+
+} // namespace
+
+// With the argument "lines" or "long" only that case runs; the long line's
+// memory is its import's alone only when it runs first ("long").
+int main(int argc, char** argv)
+{
+    const std::string only = argc > 1 ? argv[1] : "";
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 1;
+
+    const wxString path = wxFileName::CreateTempFileName("csvbench");
+    if (only != "lines")
+        BenchLongLine(path);
+    if (only != "long")
+        BenchLines(path);
+    wxRemoveFile(path);
     return 0;
 }
