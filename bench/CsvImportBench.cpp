@@ -1,8 +1,11 @@
 // Times the CSV word import of a generated 100,000-line file, and of one
-// 50 MB line of 5 million fields, against the floors of the same run: the
-// file's bytes decoded in one call of the toolkit, and the C library's iconv
-// decoding them; prints the ratios and the import's peak memory.
+// 50 MB line of 5 million fields, against floors measured in the same run:
+// the iconv command on the file, the C library's iconv decoding its bytes in
+// one call, and the program's own decoder doing the same; prints the ratios
+// and the import's peak memory. Times are CPU times, so that a busy machine
+// changes the ratios little.
 #include "data/CData.h"
+#include "data/Utf8Text.h"
 #include "dictionary/core/CsvFile.h"
 #include "dictionary/core/CsvWordImport.h"
 
@@ -14,11 +17,12 @@
 
 #include <iconv.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
+#include <clocale>
 #include <cstdio>
-#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -68,12 +72,19 @@ size_t WriteLongLine(const wxString& path)
     return written + block.size();
 }
 
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
 struct Timer
 {
-    std::chrono::steady_clock::time_point start;
+    double start = 0;
     double seconds = 0;
-    void Start() { start = std::chrono::steady_clock::now(); }
-    void Stop() { seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+    void Start() { start = CpuSeconds(); }
+    void Stop() { seconds = CpuSeconds() - start; }
 };
 
 // The best of several runs of run(timer), which calls timer.Start() and
@@ -97,28 +108,36 @@ std::string ReadAll(const wxString& path)
     return raw;
 }
 
-// What the iconv program does with the file: the bytes read, then decoded
-// into the wide characters of the C library in blocks.
+// The bytes decoded by the C library's iconv in one call, into a buffer
+// that holds them all.
 size_t IconvDecode(const wxString& path)
 {
     std::string raw = ReadAll(path);
     iconv_t cd = iconv_open("WCHAR_T", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return 0;
-    std::vector<char> out(1 << 20);
+    std::vector<wchar_t> out(raw.size() + 1);
     char* in = &raw[0];
     size_t inLeft = raw.size();
-    size_t produced = 0;
-    while (inLeft > 0) {
-        char* to = out.data();
-        size_t toLeft = out.size();
-        const size_t done = iconv(cd, &in, &inLeft, &to, &toLeft);
-        produced += out.size() - toLeft;
-        if (done == static_cast<size_t>(-1) && errno != E2BIG)
-            break;
-    }
+    char* to = reinterpret_cast<char*>(out.data());
+    size_t toLeft = out.size() * sizeof(wchar_t);
+    iconv(cd, &in, &inLeft, &to, &toLeft);
     iconv_close(cd);
-    return produced / sizeof(wchar_t);
+    return out.size() - 1 - toLeft / sizeof(wchar_t);
+}
+
+// The CPU time of the iconv command on the file, its output thrown away.
+double IconvCommandSeconds(const wxString& path)
+{
+    rusage before{};
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    const std::string command = "iconv -f UTF-8 -t WCHAR_T '" + path.utf8_string() + "' > /dev/null";
+    if (std::system(command.c_str()) != 0)
+        return 0;
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
 }
 
 // The peak resident memory of the process so far, in MB.
@@ -141,26 +160,44 @@ void WriteFile(const wxString& path, const std::string& bytes)
 
 struct Floors
 {
-    double decode = 0; // one call of the toolkit
-    double iconv = 0;
+    double command = 0; // the iconv command
+    double iconv = 0;   // iconv in one call
+    double decode = 0;  // the program's decoder in one call
 };
 
 Floors MeasureFloors(const wxString& path, int runs, size_t& characters)
 {
     Floors floors;
-    floors.decode = BestSeconds(runs, [&](Timer& timer) {
-        timer.Start();
-        const std::string raw = ReadAll(path);
-        const wxString text(raw.data(), wxConvUTF8, raw.size());
-        timer.Stop();
-        characters = text.length();
-    });
+    floors.command = 1e9;
+    for (int i = 0; i < runs; ++i)
+        floors.command = std::min(floors.command, IconvCommandSeconds(path));
     floors.iconv = BestSeconds(runs, [&](Timer& timer) {
         timer.Start();
         IconvDecode(path);
         timer.Stop();
     });
+    floors.decode = BestSeconds(runs, [&](Timer& timer) {
+        timer.Start();
+        const std::string raw = ReadAll(path);
+        wxString text;
+        DecodeUtf8(raw.data(), raw.size(), text);
+        timer.Stop();
+        characters = text.length();
+    });
     return floors;
+}
+
+void PrintFloors(const Floors& floors)
+{
+    std::printf("  floor, the iconv command:     %8.1f ms\n", floors.command * 1000);
+    std::printf("  floor, iconv in one call:     %8.1f ms\n", floors.iconv * 1000);
+    std::printf("  floor, decoded in one call:   %8.1f ms\n", floors.decode * 1000);
+}
+
+void PrintRatios(const char* what, double seconds, const Floors& floors)
+{
+    std::printf("  %-28s %8.1f ms  (%.2fx the iconv command, %.2fx iconv in one call, %.2fx the one-call decode)\n",
+                what, seconds * 1000, seconds / floors.command, seconds / floors.iconv, seconds / floors.decode);
 }
 
 void BenchLines(const wxString& path)
@@ -195,14 +232,23 @@ void BenchLines(const wxString& path)
         theData = nullptr;
     });
 
+    const double local = BestSeconds(kRuns, [&](Timer& timer) {
+        CData data;
+        theData = &data;
+        CsvChoices choices;
+        choices.fromRow = 1;
+        timer.Start();
+        ImportCsvWords(path, wxConvLocal, choices);
+        timer.Stop();
+        theData = nullptr;
+    });
+
     std::printf("CSV file: %zu lines, %zu bytes (%zu characters); %d words inserted%s\n", lines, bytes.size(),
                 characters, count, lastFound ? "" : " (last word missing!)");
-    std::printf("  floor, decoded in one call:   %8.1f ms\n", floors.decode * 1000);
-    std::printf("  floor, iconv:                 %8.1f ms\n", floors.iconv * 1000);
-    std::printf("  read into lines:              %8.1f ms  (%.2fx the one-call decode)\n", read * 1000,
-                read / floors.decode);
-    std::printf("  import:                       %8.1f ms  (%.2fx the one-call decode, %.2fx iconv)\n",
-                import * 1000, import / floors.decode, import / floors.iconv);
+    PrintFloors(floors);
+    PrintRatios("read into lines:", read, floors);
+    PrintRatios("import:", import, floors);
+    PrintRatios("import, locale's set:", local, floors);
 }
 
 void BenchLongLine(const wxString& path)
@@ -224,15 +270,22 @@ void BenchLongLine(const wxString& path)
         theData = nullptr;
     });
     const double after = PeakMegabytes();
+    const double local = BestSeconds(3, [&](Timer& timer) {
+        CData data;
+        theData = &data;
+        timer.Start();
+        ImportCsvWords(path, wxConvLocal, CsvChoices());
+        timer.Stop();
+        theData = nullptr;
+    });
 
     size_t characters = 0;
     const Floors floors = MeasureFloors(path, 3, characters);
     std::printf("one line of %zu fields: %zu bytes; %d word inserted, course %s\n", kLongFields, lineBytes, count,
                 course.c_str());
-    std::printf("  floor, decoded in one call:   %8.1f ms\n", floors.decode * 1000);
-    std::printf("  floor, iconv:                 %8.1f ms\n", floors.iconv * 1000);
-    std::printf("  import:                       %8.1f ms  (%.2fx iconv, %.2fx the one-call decode)\n",
-                import * 1000, import / floors.iconv, import / floors.decode);
+    PrintFloors(floors);
+    PrintRatios("import:", import, floors);
+    PrintRatios("import, locale's set:", local, floors);
     std::printf("  peak memory %.0f MB before the import, %.0f MB after: %.2fx the line's %.0f MB\n", before, after,
                 (after - before) / (lineBytes / 1048576.0), lineBytes / 1048576.0);
 }
@@ -244,6 +297,8 @@ void BenchLongLine(const wxString& path)
 int main(int argc, char** argv)
 {
     const std::string only = argc > 1 ? argv[1] : "";
+    // The locale's character set, as the program reads "Local" files.
+    std::setlocale(LC_ALL, "");
     wxInitializer initializer;
     if (!initializer.IsOk())
         return 1;

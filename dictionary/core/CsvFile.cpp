@@ -10,8 +10,8 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -35,6 +35,22 @@ bool IsPlainChar(wxUniChar c)
     return c.GetValue() < 0x40 && IsPlainByte(static_cast<unsigned char>(c.GetValue()));
 }
 
+// ASCII is text in every character set read in the bytes: such a block
+// needs no decoding to be checked.
+bool IsAscii(const char* bytes, size_t length)
+{
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, bytes + i, 8);
+        any |= eight;
+    }
+    for (; i < length; ++i)
+        any |= static_cast<unsigned char>(bytes[i]);
+    return (any & 0x8080808080808080ull) == 0;
+}
+
 // The validation pass decodes blocks of about this size, so that it keeps no
 // more than one block's text.
 const size_t kCheckBlock = size_t(1) << 20;
@@ -52,7 +68,10 @@ CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
     if (!ReadFileBytes(path, m_bytes))
         return Status::Unreadable;
 
-    if (typeid(conv) == typeid(wxMBConvStrictUTF8))
+    // The locale's UTF-8 goes through the C library's iconv, which takes
+    // exactly what the program's own strict reader takes; the toolkit's
+    // UTF-8 takes more, and is asked itself.
+    if (dynamic_cast<const wxCSConv*>(&conv) && conv.IsUTF8())
         m_form = Form::Utf8;
     else if (conv.GetMBNulLen() == 1 && !dynamic_cast<const wxMBConvUTF7*>(&conv))
         m_form = Form::Conv;
@@ -99,7 +118,8 @@ bool CsvFile::Validates() const
             }
             end = cut;
         }
-        if (m_conv->ToWChar(nullptr, 0, bytes + start, end - start) == wxCONV_FAILED)
+        if (!IsAscii(bytes + start, end - start) &&
+            m_conv->ToWChar(nullptr, 0, bytes + start, end - start) == wxCONV_FAILED)
             return false;
         start = end;
     }

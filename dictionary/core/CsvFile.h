@@ -44,7 +44,7 @@ public:
 private:
     // How the bytes held become text.
     enum class Form {
-        Utf8,   // strict UTF-8, read by the program's own decoder
+        Utf8,   // the locale's UTF-8, read by the program's own strict decoder
         Conv,   // a character set in which the bytes below 0x40 other than
                 // the digits are characters of their own, as in every
                 // locale's: fields are cut in the bytes and decoded alone

@@ -178,7 +178,8 @@ std::string Show(const std::vector<wxString>& lines, const char* between)
     std::string text;
     for (const wxString& line : lines) {
         for (const wxUniChar c : line)
-            text += c.GetValue() < 0x20 ? "^" + std::to_string(c.GetValue()) : wxString(c).utf8_string();
+            text += c.GetValue() < 0x20 || c.GetValue() > 0x7e ? "^" + std::to_string(c.GetValue()) + " "
+                                                                : std::string(1, static_cast<char>(c.GetValue()));
         text += between;
     }
     return text;
@@ -212,6 +213,30 @@ TEST_F(CsvFileLines, SplitsTheLinesAsTheToolkitsTextFile)
     for (const Case& c : cases) {
         const std::vector<wxString> lines = Lines(c.bytes, *c.conv);
         EXPECT_EQ(Show(lines, "|"), Show(ToolkitLines(*c.conv), "|")) << c.bytes;
+    }
+}
+
+TEST_F(CsvFileLines, TakesTheBytesTheToolkitsTextFileTakes)
+{
+    // The toolkit's UTF-8 takes surrogates, values beyond U+10FFFF and some
+    // overlong forms, the locale's refuses them: each is read as before.
+    const std::string sequences[] = {
+        "\xc3\xa9", "\xef\xbf\xbe", "\xf0\x9f\x98\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x8f\xbf\xbf",
+        "\xe0\x9f\xbf", "\xc0\xaf", "\xc3", "\x80", "\xf8\x88\x80\x80\x80", "\xff",
+    };
+    for (const wxMBConv* conv : {static_cast<const wxMBConv*>(&wxConvUTF8), static_cast<const wxMBConv*>(&wxConvLocal)}) {
+        for (const std::string& sequence : sequences) {
+            const std::string bytes = "a;" + sequence + "\nb";
+            ASSERT_TRUE(WriteBytes(Path(), bytes));
+            const std::vector<wxString> before = ToolkitLines(*conv);
+            CsvFile file;
+            const CsvFile::Status status = file.Read(Path(), *conv);
+            EXPECT_EQ(status == CsvFile::Status::Read, !before.empty()) << bytes;
+            std::vector<wxString> lines;
+            while (status == CsvFile::Status::Read && file.NextLine())
+                lines.push_back(file.GetLine());
+            EXPECT_EQ(Show(lines, "|"), Show(before, "|")) << bytes;
+        }
     }
 }
 
