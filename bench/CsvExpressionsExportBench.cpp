@@ -5,6 +5,7 @@
 #include "bench/support/BenchCourse.h"
 #include "data/AtomicFileWriter.h"
 #include "data/CData.h"
+#include "data/Utf8Text.h"
 #include "dictionary/core/CsvExport.h"
 #include "dictionary/core/CsvExpressionImport.h"
 #include "dictionary/core/CsvFile.h"
@@ -100,11 +101,12 @@ void BenchImport(const wxString& path)
     const std::string bytes = GenerateExpressions(*data);
     WriteFile(path, bytes);
 
-    // The floor: the file's bytes decoded in one call.
+    // The floor: the file's bytes decoded in one call by the program's decoder.
     const double decode = BestSeconds(kExportRuns, [&](Timer& timer) {
         timer.Start();
         const std::string raw = ReadFile(path);
-        const wxString text(raw.data(), wxConvUTF8, raw.size());
+        wxString text;
+        DecodeUtf8(raw.data(), raw.size(), text);
         timer.Stop();
     });
     const double read = BestSeconds(kExportRuns, [&](Timer& timer) {
@@ -180,7 +182,8 @@ void BenchLongExpression(const wxString& path)
     const double decode = BestSeconds(kExportRuns, [&](Timer& timer) {
         timer.Start();
         const std::string raw = ReadFile(path);
-        const wxString text(raw.data(), wxConvUTF8, raw.size());
+        wxString text;
+        DecodeUtf8(raw.data(), raw.size(), text);
         timer.Stop();
     });
     int count = 0;
@@ -270,8 +273,10 @@ int main(int argc, char** argv)
     }
     if (only != "import")
         BenchExport(exportPath);
-    wxRemoveFile(importPath);
-    wxRemoveFile(exportPath);
+    for (const wxString& path : {importPath, exportPath}) {
+        if (wxFileExists(path))
+            wxRemoveFile(path);
+    }
     wxRmdir(folder);
     return 0;
 }
