@@ -5,9 +5,9 @@
 #include "bench/support/BenchCourse.h"
 #include "data/AtomicFileWriter.h"
 #include "data/CData.h"
+#include "data/Utf8Text.h"
 #include "dictionary/core/CsvExport.h"
 #include "dictionary/core/CsvExpressionImport.h"
-#include "dictionary/core/CsvFields.h"
 #include "dictionary/core/CsvFile.h"
 #include "dictionary/core/ImportText.h"
 
@@ -31,6 +31,7 @@ namespace {
 
 const int kLines = 100000;
 const int kWordsPerLine = 5;
+const int kLongTokens = 500000;
 const int kImportRuns = 3;
 const int kExportRuns = 5;
 
@@ -100,10 +101,20 @@ void BenchImport(const wxString& path)
     const std::string bytes = GenerateExpressions(*data);
     WriteFile(path, bytes);
 
+    // The floor: the file's bytes decoded in one call by the program's decoder.
+    const double decode = BestSeconds(kExportRuns, [&](Timer& timer) {
+        timer.Start();
+        const std::string raw = ReadFile(path);
+        wxString text;
+        DecodeUtf8(raw.data(), raw.size(), text);
+        timer.Stop();
+    });
     const double read = BestSeconds(kExportRuns, [&](Timer& timer) {
         CsvFile file;
         timer.Start();
         file.Read(path, wxConvUTF8);
+        while (file.NextLine()) {
+        }
         timer.Stop();
     });
 
@@ -115,13 +126,11 @@ void BenchImport(const wxString& path)
         CsvFile file;
         file.Read(path, wxConvUTF8);
         found = 0;
-        for (size_t i = 0; i < file.GetLineCount(); ++i) {
-            wxString line = file.GetLine(i);
-            wxString expression = ParseCsvField(line, ';', '"');
-            wxString translation = ParseCsvField(line, ';', '"');
-            BlankControls(expression);
-            BlankControls(translation);
-            wxStringTokenizer tokens(expression, " :;.,!?|\"()", wxTOKEN_STRTOK);
+        wxString fields[2];
+        while (file.NextLine()) {
+            file.GetFields(CsvChoices(), fields, 2);
+            BlankControls(fields[1]);
+            wxStringTokenizer tokens(fields[0], " :;.,!?|\"()", wxTOKEN_STRTOK);
             while (tokens.HasMoreTokens())
                 found += theData->FindWord(tokens.GetNextToken()) != -1;
         }
@@ -143,9 +152,55 @@ void BenchImport(const wxString& path)
 
     std::printf("expression file: %d lines of %d words, %zu bytes; %d tokens found, %d expressions added\n", kLines,
                 kWordsPerLine, bytes.size(), found, count);
-    std::printf("read and decode into lines:      %8.1f ms\n", read * 1000);
-    std::printf("fields, tokens and look-ups:     %8.1f ms  (%.2fx the floor)\n", lookUp * 1000, lookUp / read);
-    std::printf("expression import:               %8.1f ms  (%.2fx the floor)\n", import * 1000, import / read);
+    std::printf("floor, decoded in one call:      %8.1f ms\n", decode * 1000);
+    std::printf("read into lines:                 %8.1f ms  (%.2fx the floor)\n", read * 1000, read / decode);
+    std::printf("fields, tokens and look-ups:     %8.1f ms  (%.2fx the floor)\n", lookUp * 1000, lookUp / decode);
+    std::printf("expression import:               %8.1f ms  (%.2fx the floor)\n", import * 1000, import / decode);
+}
+
+// The course with three short words that a long line names again and again.
+std::unique_ptr<CData> FreshCourseWithShortWords()
+{
+    std::unique_ptr<CData> data = FreshCourse();
+    for (const char* word : {"a", "be", "it"})
+        data->AddWord(word);
+    return data;
+}
+
+// One line of 500,000 tokens (2 MB): short words of the course again and
+// again, and words the course lacks.
+void BenchLongExpression(const wxString& path)
+{
+    std::unique_ptr<CData> data = FreshCourseWithShortWords();
+    std::string line;
+    const char* const known[] = {"a", "be", "it"};
+    for (int i = 0; i < kLongTokens; ++i)
+        line += (i ? " " : "") + (i % 4 == 3 ? "x" + std::to_string(i % 100) : std::string(known[i % 4]));
+    line += ";translation\r\n";
+    WriteFile(path, line);
+
+    const double decode = BestSeconds(kExportRuns, [&](Timer& timer) {
+        timer.Start();
+        const std::string raw = ReadFile(path);
+        wxString text;
+        DecodeUtf8(raw.data(), raw.size(), text);
+        timer.Stop();
+    });
+    int count = 0;
+    const double import = BestSeconds(kImportRuns, [&](Timer& timer) {
+        if (!data)
+            data = FreshCourseWithShortWords();
+        theData = data.get();
+        timer.Start();
+        count = ImportCsvExpressions(path, wxConvUTF8, CsvChoices());
+        timer.Stop();
+        theData = nullptr;
+        data.reset();
+    });
+    std::printf("one expression line: %d tokens, %zu bytes; %d expressions added\n", kLongTokens, line.size(),
+                count);
+    std::printf("floor, decoded in one call:      %8.1f ms\n", decode * 1000);
+    std::printf("expression import:               %8.1f ms  (%.2fx the floor)\n", import * 1000, import / decode);
 }
 
 void BenchExport(const wxString& path)
@@ -212,12 +267,16 @@ int main(int argc, char** argv)
     wxMkdir(folder);
     const wxString importPath = folder + "/expressions.csv";
     const wxString exportPath = folder + "/export.csv";
-    if (only != "export")
+    if (only != "export") {
         BenchImport(importPath);
+        BenchLongExpression(importPath);
+    }
     if (only != "import")
         BenchExport(exportPath);
-    wxRemoveFile(importPath);
-    wxRemoveFile(exportPath);
+    for (const wxString& path : {importPath, exportPath}) {
+        if (wxFileExists(path))
+            wxRemoveFile(path);
+    }
     wxRmdir(folder);
     return 0;
 }

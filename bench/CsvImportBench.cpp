@@ -1,6 +1,11 @@
-// Times the CSV word import of a generated 100,000-line file against reading
-// and decoding the same file alone, and prints the ratio.
+// Times the CSV word import of a generated 100,000-line file, and of one
+// 50 MB line of 5 million fields, against floors measured in the same run:
+// the iconv command on the file, the C library's iconv decoding its bytes in
+// one call, and the program's own decoder doing the same; prints the ratios
+// and the import's peak memory. Times are CPU times, so that a busy machine
+// changes the ratios little.
 #include "data/CData.h"
+#include "data/Utf8Text.h"
 #include "dictionary/core/CsvFile.h"
 #include "dictionary/core/CsvWordImport.h"
 
@@ -10,14 +15,23 @@
 #include <wx/init.h>
 #include <wx/strconv.h>
 
+#include <iconv.h>
+#include <sys/resource.h>
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 const int kLines = 100000;
+const size_t kLongFields = 5000000;
 const int kRuns = 7;
 
 // Lines as a learner's file might have them: quoted and plain fields, two or
@@ -37,20 +51,48 @@ std::string GenerateCsv()
     return text;
 }
 
-// The best of several runs of run(timer), which calls timer.Start() and
-// timer.Stop() around the part to measure.
+// One word with its translation and group, then millions of fields, written
+// in blocks so that making the file leaves no mark on the peak memory.
+size_t WriteLongLine(const wxString& path)
+{
+    wxFile file(path, wxFile::write);
+    std::string block = "wört;Wort;Gruppe";
+    size_t written = 0;
+    for (size_t i = 3; i < kLongFields; ++i) {
+        block += ";f";
+        block += std::to_string(i);
+        if (block.size() >= 65536) {
+            file.Write(block.data(), block.size());
+            written += block.size();
+            block.clear();
+        }
+    }
+    block += "\n";
+    file.Write(block.data(), block.size());
+    return written + block.size();
+}
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
 struct Timer
 {
-    std::chrono::steady_clock::time_point start;
+    double start = 0;
     double seconds = 0;
-    void Start() { start = std::chrono::steady_clock::now(); }
-    void Stop() { seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+    void Start() { start = CpuSeconds(); }
+    void Stop() { seconds = CpuSeconds() - start; }
 };
 
-template <class F> double BestSeconds(F run)
+// The best of several runs of run(timer), which calls timer.Start() and
+// timer.Stop() around the part to measure.
+template <class F> double BestSeconds(int runs, F run)
 {
     double best = 1e9;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         Timer timer;
         run(timer);
         best = std::min(best, timer.seconds);
@@ -58,45 +100,127 @@ template <class F> double BestSeconds(F run)
     return best;
 }
 
-} // namespace
-
-int main()
+std::string ReadAll(const wxString& path)
 {
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 1;
+    wxFile file(path);
+    std::string raw(static_cast<size_t>(file.Length()), '\0');
+    file.Read(&raw[0], raw.size());
+    return raw;
+}
 
-    const wxString path = wxFileName::CreateTempFileName("csvbench");
-    const std::string bytes = GenerateCsv();
-    {
-        wxFile file(path, wxFile::write);
-        file.Write(bytes.data(), bytes.size());
+// The bytes decoded by the C library's iconv in one call, into a buffer
+// that holds them all.
+size_t IconvDecode(const wxString& path)
+{
+    std::string raw = ReadAll(path);
+    iconv_t cd = iconv_open("WCHAR_T", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return 0;
+    std::vector<wchar_t> out(raw.size() + 1);
+    char* in = &raw[0];
+    size_t inLeft = raw.size();
+    char* to = reinterpret_cast<char*>(out.data());
+    size_t toLeft = out.size() * sizeof(wchar_t);
+    iconv(cd, &in, &inLeft, &to, &toLeft);
+    iconv_close(cd);
+    return out.size() - 1 - toLeft / sizeof(wchar_t);
+}
+
+// The CPU time of the iconv command on the file, its output thrown away.
+double IconvCommandSeconds(const wxString& path)
+{
+    rusage before{};
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    const std::string command = "iconv -f UTF-8 -t WCHAR_T '" + path.utf8_string() + "' > /dev/null";
+    if (std::system(command.c_str()) != 0)
+        return 0;
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
+}
+
+// The peak resident memory of the process so far, in MB.
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::stod(line.substr(6)) / 1024;
     }
+    return 0;
+}
 
-    // The baseline: the file's bytes decoded into one text, and the same
-    // split into lines as the import reads them.
-    size_t decodedLength = 0;
-    const double decode = BestSeconds([&](Timer& timer) {
+void WriteFile(const wxString& path, const std::string& bytes)
+{
+    wxFile file(path, wxFile::write);
+    file.Write(bytes.data(), bytes.size());
+}
+
+struct Floors
+{
+    double command = 0; // the iconv command
+    double iconv = 0;   // iconv in one call
+    double decode = 0;  // the program's decoder in one call
+};
+
+Floors MeasureFloors(const wxString& path, int runs, size_t& characters)
+{
+    Floors floors;
+    floors.command = 1e9;
+    for (int i = 0; i < runs; ++i)
+        floors.command = std::min(floors.command, IconvCommandSeconds(path));
+    floors.iconv = BestSeconds(runs, [&](Timer& timer) {
         timer.Start();
-        wxFile file(path);
-        std::string raw(static_cast<size_t>(file.Length()), '\0');
-        file.Read(&raw[0], raw.size());
-        const wxString text(raw.data(), wxConvUTF8, raw.size());
+        IconvDecode(path);
         timer.Stop();
-        decodedLength = text.length();
     });
+    floors.decode = BestSeconds(runs, [&](Timer& timer) {
+        timer.Start();
+        const std::string raw = ReadAll(path);
+        wxString text;
+        DecodeUtf8(raw.data(), raw.size(), text);
+        timer.Stop();
+        characters = text.length();
+    });
+    return floors;
+}
+
+void PrintFloors(const Floors& floors)
+{
+    std::printf("  floor, the iconv command:     %8.1f ms\n", floors.command * 1000);
+    std::printf("  floor, iconv in one call:     %8.1f ms\n", floors.iconv * 1000);
+    std::printf("  floor, decoded in one call:   %8.1f ms\n", floors.decode * 1000);
+}
+
+void PrintRatios(const char* what, double seconds, const Floors& floors)
+{
+    std::printf("  %-28s %8.1f ms  (%.2fx the iconv command, %.2fx iconv in one call, %.2fx the one-call decode)\n",
+                what, seconds * 1000, seconds / floors.command, seconds / floors.iconv, seconds / floors.decode);
+}
+
+void BenchLines(const wxString& path)
+{
+    const std::string bytes = GenerateCsv();
+    WriteFile(path, bytes);
+    size_t characters = 0;
+    const Floors floors = MeasureFloors(path, kRuns, characters);
+
     size_t lines = 0;
-    const double read = BestSeconds([&](Timer& timer) {
+    const double read = BestSeconds(kRuns, [&](Timer& timer) {
         CsvFile file;
         timer.Start();
         file.Read(path, wxConvUTF8);
+        lines = 0;
+        while (file.NextLine())
+            ++lines;
         timer.Stop();
-        lines = file.GetLineCount();
     });
 
     int count = 0;
     bool lastFound = false;
-    const double import = BestSeconds([&](Timer& timer) {
+    const double import = BestSeconds(kRuns, [&](Timer& timer) {
         CData data;
         theData = &data;
         CsvChoices choices;
@@ -108,12 +232,82 @@ int main()
         theData = nullptr;
     });
 
-    wxRemoveFile(path);
+    const double local = BestSeconds(kRuns, [&](Timer& timer) {
+        CData data;
+        theData = &data;
+        CsvChoices choices;
+        choices.fromRow = 1;
+        timer.Start();
+        ImportCsvWords(path, wxConvLocal, choices);
+        timer.Stop();
+        theData = nullptr;
+    });
+
     std::printf("CSV file: %zu lines, %zu bytes (%zu characters); %d words inserted%s\n", lines, bytes.size(),
-                decodedLength, count, lastFound ? "" : " (last word missing!)");
-    std::printf("read and decode into one text: %8.1f ms\n", decode * 1000);
-    std::printf("read and decode into lines:    %8.1f ms\n", read * 1000);
-    std::printf("import in one pass:            %8.1f ms  (%.2fx the lines, %.2fx the text)\n", import * 1000,
-                import / read, import / decode);
+                characters, count, lastFound ? "" : " (last word missing!)");
+    PrintFloors(floors);
+    PrintRatios("read into lines:", read, floors);
+    PrintRatios("import:", import, floors);
+    PrintRatios("import, locale's set:", local, floors);
+}
+
+void BenchLongLine(const wxString& path)
+{
+    const size_t lineBytes = WriteLongLine(path);
+
+    // The import first, so that the peak memory it leaves is its own.
+    int count = 0;
+    std::string course;
+    const double before = PeakMegabytes();
+    const double import = BestSeconds(3, [&](Timer& timer) {
+        CData data;
+        theData = &data;
+        timer.Start();
+        count = ImportCsvWords(path, wxConvUTF8, CsvChoices());
+        timer.Stop();
+        const int id = data.FindWord(wxString::FromUTF8("wört"));
+        course = id == -1 || data.CountNatives(id) != 1 ? "wrong" : "right";
+        theData = nullptr;
+    });
+    const double after = PeakMegabytes();
+    const double local = BestSeconds(3, [&](Timer& timer) {
+        CData data;
+        theData = &data;
+        timer.Start();
+        ImportCsvWords(path, wxConvLocal, CsvChoices());
+        timer.Stop();
+        theData = nullptr;
+    });
+
+    size_t characters = 0;
+    const Floors floors = MeasureFloors(path, 3, characters);
+    std::printf("one line of %zu fields: %zu bytes; %d word inserted, course %s\n", kLongFields, lineBytes, count,
+                course.c_str());
+    PrintFloors(floors);
+    PrintRatios("import:", import, floors);
+    PrintRatios("import, locale's set:", local, floors);
+    std::printf("  peak memory %.0f MB before the import, %.0f MB after: %.2fx the line's %.0f MB\n", before, after,
+                (after - before) / (lineBytes / 1048576.0), lineBytes / 1048576.0);
+}
+
+} // namespace
+
+// With the argument "lines" or "long" only that case runs; the long line's
+// memory is its import's alone only when it runs first ("long").
+int main(int argc, char** argv)
+{
+    const std::string only = argc > 1 ? argv[1] : "";
+    // The locale's character set, as the program reads "Local" files.
+    std::setlocale(LC_ALL, "");
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 1;
+
+    const wxString path = wxFileName::CreateTempFileName("csvbench");
+    if (only != "lines")
+        BenchLongLine(path);
+    if (only != "long")
+        BenchLines(path);
+    wxRemoveFile(path);
     return 0;
 }

@@ -269,10 +269,16 @@ int CData::FindNativeBytes(int foreignId, std::string_view bytes) const
 
 int CData::FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const
 {
+    return FindExpressionBytes(foreignId, text, translation, HashExpression(text, translation));
+}
+
+int CData::FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation,
+                               uint32_t hash) const
+{
     const WordRecord* word = FindWordRecord(foreignId);
     if (!word)
         return -1;
-    return FindLink(*word, LinkKind::Expression, HashExpression(text, translation), [&](int id) {
+    return FindLink(*word, LinkKind::Expression, hash, [&](int id) {
         const ExpressionRecord& e = m_expressions[static_cast<size_t>(id)];
         return Bytes(e.text) == text && Bytes(e.translation) == translation;
     });
@@ -726,6 +732,25 @@ bool CData::AddExpression(int foreignId, const wxString& text, const wxString& t
 {
     int id;
     return AddExpression(foreignId, text, translation, id);
+}
+
+CData::PreparedExpression CData::PrepareExpression(const wxString& text, const wxString& translation)
+{
+    PreparedExpression expression;
+    EncodedEntry(text, expression.text);
+    EncodedEntry(translation, expression.translation);
+    expression.hash = HashExpression(expression.text, expression.translation);
+    return expression;
+}
+
+bool CData::AddExpression(int foreignId, const PreparedExpression& expression)
+{
+    if (expression.text.empty() || !FindWordRecord(foreignId))
+        return false;
+    if (FindExpressionBytes(foreignId, expression.text, expression.translation, expression.hash) != -1)
+        return false;
+    StoreExpression(foreignId, expression.text, expression.translation);
+    return true;
 }
 
 bool CData::SetExpression(int expressionId, const wxString& text, const wxString& translation)

@@ -109,6 +109,16 @@ public:
     // Expressions
     bool AddExpression(int foreignId, const wxString& text, const wxString& translation, int& expressionId);
     bool AddExpression(int foreignId, const wxString& text, const wxString& translation);
+    // An expression in the course's form, made once for many words: an
+    // imported line goes to every word it names. Adding it is AddExpression.
+    struct PreparedExpression
+    {
+        std::string text;
+        std::string translation;
+        uint32_t hash = 0;
+    };
+    static PreparedExpression PrepareExpression(const wxString& text, const wxString& translation);
+    bool AddExpression(int foreignId, const PreparedExpression& expression);
     bool SetExpression(int expressionId, const wxString& text, const wxString& translation);
     wxString GetExpressionText(int expressionId) const;
     wxString GetExpressionTranslation(int expressionId) const;
@@ -297,6 +307,8 @@ private:
     int FindWordBytes(std::string_view bytes) const;
     int FindNativeBytes(int foreignId, std::string_view bytes) const;
     int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const;
+    int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation,
+                            uint32_t hash) const;
     // The new word, entry or expression of a word known to exist, bypassing the checks.
     int StoreWord(std::string_view text, std::string_view spelling);
     int StoreNative(int foreignId, std::string_view text, bool toLearn, int right, int wrong);

@@ -13,6 +13,9 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const int kPreviewRows = 10;
@@ -178,12 +181,17 @@ void DlgImportCSV::LoadPreview()
     const CsvChoices choices = GetChoices();
     const int columns = m_preview->GetColumnCount();
     const size_t end = choices.fromRow + kPreviewRows;
-    for (size_t i = choices.fromRow; i < file.GetLineCount() && i < end; ++i) {
-        wxString line = file.GetLine(i);
+    // The fields as ParseField cuts them, without decoding the rest of a
+    // long line.
+    std::vector<wxString> fields(static_cast<size_t>(std::max(columns, 0)));
+    for (size_t i = 0; i < end && file.NextLine(); ++i) {
+        if (i < choices.fromRow)
+            continue;
         // New rows go on top: the last line read is shown first.
         m_preview->InsertItem(0, wxString());
+        file.GetFields(choices, fields.data(), fields.size());
         for (int column = 0; column < columns; ++column) {
-            wxString field = ParseField(line, choices.separator, choices.delimiter);
+            wxString& field = fields[static_cast<size_t>(column)];
             BlankControls(field);
             m_preview->SetItem(0, column, field);
         }

@@ -3,8 +3,11 @@
 #include "data/CData.h"
 #include "data/LowerCase.h"
 #include "dictionary/core/CsvPairs.h"
+#include "dictionary/core/ImportText.h"
 
 #include <wx/tokenzr.h>
+
+#include <unordered_set>
 
 namespace {
 
@@ -29,18 +32,31 @@ int FindTokenWord(const wxString& token)
 int ImportCsvExpressions(const wxString& path, const wxMBConv& conv, const CsvChoices& choices)
 {
     int count = 0;
-    const bool read = ReadCsvPairs(path, conv, choices, [&count](const wxString& expression,
-                                                                 const wxString& translation) {
-        // A single word is no expression.
+    // The words the current line went to: a word named again takes nothing.
+    std::unordered_set<int> tried;
+    const bool read = ReadCsvPairs(path, conv, choices, [&](wxString& expression, wxString& translation) {
+        // The field as read decides: a TAB is no space, and stays in its token.
         if (expression.find(' ') == wxString::npos)
             return;
+        tried.clear();
+        CData::PreparedExpression prepared;
+        bool isPrepared = false;
         wxStringTokenizer tokens(expression, kTokenDelimiters, wxTOKEN_STRTOK);
         while (tokens.HasMoreTokens()) {
             const int wordId = FindTokenWord(tokens.GetNextToken());
-            if (wordId == -1 || theData->CountExpressions(wordId) > kExpressionLimit)
+            if (wordId == -1 || !tried.insert(wordId).second ||
+                theData->CountExpressions(wordId) > kExpressionLimit)
                 continue;
-            // Refused when the word already has it (a word repeated in the line).
-            if (theData->AddExpression(wordId, expression, translation))
+            // Encoded once for the line, and only when a word takes it.
+            if (!isPrepared) {
+                wxString text = expression;
+                BlankControls(text);
+                BlankControls(translation);
+                prepared = CData::PrepareExpression(text, translation);
+                isPrepared = true;
+            }
+            // Refused when the word has it already.
+            if (theData->AddExpression(wordId, prepared))
                 ++count;
         }
     });

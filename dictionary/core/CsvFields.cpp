@@ -10,7 +10,14 @@ wxString ParseCsvField(wxString& line, wxUniChar separator, wxUniChar delimiter)
     size_t pos = quoted ? 1 : 0;
     const size_t length = line.length();
     wxString field;
-    field.reserve(length);
+    if (!quoted) {
+        // Up to the separator, as one piece: the rest of a long line is not
+        // walked.
+        pos = line.find(separator);
+        if (pos == wxString::npos)
+            pos = length;
+        field = line.substr(0, pos);
+    }
     while (pos < length) {
         const wxUniChar c = line[pos];
         if (c == separator && !quoted)

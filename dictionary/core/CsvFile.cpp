@@ -1,29 +1,253 @@
 #include "dictionary/core/CsvFile.h"
 
+#include "data/TextPool.h"
+#include "data/Utf8Text.h"
+#include "dictionary/core/CsvFields.h"
+#include "dictionary/core/FileBytes.h"
+
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/strconv.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The toolkit's trim: ASCII white space only.
+bool IsTrimmed(unsigned char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A byte that is a character of its own in the character sets read in the
+// bytes: trail bytes of multi-byte sets start at 0x40, except the digits of
+// GB18030's four-byte forms.
+bool IsPlainByte(unsigned char c)
+{
+    return c < 0x30 || (c > '9' && c < 0x40);
+}
+
+bool IsPlainChar(wxUniChar c)
+{
+    return c.GetValue() < 0x40 && IsPlainByte(static_cast<unsigned char>(c.GetValue()));
+}
+
+// ASCII is text in every character set read in the bytes: such a block
+// needs no decoding to be checked.
+bool IsAscii(const char* bytes, size_t length)
+{
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, bytes + i, 8);
+        any |= eight;
+    }
+    for (; i < length; ++i)
+        any |= static_cast<unsigned char>(bytes[i]);
+    return (any & 0x8080808080808080ull) == 0;
+}
+
+// The validation pass decodes blocks of about this size, so that it keeps no
+// more than one block's text.
+const size_t kCheckBlock = size_t(1) << 20;
+
+} // namespace
 
 CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
 {
-    if (m_file.IsOpened())
-        m_file.Close();
+    m_bytes.clear();
+    m_more = false;
+    m_next = m_lineStart = m_lineEnd = 0;
+    m_conv = &conv;
     if (!wxFileExists(path))
         return Status::Missing;
+    if (!ReadFileBytes(path, m_bytes))
+        return Status::Unreadable;
 
-    // Failures are reported by the caller in its own words.
-    wxLogNull quiet;
-    const wxULongLong size = wxFileName::GetSize(path);
-    if (!m_file.Open(path, conv))
-        return Status::Unreadable;
-    if (m_file.GetLineCount() == 0 && size != 0) {
-        m_file.Close();
+    // The locale's UTF-8 goes through the C library's iconv, which takes
+    // exactly what the program's own strict reader takes; the toolkit's
+    // UTF-8 takes more, and is asked itself.
+    if (dynamic_cast<const wxCSConv*>(&conv) && conv.IsUTF8())
+        m_form = Form::Utf8;
+    else if (conv.GetMBNulLen() == 1 && !dynamic_cast<const wxMBConvUTF7*>(&conv))
+        m_form = Form::Conv;
+    else
+        m_form = Form::Pooled;
+
+    if (m_form == Form::Pooled && !m_bytes.empty()) {
+        wxLogNull quiet;
+        const wxString text(m_bytes.data(), conv, m_bytes.size());
+        if (text.empty()) {
+            m_bytes.clear();
+            return Status::Unreadable;
+        }
+        TextPool::Encode(text, m_bytes);
+    } else if (!Validates()) {
+        m_bytes.clear();
         return Status::Unreadable;
     }
-    if (m_file.GetLineCount() > 0) {
-        wxString& first = m_file.GetLine(0);
-        if (!first.empty() && first[0] == wxUniChar(0xFEFF))
-            first.erase(0, 1);
-    }
+    m_next = ByteOrderMarkLength();
+    m_more = !m_bytes.empty();
     return Status::Read;
+}
+
+bool CsvFile::Validates() const
+{
+    const char* const bytes = m_bytes.data();
+    const size_t size = m_bytes.size();
+    if (m_form == Form::Utf8)
+        return TextPool::IsStrictUtf8(bytes, size);
+
+    // Blocks end after a plain byte, so that no character is cut in two.
+    wxLogNull quiet;
+    size_t start = 0;
+    while (start < size) {
+        size_t end = std::min(size, start + kCheckBlock);
+        if (end < size) {
+            size_t cut = end;
+            while (cut > start && !IsPlainByte(static_cast<unsigned char>(bytes[cut - 1])))
+                --cut;
+            if (cut == start) {
+                cut = end;
+                while (cut < size && !IsPlainByte(static_cast<unsigned char>(bytes[cut - 1])))
+                    ++cut;
+            }
+            end = cut;
+        }
+        if (!IsAscii(bytes + start, end - start) &&
+            m_conv->ToWChar(nullptr, 0, bytes + start, end - start) == wxCONV_FAILED)
+            return false;
+        start = end;
+    }
+    return true;
+}
+
+size_t CsvFile::ByteOrderMarkLength() const
+{
+    if (m_form != Form::Conv)
+        return m_bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    // The mark's bytes in this character set: the shortest start that
+    // decodes to one character.
+    wxLogNull quiet;
+    wchar_t first[8];
+    for (size_t length = 1; length <= 4 && length <= m_bytes.size(); ++length) {
+        const size_t count = m_conv->ToWChar(first, WXSIZEOF(first), m_bytes.data(), length);
+        if (count == wxCONV_FAILED || count == 0)
+            continue;
+        return count == 1 && first[0] == 0xFEFF ? length : 0;
+    }
+    return 0;
+}
+
+bool CsvFile::NextLine()
+{
+    if (!m_more)
+        return false;
+    const char* const bytes = m_bytes.data();
+    const size_t size = m_bytes.size();
+    m_lineStart = m_next;
+    const char* const from = bytes + m_lineStart;
+    const void* const feed = std::memchr(from, '\n', size - m_lineStart);
+    const size_t feedAt = feed ? static_cast<const char*>(feed) - bytes : size;
+    const void* const ret = std::memchr(from, '\r', feedAt - m_lineStart);
+    if (ret) {
+        m_lineEnd = static_cast<const char*>(ret) - bytes;
+        m_next = m_lineEnd + (m_lineEnd + 1 < size && bytes[m_lineEnd + 1] == '\n' ? 2 : 1);
+    } else {
+        m_lineEnd = feedAt;
+        m_next = feed ? feedAt + 1 : size;
+    }
+    // A line end closes its line: nothing after the last one is a line.
+    m_more = m_next < size;
+    return true;
+}
+
+wxString CsvFile::Decode(const char* bytes, size_t length) const
+{
+    if (length == 0)
+        return wxString();
+    switch (m_form) {
+    case Form::Utf8: {
+        wxString text;
+        DecodeUtf8(bytes, length, text);
+        return text;
+    }
+    case Form::Pooled:
+        return TextPool::Decode(std::string_view(bytes, length));
+    case Form::Conv:
+        break;
+    }
+    // A text has no more characters than bytes: one pass into a buffer.
+    thread_local std::vector<wchar_t> buffer;
+    if (buffer.size() < length + 1)
+        buffer.resize(length + 1);
+    wxLogNull quiet;
+    const size_t count = m_conv->ToWChar(buffer.data(), buffer.size(), bytes, length);
+    return count == wxCONV_FAILED ? wxString() : wxString(buffer.data(), count);
+}
+
+wxString CsvFile::GetLine() const
+{
+    return Decode(m_bytes.data() + m_lineStart, m_lineEnd - m_lineStart);
+}
+
+void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t count) const
+{
+    if (!IsPlainChar(choices.separator) || !IsPlainChar(choices.delimiter)) {
+        wxString line = GetLine();
+        for (size_t k = 0; k < count; ++k)
+            fields[k] = ParseCsvField(line, choices.separator, choices.delimiter);
+        return;
+    }
+
+    // ParseCsvField's steps on the bytes: the separator, the delimiter and
+    // white space are plain bytes, so each is the character it stands for.
+    const char separator = static_cast<char>(choices.separator.GetValue());
+    const char delimiter = static_cast<char>(choices.delimiter.GetValue());
+    const char* p = m_bytes.data() + m_lineStart;
+    const char* end = m_bytes.data() + m_lineEnd;
+    while (end > p && IsTrimmed(static_cast<unsigned char>(end[-1])))
+        --end;
+    std::string quoted;
+    for (size_t k = 0; k < count; ++k) {
+        while (p < end && IsTrimmed(static_cast<unsigned char>(*p)))
+            ++p;
+        if (p == end) {
+            fields[k].clear();
+            continue;
+        }
+        if (*p != delimiter) {
+            const void* const at = std::memchr(p, separator, static_cast<size_t>(end - p));
+            const char* const stop = at ? static_cast<const char*>(at) : end;
+            fields[k] = Decode(p, static_cast<size_t>(stop - p));
+            p = at ? stop + 1 : end;
+            continue;
+        }
+        quoted.clear();
+        bool inQuotes = true;
+        ++p;
+        while (p < end) {
+            const char c = *p;
+            if (c == separator && !inQuotes)
+                break;
+            if (inQuotes && c == delimiter) {
+                if (p + 1 < end && p[1] == delimiter) {
+                    quoted += delimiter;
+                    p += 2;
+                } else {
+                    inQuotes = false;
+                    ++p;
+                }
+                continue;
+            }
+            quoted += c;
+            ++p;
+        }
+        fields[k] = Decode(quoted.data(), quoted.size());
+        p = p < end ? p + 1 : end;
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <wx/string.h>
-#include <wx/textfile.h>
+
+#include <cstddef>
+#include <string>
 
 class wxMBConv;
 
@@ -13,21 +15,52 @@ struct CsvChoices
     size_t fromRow = 0; // index of the first line to read
 };
 
-// The lines of a CSV file, decoded in the character set the user chose.
+// The lines of a CSV file in the character set the user chose, one after the
+// other. The file is held as its bytes and a line is decoded only as far as
+// the fields asked of it, so that a line of millions of fields costs little
+// more than its reading.
 class CsvFile
 {
 public:
     enum class Status { Read, Missing, Unreadable };
 
-    // Reads the whole file and splits it at any of the usual line ends.
+    // Reads the whole file; its lines end at any of the usual line ends.
     // Unreadable covers a file that cannot be opened and one whose bytes do
-    // not decode in conv (the text-file class then gives no lines at all).
-    // A byte-order mark at the start is not part of the first line.
+    // not decode in conv. A byte-order mark at the start is not part of the
+    // first line. conv must outlive the reading of the lines.
     Status Read(const wxString& path, const wxMBConv& conv);
 
-    size_t GetLineCount() const { return m_file.GetLineCount(); }
-    const wxString& GetLine(size_t index) const { return m_file.GetLine(index); }
+    // Steps to the next line, the first at the first call; false after the
+    // last one.
+    bool NextLine();
+
+    // The line NextLine stepped to, decoded whole.
+    wxString GetLine() const;
+
+    // The first count fields of that line, as ParseCsvField gives them when
+    // called count times on a copy of it.
+    void GetFields(const CsvChoices& choices, wxString* fields, size_t count) const;
 
 private:
-    wxTextFile m_file;
+    // How the bytes held become text.
+    enum class Form {
+        Utf8,   // the locale's UTF-8, read by the program's own strict decoder
+        Conv,   // a character set in which the bytes below 0x40 other than
+                // the digits are characters of their own, as in every
+                // locale's: fields are cut in the bytes and decoded alone
+        Pooled, // any other character set: the file decoded whole at once,
+                // and held in the course's text form
+    };
+
+    wxString Decode(const char* bytes, size_t length) const;
+    bool Validates() const;
+    size_t ByteOrderMarkLength() const;
+
+    std::string m_bytes;
+    const wxMBConv* m_conv = nullptr;
+    Form m_form = Form::Utf8;
+    size_t m_next = 0;       // where the next line starts
+    bool m_more = false;     // whether NextLine has a line to give
+    size_t m_lineStart = 0;  // the current line, without its line end
+    size_t m_lineEnd = 0;
 };

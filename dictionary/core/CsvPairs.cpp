@@ -1,13 +1,12 @@
 #include "dictionary/core/CsvPairs.h"
 
 #include "data/UserInterface.h"
-#include "dictionary/core/CsvFields.h"
 #include "dictionary/core/ImportText.h"
 
 #include <wx/translation.h>
 
 bool ReadCsvPairs(const wxString& path, const wxMBConv& conv, const CsvChoices& choices,
-                  const std::function<void(const wxString& first, const wxString& second)>& take)
+                  const std::function<void(wxString& first, wxString& second)>& take)
 {
     CsvFile file;
     if (file.Read(path, conv) != CsvFile::Status::Read) {
@@ -15,15 +14,14 @@ bool ReadCsvPairs(const wxString& path, const wxMBConv& conv, const CsvChoices& 
         return false;
     }
     BusyScope busy;
-    for (size_t i = choices.fromRow; i < file.GetLineCount(); ++i) {
-        wxString line = file.GetLine(i);
-        wxString first = ParseCsvField(line, choices.separator, choices.delimiter);
-        wxString second = ParseCsvField(line, choices.separator, choices.delimiter);
-        if (first.empty() || second.empty())
+    wxString fields[2];
+    for (size_t i = 0; file.NextLine(); ++i) {
+        if (i < choices.fromRow)
             continue;
-        BlankControls(first);
-        BlankControls(second);
-        take(first, second);
+        file.GetFields(choices, fields, 2);
+        if (fields[0].empty() || fields[1].empty())
+            continue;
+        take(fields[0], fields[1]);
     }
     return true;
 }

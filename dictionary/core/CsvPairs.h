@@ -5,8 +5,8 @@
 #include <functional>
 
 // Hands the first two fields of every line of a CSV file, from choices.fromRow
-// on, to take: lines without both are passed over, and control characters are
-// blanked (a TAB counts as a space, and none reaches the course). False when
-// the file could not be read: then an error box names it.
+// on, to take, as they were read: lines without both are passed over. The
+// caller blanks what it keeps (BlankControls). False when the file could not
+// be read: then an error box names it.
 bool ReadCsvPairs(const wxString& path, const wxMBConv& conv, const CsvChoices& choices,
-                  const std::function<void(const wxString& first, const wxString& second)>& take);
+                  const std::function<void(wxString& first, wxString& second)>& take);

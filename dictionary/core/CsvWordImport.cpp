@@ -2,7 +2,6 @@
 
 #include "data/CData.h"
 #include "data/UserInterface.h"
-#include "dictionary/core/CsvFields.h"
 #include "dictionary/core/GroupName.h"
 #include "dictionary/core/ImportText.h"
 
@@ -18,11 +17,15 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
 
     BusyScope busy;
     int count = 0;
-    for (size_t i = choices.fromRow; i < file.GetLineCount(); ++i) {
-        wxString line = file.GetLine(i);
-        wxString foreign = ParseCsvField(line, choices.separator, choices.delimiter);
-        wxString natives = ParseCsvField(line, choices.separator, choices.delimiter);
-        wxString group = ParseCsvField(line, choices.separator, choices.delimiter);
+    // Fields past the third are never decoded.
+    wxString fields[3];
+    wxString& foreign = fields[0];
+    wxString& natives = fields[1];
+    wxString& group = fields[2];
+    for (size_t i = 0; file.NextLine(); ++i) {
+        if (i < choices.fromRow)
+            continue;
+        file.GetFields(choices, fields, 3);
         // Controls first: a field of nothing but them or of white space is empty.
         BlankControls(foreign);
         BlankControls(natives);

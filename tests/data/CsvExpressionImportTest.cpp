@@ -81,10 +81,9 @@ TEST_F(CsvExpressionImport, AttachesEachExpressionToTheWordsItHolds)
         {"a line without a translation is skipped", "the red;\nthe red\n", 0, 0, ""},
         {"the same text with another translation is added", "the red;x\nthe red;y\nthe red;x\n", 0, 4,
          "the[the red=x|the red=y] red[the red=x|the red=y] "},
-        {"control characters become spaces before the tokens", "\"red\thouse\";\"x\ty\"\n\"the\tpie\x01\";z\n", 0,
-         4, "the[the pie =z] red[red house=x y] house[red house=x y] pie[the pie =z] "},
-        {"a TAB alone makes the field an expression", "\"red\thouse\";x\n", 0, 2,
-         "red[red house=x] house[red house=x] "},
+        {"a token holding a TAB is looked up with it; the stored texts are blanked",
+         "\"the red\thouse\x01\";\"x\ty\"\n\"pie\t the\";z\n", 0, 2, "the[the red house =x y|pie  the=z] "},
+        {"a TAB is no space", "\"red\thouse\";x\n\"the\x01pie\";x\n", 0, 0, ""},
         {"byte-order mark is not part of the first token", "\xEF\xBB\xBFthe red;x\n", 0, 2,
          "the[the red=x] red[the red=x] "},
         {"header skipped from row 2", "Foreign;Native\nthe pie;x\n", 1, 2, "the[the pie=x] pie[the pie=x] "},
@@ -145,5 +144,62 @@ TEST_F(CsvExpressionImport, UnreadableFileIsAnErrorAndChangesNothing)
         EXPECT_EQ(ui.messages[0].caption, "Error");
         EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
         EXPECT_EQ(Describe(), "");
+    }
+}
+
+TEST_F(CsvExpressionImport, TokensAreCutAsReadAndTheTextIsStoredBlanked)
+{
+    for (const char* word : {"walk", "caf\xc3\xa9", "now"})
+        ASSERT_NE(Word(wxString::FromUTF8(word)), -1);
+    EXPECT_EQ(Import("\"walk\tcaf\xc3\xa9 now\";x\n"), 1);
+    EXPECT_EQ(Describe(), "now[walk caf\xc3\xa9 now=x] ");
+
+    // No import makes a word with a TAB, but a token with one finds it, in
+    // lower case too.
+    ASSERT_NE(Word(wxString::FromUTF8("walk\tcaf\xc3\xa9")), -1);
+    EXPECT_EQ(Import("\"Walk\tcaf\xc3\xa9 now\";y\n"), 2);
+    EXPECT_EQ(Describe(), "now[walk caf\xc3\xa9 now=x|Walk caf\xc3\xa9 now=y] walk\tcaf\xc3\xa9[Walk caf\xc3\xa9 now=y] ");
+}
+
+TEST_F(CsvExpressionImport, LongLinesGoOnceToEveryWordTheyName)
+{
+    // 500,000 tokens in 2 MB: words of the course again and again, and others.
+    std::string tokens;
+    for (int i = 0; i < 500000; ++i)
+        tokens += i % 4 == 0 ? "the " : i % 4 == 1 ? "House, " : i % 4 == 2 ? "x " : "y ";
+    tokens.pop_back();
+    std::string lines;
+    for (int i = 0; i < 20; ++i)
+        lines += tokens.substr(0, 4000) + ";" + std::to_string(i) + "\n";
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        int count;
+        std::string translations; // of the words that have expressions
+    };
+    const std::vector<Case> cases = {
+        {"one line of 500,000 tokens", tokens + ";long\n", 2, "the[long] house[long] "},
+        {"the line with another translation", tokens + ";long\n" + tokens + ";other\n", 4,
+         "the[long|other] house[long|other] "},
+        {"a word stops at 15 expressions", lines + lines, 30,
+         "the[0|1|2|3|4|5|6|7|8|9|10|11|12|13|14] house[0|1|2|3|4|5|6|7|8|9|10|11|12|13|14] "},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        AddCourse();
+        EXPECT_EQ(Import(c.bytes), c.count) << c.what;
+        std::string translations;
+        for (int id = 1; !data->GetWordText(id).empty(); ++id) {
+            LinkPosition position;
+            std::string list;
+            while (data->NextExpressionOf(position, id)) {
+                EXPECT_TRUE(data->GetExpressionText(position.Id()).StartsWith("the House, x y the House, x y"));
+                list += (list.empty() ? "" : "|") + data->GetExpressionTranslation(position.Id()).utf8_string();
+            }
+            if (!list.empty())
+                translations += data->GetWordText(id).utf8_string() + "[" + list + "] ";
+        }
+        EXPECT_EQ(translations, c.translations) << c.what;
     }
 }

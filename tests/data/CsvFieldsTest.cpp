@@ -1,7 +1,12 @@
 #include "dictionary/core/CsvFields.h"
+#include "dictionary/core/CsvFile.h"
 #include "dictionary/core/ImportText.h"
+#include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/strconv.h>
+#include <wx/textfile.h>
 
 #include <string>
 #include <vector>
@@ -130,4 +135,186 @@ TEST(ImportText, StrictUtf8AsTheToolkitDecodes)
     const std::string longer(1000, 'x');
     StrictUtf8(longer.data(), longer.size());
     EXPECT_EQ(StrictUtf8("ab", 2), "ab");
+}
+
+namespace {
+
+// The lines a CSV file gives, each as its first fields (or whole, with no
+// choices), and how the toolkit's text file reads the same bytes.
+class CsvFileLines : public ::testing::Test
+{
+protected:
+    wxString Path() const { return home.Path() + "/lines.csv"; }
+
+    std::vector<wxString> Lines(const std::string& bytes, const wxMBConv& conv)
+    {
+        EXPECT_TRUE(WriteBytes(Path(), bytes));
+        CsvFile file;
+        EXPECT_EQ(file.Read(Path(), conv), CsvFile::Status::Read);
+        std::vector<wxString> lines;
+        while (file.NextLine())
+            lines.push_back(file.GetLine());
+        return lines;
+    }
+
+    std::vector<wxString> ToolkitLines(const wxMBConv& conv)
+    {
+        wxLogNull quiet;
+        wxTextFile file;
+        EXPECT_TRUE(file.Open(Path(), conv));
+        std::vector<wxString> lines;
+        for (size_t i = 0; i < file.GetLineCount(); ++i)
+            lines.push_back(file.GetLine(i));
+        if (!lines.empty() && !lines[0].empty() && lines[0][0] == wxUniChar(0xFEFF))
+            lines[0].erase(0, 1);
+        return lines;
+    }
+
+    TempHome home;
+};
+
+std::string Show(const std::vector<wxString>& lines, const char* between)
+{
+    std::string text;
+    for (const wxString& line : lines) {
+        for (const wxUniChar c : line)
+            text += c.GetValue() < 0x20 || c.GetValue() > 0x7e ? "^" + std::to_string(c.GetValue()) + " "
+                                                                : std::string(1, static_cast<char>(c.GetValue()));
+        text += between;
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(CsvFileLines, SplitsTheLinesAsTheToolkitsTextFile)
+{
+    const wxMBConvUTF16LE utf16;
+    const wxCSConv latin1("ISO-8859-1");
+    struct Case
+    {
+        std::string bytes;
+        const wxMBConv* conv;
+    };
+    const std::vector<Case> cases = {
+        {"", &wxConvUTF8},
+        {"a", &wxConvUTF8},
+        {"a\n", &wxConvUTF8},
+        {"a\r\nb\rc\n\nd", &wxConvUTF8},
+        {"\r\r\n\n\r", &wxConvUTF8},
+        {"\n", &wxConvUTF8},
+        {std::string("a\0b\n\0", 5), &wxConvUTF8},
+        {"\xEF\xBB\xBF", &wxConvUTF8},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx\n\xEF\xBB\xBFy", &wxConvUTF8},
+        {"\xEF\xBB\xBFk\xC3\xA4se;\xE2\x82\xAC\r\n", &wxConvLocal},
+        {"\xEF\xBB\xBFK\xE4se\r\n\xA0", &latin1},
+        {std::string("\xFF\xFEh\0\xE4\0\r\0\n\0=\xD8\0\xDE\n\0", 16), &utf16},
+    };
+    for (const Case& c : cases) {
+        const std::vector<wxString> lines = Lines(c.bytes, *c.conv);
+        EXPECT_EQ(Show(lines, "|"), Show(ToolkitLines(*c.conv), "|")) << c.bytes;
+    }
+}
+
+TEST_F(CsvFileLines, TakesTheBytesTheToolkitsTextFileTakes)
+{
+    // The toolkit's UTF-8 takes surrogates, values beyond U+10FFFF and some
+    // overlong forms, the locale's refuses them: each is read as before.
+    const std::string sequences[] = {
+        "\xc3\xa9", "\xef\xbf\xbe", "\xf0\x9f\x98\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x8f\xbf\xbf",
+        "\xe0\x9f\xbf", "\xc0\xaf", "\xc3", "\x80", "\xf8\x88\x80\x80\x80", "\xff",
+    };
+    for (const wxMBConv* conv : {static_cast<const wxMBConv*>(&wxConvUTF8), static_cast<const wxMBConv*>(&wxConvLocal)}) {
+        for (const std::string& sequence : sequences) {
+            const std::string bytes = "a;" + sequence + "\nb";
+            ASSERT_TRUE(WriteBytes(Path(), bytes));
+            const std::vector<wxString> before = ToolkitLines(*conv);
+            CsvFile file;
+            const CsvFile::Status status = file.Read(Path(), *conv);
+            EXPECT_EQ(status == CsvFile::Status::Read, !before.empty()) << bytes;
+            std::vector<wxString> lines;
+            while (status == CsvFile::Status::Read && file.NextLine())
+                lines.push_back(file.GetLine());
+            EXPECT_EQ(Show(lines, "|"), Show(before, "|")) << bytes;
+        }
+    }
+}
+
+TEST_F(CsvFileLines, FieldsAsParseCsvFieldCutsTheLine)
+{
+    const wxMBConvUTF16LE utf16;
+    const wxCSConv latin1("ISO-8859-1");
+    const wxMBConv* const convs[] = {&wxConvUTF8, &wxConvLocal, &latin1, &utf16};
+    const std::vector<std::wstring> lines = {
+        L"a,b,c", L"'a,b',c", L"\"a,b\",c", L"'it''s',x", L"\"say \"\"hi\"\"\";x", L"''''", L"''", L"'ab'cd,e",
+        L"x'y,z", L"'abc,def", L"'abc''", L"a ,b", L"  a  ,  b  ", L"' a ' ,b", L"a,,b", L"a,", L",a",
+        L"a\t\tb", L"a   b", L"a;b,c\td e", L"\"a\tb\"\tc", L" \t\v\f", L"\u00a0a,b", L"\u00e9t\u00e9;\u00e0 \"x\"",
+        L"'a'',b'' ,c'd,e", L"\x01;\x7f", L"\"\"\"\"", L"a;'b;c'", L"\"x\" ,  \" y\" ,z",
+    };
+    const wxUniChar separators[] = {',', ';', '\t', ' ', 0x00e9};
+    const wxUniChar delimiters[] = {'"', '\'', ','};
+    for (const wxMBConv* conv : convs) {
+        for (const std::wstring& text : lines) {
+            const wxCharBuffer bytes = wxString(text).mb_str(*conv);
+            ASSERT_TRUE(bytes.length() > 0 || text.empty());
+            ASSERT_TRUE(WriteBytes(Path(), std::string(bytes.data(), bytes.length())));
+            CsvFile file;
+            ASSERT_EQ(file.Read(Path(), *conv), CsvFile::Status::Read);
+            ASSERT_TRUE(file.NextLine());
+            for (const wxUniChar separator : separators) {
+                for (const wxUniChar delimiter : delimiters) {
+                    CsvChoices choices;
+                    choices.separator = separator;
+                    choices.delimiter = delimiter;
+                    std::vector<wxString> got(5);
+                    file.GetFields(choices, got.data(), got.size());
+                    std::vector<wxString> expected;
+                    wxString line(text);
+                    for (size_t k = 0; k < got.size(); ++k)
+                        expected.push_back(ParseCsvField(line, separator, delimiter));
+                    EXPECT_EQ(Show(got, "]["), Show(expected, "]["))
+                        << wxString(text).utf8_string() << " with " << wxString(separator).utf8_string()
+                        << wxString(delimiter).utf8_string();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CsvFileLines, EveryByteIsCheckedAndNoCharacterIsCutInTwo)
+{
+    // Checked in blocks of a mebibyte: sequences across a block's end, a
+    // long stretch without a byte that ends a character safely, a bad byte
+    // far behind the fields that are read.
+    std::string mebibyte;
+    for (int i = 0; i < 1 << 19; ++i)
+        mebibyte += "a,";
+    std::string eAcute;
+    for (int i = 0; i < 3 << 19; ++i)
+        eAcute += "\xC3\xA9";
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        bool readable;
+    };
+    const std::vector<Case> cases = {
+        {"a character across the first block's end", mebibyte.substr(1) + "\xC3\xA9;x\n", true},
+        {"three mebibytes without a plain byte", "w;" + eAcute + ";x", true},
+        {"a bad byte far behind the fields", "w;n;g;" + mebibyte + mebibyte + "\xFF", false},
+        {"a sequence cut at the end", "w;n;" + eAcute + "\xC3", false},
+    };
+    for (const wxMBConv* conv : {static_cast<const wxMBConv*>(&wxConvUTF8), static_cast<const wxMBConv*>(&wxConvLocal)}) {
+        for (const Case& c : cases) {
+            ASSERT_TRUE(WriteBytes(Path(), c.bytes));
+            CsvFile file;
+            EXPECT_EQ(file.Read(Path(), *conv), c.readable ? CsvFile::Status::Read : CsvFile::Status::Unreadable)
+                << c.what;
+            if (c.readable) {
+                ASSERT_TRUE(file.NextLine()) << c.what;
+                EXPECT_TRUE(file.GetLine() == wxString::FromUTF8(c.bytes.data(), c.bytes.size()).BeforeFirst('\n'))
+                    << c.what;
+            }
+        }
+    }
 }

@@ -4,6 +4,8 @@
 
 #include <wx/strconv.h>
 
+#include <algorithm>
+
 namespace {
 
 class CsvWordImport : public DataTest
@@ -178,4 +180,43 @@ TEST_F(CsvWordImport, LocalCharacterSetReadsUtf8)
 {
     EXPECT_EQ(Import("Käse;cheese\n", Choices(';'), wxConvLocal), 1);
     EXPECT_EQ(Describe(), "<Käse>:cheese{} ");
+}
+
+TEST_F(CsvWordImport, RowsOfMillionsOfFieldsGiveTheirFirstThree)
+{
+    // Two million fields in 16 MB; what follows the third is not read, but
+    // the whole file must still be text of its character set.
+    std::string row = "w\xc3\xb6rt;Wort, Ding;Gruppe";
+    for (int i = 3; i < 2000000; ++i)
+        row += ";f" + std::to_string(i % 1000000);
+    std::string commas = row.substr(row.find(";f3"));
+    std::replace(commas.begin(), commas.end(), ';', ',');
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        CsvChoices choices;
+        int count;
+        std::string course;
+    };
+    const std::vector<Case> cases = {
+        {"one row", row + "\n", Choices(';'), 1, "<w\xc3\xb6rt>:Wort,Ding{Gruppe} "},
+        {"the row and a short one, from row 2", "a;b\n" + row + "\r\nc;d\n", Choices(';', 1), 2,
+         "<w\xc3\xb6rt>:Wort,Ding{Gruppe} <c>:d{} "},
+        {"quoted fields and another separator", "\"w\xc3\xb6rt\",\"Wort; Ding\" , \"Gruppe\"" + commas, Choices(','), 1,
+         "<w\xc3\xb6rt>:Wort,Ding{Gruppe} "},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        EXPECT_EQ(Import(c.bytes, c.choices), c.count) << c.what;
+        EXPECT_EQ(Describe(), c.course) << c.what;
+        EXPECT_TRUE(ui.messages.empty()) << c.what;
+    }
+
+    Restart();
+    ui.messages.clear();
+    EXPECT_EQ(Import(row + "\xff\n", Choices(';')), -1);
+    EXPECT_EQ(Describe(), "");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Can not read file (" + Path() + ")");
 }
