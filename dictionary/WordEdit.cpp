@@ -1,5 +1,7 @@
 #include "dictionary/WordEdit.h"
 
+#include "app/ListBoxFixedHeight.h"
+#include "app/ListBoxRefill.h"
 #include "app/SpinCtrlWidth.h"
 #include "data/CData.h"
 #include "dictionary/ListRows.h"
@@ -115,6 +117,8 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
     // the scrolled page asks for it at every layout, which takes seconds
     // with a large course.
     m_words->SetMinSize(wxSize(100, m_words->GetBestSize().y));
+    // Otherwise every refill has the toolkit measure every row, on screen or not.
+    SetListBoxFixedHeight(m_words);
     m_wordInUse = new wxCheckBox(this, ID_CHECKBOX1, _("In Use (unknown word)"), pos, size, 0, none, "ID_CHECKBOX1");
     m_wordInUse->SetValue(false);
     auto* spellingLabel = label(ID_STATICTEXT2, _("Spelling"), "ID_STATICTEXT2");
@@ -251,7 +255,10 @@ void WordEdit::Reload()
 {
     const int filter = m_filter->GetSelection() + 1;
     std::vector<wxString> texts;
-    theData->FillWordList(m_words, filter, texts);
+    {
+        const ListBoxRefill refill(m_words);
+        theData->FillWordList(m_words, filter, texts);
+    }
     m_rows.Assign(std::move(texts));
     theData->FillGroupList(m_groups, false);
     if (m_words->GetCount() > 0)
