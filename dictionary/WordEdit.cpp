@@ -253,17 +253,42 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
 
 void WordEdit::Reload()
 {
-    const int filter = m_filter->GetSelection() + 1;
-    std::vector<wxString> texts;
-    {
-        const ListBoxRefill refill(m_words);
-        theData->FillWordList(m_words, filter, texts);
+    std::vector<ListItem> items = theData->CollectWordList(m_filter->GetSelection() + 1);
+    // Refilling a list of many rows costs the toolkit far more than collecting
+    // them: a visit that finds the rows as they stand keeps them.
+    if (ShowsRows(items)) {
+        if (!items.empty())
+            m_words->SetFirstItem(0);
+    } else {
+        {
+            const ListBoxRefill refill(m_words);
+            FillRows(m_words, items);
+        }
+        std::vector<wxString> texts;
+        texts.reserve(items.size());
+        m_rowIds.clear();
+        m_rowIds.reserve(items.size());
+        for (ListItem& item : items) {
+            texts.push_back(std::move(item.text));
+            m_rowIds.push_back(item.id);
+        }
+        m_rows.Assign(std::move(texts));
     }
-    m_rows.Assign(std::move(texts));
     theData->FillGroupList(m_groups, false);
     if (m_words->GetCount() > 0)
         m_words->SetSelection(0);
     ShowWord();
+}
+
+bool WordEdit::ShowsRows(const std::vector<ListItem>& items) const
+{
+    if (items.size() != m_rowIds.size() || items.size() != m_rows.GetCount() || items.size() != m_words->GetCount())
+        return false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].id != m_rowIds[i] || items[i].text != m_rows.GetText(i))
+            return false;
+    }
+    return true;
 }
 
 void WordEdit::ShowWord()

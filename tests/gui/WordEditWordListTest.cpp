@@ -85,10 +85,31 @@ TEST_F(WordEditWordList, RowsHaveOneHeightAndListEveryWord)
     for (int i = 0; i < kWords; ++i)
         ASSERT_EQ(words->GetString(static_cast<unsigned>(i)), WordText(i)) << i;
     EXPECT_EQ(Selected(), WordText(0));
-    // Every visit refills the list; its rows keep their one height.
+    // A visit after a change elsewhere shows the course as it now stands,
+    // in rows of one height.
     ASSERT_TRUE(TabClick::Click(Notebook(), 0));
+    ASSERT_TRUE(theData->RenameWord(WordText(1), "aaa"));
     ASSERT_TRUE(TabClick::Click(Notebook(), kDictionaryPage));
     EXPECT_TRUE(FixedHeight(words));
+    ASSERT_EQ(words->GetCount(), static_cast<unsigned>(kWords));
+    EXPECT_EQ(words->GetString(0), "aaa");
+    EXPECT_EQ(words->GetString(1), WordText(0));
+    EXPECT_EQ(words->GetString(2), WordText(2));
+    EXPECT_EQ(Selected(), "aaa");
+    EXPECT_EQ(Translation(), "native0001");
+}
+
+TEST_F(WordEditWordList, EveryVisitShowsTheFirstWordAtTheTop)
+{
+    const wxSize size = words->GetClientSize();
+    ClickRow(wxPoint(size.x / 3, size.y / 2));
+    PressKey(WXK_END);
+    ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetTopItem() > kWords / 2; }));
+    ASSERT_TRUE(TabClick::Click(Notebook(), 0));
+    ASSERT_TRUE(TabClick::Click(Notebook(), kDictionaryPage));
+    EXPECT_EQ(Selected(), WordText(0));
+    EXPECT_EQ(Translation(), "native0000");
+    EXPECT_TRUE(TabClick::WaitFor([&] { return words->GetTopItem() == 0; }));
     EXPECT_EQ(words->GetCount(), static_cast<unsigned>(kWords));
 }
 
@@ -122,9 +143,11 @@ TEST_F(WordEditWordList, MouseAndKeysSelectAndShowTheWordUnderThem)
     // Editing still reaches the selected word.
     wxTextCtrl* spelling = dynamic_cast<wxTextCtrl*>(page->FindWindow("ID_TEXTCTRL2"));
     ASSERT_NE(spelling, nullptr);
-    ClickRow(middle);
-    const int chosen = words->GetSelection();
+    // Not where the last click was: two clicks there make a double click.
+    TabClick::Settle(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) + 50);
+    const int chosen = ClickRow(wxPoint(size.x / 3, size.y / 3));
     ASSERT_GT(chosen, 0);
+    ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetSelection() == chosen; }));
     spelling->SetFocus();
     TabClick::Settle();
     wxUIActionSimulator().Text("sp");
