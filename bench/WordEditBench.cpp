@@ -77,8 +77,15 @@ Cost SettleSince(double cpuStart, double wallStart)
 
 template <class F> Cost BestUntilIdle(int runs, F run)
 {
+    return BestUntilIdle(runs, [] {}, run);
+}
+
+// As above, with prepare run before each timed run and not timed.
+template <class P, class F> Cost BestUntilIdle(int runs, P prepare, F run)
+{
     Cost best{1e9, 1e9};
     for (int i = 0; i < runs; ++i) {
+        prepare();
         SettleSince(Cpu(), Now());
         const double cpu = Cpu();
         const double wall = Now();
@@ -198,11 +205,22 @@ int main(int argc, char** argv)
         for (int f = 0; f < 4; ++f) {
             filter->SetSelection(f);
             const double collect = BestCpu(kRuns, [&] { data.CollectWordList(f + 1); });
-            const Cost reload = BestUntilIdle(kRuns, [&] { page->Reload(); });
-            std::printf("activation, %-16s %6u rows, until drawn and idle: %7.1f ms CPU (%.1fx floor), %7.1f ms "
-                        "wall; collecting the rows alone %.1f ms\n",
-                        names[f], words->GetCount(), reload.cpu * 1000, reload.cpu / floor, reload.wall * 1000,
-                        collect * 1000);
+            // After a change elsewhere (here: another filter's rows) the list is
+            // refilled; a visit that finds the same rows keeps them.
+            const Cost refill = BestUntilIdle(
+                kRuns,
+                [&] {
+                    filter->SetSelection(f == 0 ? 1 : 0);
+                    page->Reload();
+                    filter->SetSelection(f);
+                },
+                [&] { page->Reload(); });
+            const Cost revisit = BestUntilIdle(kRuns, [&] { page->Reload(); });
+            std::printf("activation, %-16s %6u rows, until drawn and idle: refilled %7.1f ms CPU (%.1fx floor), "
+                        "%7.1f ms wall; rows unchanged %6.1f ms CPU (%.1fx floor); collecting the rows alone %.1f "
+                        "ms\n",
+                        names[f], words->GetCount(), refill.cpu * 1000, refill.cpu / floor, refill.wall * 1000,
+                        revisit.cpu * 1000, revisit.cpu / floor, collect * 1000);
         }
 
         filter->SetSelection(0);
