@@ -1,18 +1,26 @@
-// Times the Dictionary page on the generated 100,000-word course: its
-// activation under each filter against filling a bare list box with the same
-// rows, and search keystrokes against the same walk reading the rows back
-// out of the list control. Run under a display (xvfb-run).
+// Times the Dictionary page on the generated 100,000-word course: the CPU its
+// activation under each filter costs until the page is drawn and the toolkit
+// is idle, against building the same list of strings, and search keystrokes
+// against the same walk reading the rows back out of the list control. Run
+// under a display (xvfb-run).
+#include "app/ListBoxFixedHeight.h"
+#include "app/ListBoxRefill.h"
 #include "bench/support/BenchCourse.h"
 #include "data/CData.h"
 #include "dictionary/WordEdit.h"
 #include "dictionary/core/WordSearch.h"
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,11 +29,83 @@
 
 namespace {
 
-const int kRuns = 5;
+const int kRuns = 3;
+// The toolkit counts as idle once this long has passed without a round of
+// events that cost a measurable amount of CPU.
+const double kQuietSeconds = 0.3;
+const double kBusyRoundSeconds = 0.001;
 
 double Now()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// CPU time of the whole process, user and system.
+double Cpu()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Cost
+{
+    double cpu = 0;  // until the last busy round of events
+    double wall = 0; // the same moment on the clock
+};
+
+// Lets the toolkit draw and do its idle work; returns the moment the last
+// round of events that cost anything ended.
+Cost SettleSince(double cpuStart, double wallStart)
+{
+    Cost cost{Cpu() - cpuStart, Now() - wallStart};
+    double quietSince = Now();
+    while (Now() - quietSince < kQuietSeconds) {
+        const double before = Cpu();
+        wxYield();
+        wxTheApp->ProcessIdle();
+        const double after = Cpu();
+        if (after - before > kBusyRoundSeconds) {
+            cost = {after - cpuStart, Now() - wallStart};
+            quietSince = Now();
+        }
+        wxMilliSleep(1);
+    }
+    return cost;
+}
+
+template <class F> Cost BestUntilIdle(int runs, F run)
+{
+    return BestUntilIdle(runs, [] {}, run);
+}
+
+// As above, with prepare run before each timed run and not timed.
+template <class P, class F> Cost BestUntilIdle(int runs, P prepare, F run)
+{
+    Cost best{1e9, 1e9};
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        SettleSince(Cpu(), Now());
+        const double cpu = Cpu();
+        const double wall = Now();
+        run();
+        const Cost cost = SettleSince(cpu, wall);
+        best.cpu = std::min(best.cpu, cost.cpu);
+        best.wall = std::min(best.wall, cost.wall);
+    }
+    return best;
+}
+
+template <class F> double BestCpu(int runs, F run)
+{
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        const double start = Cpu();
+        run();
+        best = std::min(best, Cpu() - start);
+    }
+    return best;
 }
 
 template <class F> double BestSeconds(int runs, F run)
@@ -52,6 +132,33 @@ int FindInControl(const wxListBox* list, const wxString& text)
     return rows.Find(text);
 }
 
+// A list box filled with rows, shown alone in a frame of the page's size: as
+// the toolkit has it, with rows of one height, and refilled away from its view.
+struct BareList
+{
+    enum Kind { kPlain, kFixedHeight, kFixedHeightRefill };
+    explicit BareList(Kind kind) : kind(kind)
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "bare list", wxDefaultPosition, wxSize(900, 800));
+        list = new wxListBox(frame, wxID_ANY);
+        if (kind != kPlain)
+            SetListBoxFixedHeight(list);
+        frame->Show();
+    }
+    ~BareList() { frame->Destroy(); }
+    void Fill(const wxArrayString& rows)
+    {
+        const ListBoxRefill refill(kind == kFixedHeightRefill ? list : nullptr);
+        list->Freeze();
+        list->Clear();
+        list->Append(rows);
+        list->Thaw();
+    }
+    Kind kind;
+    wxFrame* frame = nullptr;
+    wxListBox* list = nullptr;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,25 +174,53 @@ int main(int argc, char** argv)
 
         auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(900, 800));
         auto* page = new WordEdit(frame, wxID_ANY);
-        auto* bare = new wxListBox(frame, wxID_ANY);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(page, 1, wxEXPAND);
+        frame->SetSizer(sizer);
         frame->Show();
-        wxYield();
+        SettleSince(Cpu(), Now());
         auto* filter = dynamic_cast<wxChoice*>(page->FindWindow("ID_CHOICE1"));
         auto* search = dynamic_cast<wxTextCtrl*>(page->FindWindow("ID_TEXTCTRL1"));
         auto* words = dynamic_cast<wxListBox*>(page->FindWindow("ID_LISTBOX1"));
         if (filter == nullptr || search == nullptr || words == nullptr)
             return 1;
 
-        const double fillBare = BestSeconds(kRuns, [&] { data.FillWordList(bare, 1); });
-        std::printf("course: %zu words; fill a bare list box with filter 1: %8.1f ms (baseline)\n",
-                    data.CollectWordList(0).size(), fillBare * 1000);
+        // The floor: the rows of the first filter as the list's strings.
+        wxArrayString rows;
+        const double floor = BestCpu(kRuns, [&] {
+            rows.clear();
+            for (const ListItem& item : data.CollectWordList(1))
+                rows.push_back(item.text);
+        });
+        std::printf("course: %zu words; building the %zu strings of filter All: %.1f ms CPU (floor)\n",
+                    data.CollectWordList(0).size(), rows.size(), floor * 1000);
+        static const char* const kinds[] = {"", " of fixed-height rows", " of fixed-height rows away from its view"};
+        for (const BareList::Kind kind : {BareList::kPlain, BareList::kFixedHeight, BareList::kFixedHeightRefill}) {
+            BareList bare(kind);
+            const Cost fill = BestUntilIdle(kind == BareList::kPlain ? 1 : kRuns, [&] { bare.Fill(rows); });
+            std::printf("filling a bare list box%s until drawn and idle: %.1f ms CPU (%.1fx floor), %.1f ms wall\n",
+                        kinds[kind], fill.cpu * 1000, fill.cpu / floor, fill.wall * 1000);
+        }
         static const char* const names[] = {"All", "In Use", "Not In Use", "W/O Translation"};
         for (int f = 0; f < 4; ++f) {
             filter->SetSelection(f);
-            const double collect = BestSeconds(kRuns, [&] { data.CollectWordList(f + 1); });
-            const double reload = BestSeconds(kRuns, [&] { page->Reload(); });
-            std::printf("Reload, %-16s %6u rows: %8.1f ms (%.2fx baseline; collecting the rows alone %.1f ms)\n",
-                        names[f], words->GetCount(), reload * 1000, reload / fillBare, collect * 1000);
+            const double collect = BestCpu(kRuns, [&] { data.CollectWordList(f + 1); });
+            // After a change elsewhere (here: another filter's rows) the list is
+            // refilled; a visit that finds the same rows keeps them.
+            const Cost refill = BestUntilIdle(
+                kRuns,
+                [&] {
+                    filter->SetSelection(f == 0 ? 1 : 0);
+                    page->Reload();
+                    filter->SetSelection(f);
+                },
+                [&] { page->Reload(); });
+            const Cost revisit = BestUntilIdle(kRuns, [&] { page->Reload(); });
+            std::printf("activation, %-16s %6u rows, until drawn and idle: refilled %7.1f ms CPU (%.1fx floor), "
+                        "%7.1f ms wall; rows unchanged %6.1f ms CPU (%.1fx floor); collecting the rows alone %.1f "
+                        "ms\n",
+                        names[f], words->GetCount(), refill.cpu * 1000, refill.cpu / floor, refill.wall * 1000,
+                        revisit.cpu * 1000, revisit.cpu / floor, collect * 1000);
         }
 
         filter->SetSelection(0);
@@ -107,11 +242,7 @@ int main(int argc, char** argv)
         for (double s : strokes)
             sum += s;
         WordSearch copy;
-        {
-            std::vector<wxString> texts;
-            data.FillWordList(bare, 1, texts);
-            copy.Assign(std::move(texts));
-        }
+        copy.Assign(std::vector<wxString>(rows.begin(), rows.end()));
         const double walkCopy = BestSeconds(kRuns, [&] { copy.Find(typed); });
         const double showWord = BestSeconds(kRuns, [&] { page->ShowWord(); });
         std::printf("of which the walk over the page's copy: %.2f ms; showing the word: %.2f ms\n", walkCopy * 1000,

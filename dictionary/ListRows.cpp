@@ -35,3 +35,20 @@ int DeleteSelectedRow(wxControlWithItems* list)
         list->SetSelection(std::min(row, count - 1));
     return row;
 }
+
+void FillRows(wxListBox* list, const std::vector<ListItem>& items)
+{
+    wxArrayString texts;
+    texts.reserve(items.size());
+    std::vector<void*> ids;
+    ids.reserve(items.size());
+    for (const ListItem& item : items) {
+        texts.push_back(item.text);
+        ids.push_back(IdAsClientData(item.id));
+    }
+    list->Freeze();
+    list->Clear();
+    if (!items.empty())
+        list->Append(texts, ids.data());
+    list->Thaw();
+}

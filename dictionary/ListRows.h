@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/ListItem.h"
+
 #include <wx/string.h>
+
+#include <vector>
 
 class wxControlWithItems;
 class wxListBox;
@@ -19,3 +23,6 @@ wxString SelectedText(const wxListBox* list);
 // Deletes the selected row and selects the one now at its place, or the one
 // before when the last row went. Returns the deleted row, -1 for none.
 int DeleteSelectedRow(wxControlWithItems* list);
+
+// Replaces the rows by the items, with their ids, in one append.
+void FillRows(wxListBox* list, const std::vector<ListItem>& items);

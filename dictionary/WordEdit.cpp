@@ -1,5 +1,7 @@
 #include "dictionary/WordEdit.h"
 
+#include "app/ListBoxFixedHeight.h"
+#include "app/ListBoxRefill.h"
 #include "app/SpinCtrlWidth.h"
 #include "data/CData.h"
 #include "dictionary/ListRows.h"
@@ -115,6 +117,8 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
     // the scrolled page asks for it at every layout, which takes seconds
     // with a large course.
     m_words->SetMinSize(wxSize(100, m_words->GetBestSize().y));
+    // Otherwise every refill has the toolkit measure every row, on screen or not.
+    SetListBoxFixedHeight(m_words);
     m_wordInUse = new wxCheckBox(this, ID_CHECKBOX1, _("In Use (unknown word)"), pos, size, 0, none, "ID_CHECKBOX1");
     m_wordInUse->SetValue(false);
     auto* spellingLabel = label(ID_STATICTEXT2, _("Spelling"), "ID_STATICTEXT2");
@@ -249,14 +253,42 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
 
 void WordEdit::Reload()
 {
-    const int filter = m_filter->GetSelection() + 1;
-    std::vector<wxString> texts;
-    theData->FillWordList(m_words, filter, texts);
-    m_rows.Assign(std::move(texts));
+    std::vector<ListItem> items = theData->CollectWordList(m_filter->GetSelection() + 1);
+    // Refilling a list of many rows costs the toolkit far more than collecting
+    // them: a visit that finds the rows as they stand keeps them.
+    if (ShowsRows(items)) {
+        if (!items.empty())
+            m_words->SetFirstItem(0);
+    } else {
+        {
+            const ListBoxRefill refill(m_words);
+            FillRows(m_words, items);
+        }
+        std::vector<wxString> texts;
+        texts.reserve(items.size());
+        m_rowIds.clear();
+        m_rowIds.reserve(items.size());
+        for (ListItem& item : items) {
+            texts.push_back(std::move(item.text));
+            m_rowIds.push_back(item.id);
+        }
+        m_rows.Assign(std::move(texts));
+    }
     theData->FillGroupList(m_groups, false);
     if (m_words->GetCount() > 0)
         m_words->SetSelection(0);
     ShowWord();
+}
+
+bool WordEdit::ShowsRows(const std::vector<ListItem>& items) const
+{
+    if (items.size() != m_rowIds.size() || items.size() != m_rows.GetCount() || items.size() != m_words->GetCount())
+        return false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].id != m_rowIds[i] || items[i].text != m_rows.GetText(i))
+            return false;
+    }
+    return true;
 }
 
 void WordEdit::ShowWord()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ListItem.h"
 #include "dictionary/core/WordSearch.h"
 
 #include <wx/scrolwin.h>
@@ -41,7 +42,9 @@ public:
     int GetSelectedExpressionId() const;
 
 private:
-    // Word rows; the search copy follows every change.
+    // Whether the word list holds exactly these rows.
+    bool ShowsRows(const std::vector<ListItem>& items) const;
+    // Word rows; the search copy and the ids follow every change.
     void AppendWord(const wxString& text, int foreignId);
     void SetSelectedWordText(const wxString& text);
     void RemoveSelectedWord();
@@ -94,4 +97,5 @@ private:
     wxSpinCtrl* m_wrong = nullptr;
     wxListBox* m_expressions = nullptr;
     WordSearch m_rows;
+    std::vector<int> m_rowIds;
 };

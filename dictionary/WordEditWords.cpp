@@ -15,6 +15,7 @@ void WordEdit::AppendWord(const wxString& text, int foreignId)
 {
     const int row = m_words->Append(text, IdAsClientData(foreignId));
     m_rows.Append(text);
+    m_rowIds.push_back(foreignId);
     m_words->SetSelection(row);
     ShowWord();
 }
@@ -31,8 +32,10 @@ void WordEdit::SetSelectedWordText(const wxString& text)
 void WordEdit::RemoveSelectedWord()
 {
     const int row = DeleteSelectedRow(m_words);
-    if (row >= 0)
+    if (row >= 0) {
         m_rows.Remove(static_cast<size_t>(row));
+        m_rowIds.erase(m_rowIds.begin() + row);
+    }
     ShowWord();
 }
 

@@ -1,0 +1,178 @@
+// The Dictionary page's word list on a course longer than the screen, in the
+// main window: its rows have one height, so that the toolkit measures only
+// those on screen, and the learner still scrolls, clicks and keys through
+// every word.
+#include "app/ListBoxFixedHeight.h"
+#include "tests/gui/MainFrameFixture.h"
+
+#include <wx/checklst.h>
+#include <wx/listbox.h>
+#include <wx/uiaction.h>
+
+extern "C" int gtk_tree_view_get_fixed_height_mode(struct _GtkTreeView* view);
+
+namespace {
+
+const int kWords = 3000;
+const size_t kDictionaryPage = 8;
+
+bool FixedHeight(wxListBox* list)
+{
+    return list->m_treeview != nullptr && gtk_tree_view_get_fixed_height_mode(list->m_treeview) != 0;
+}
+
+wxString WordText(int i)
+{
+    return wxString::Format("word%04d", i);
+}
+
+class WordEditWordList : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        for (int i = 0; i < kWords; ++i) {
+            int id = -1;
+            ASSERT_TRUE(theData->AddWord(WordText(i), id));
+            ASSERT_TRUE(theData->AddNative(id, wxString::Format("native%04d", i)));
+        }
+        Build();
+        ShowWindow();
+        ASSERT_TRUE(TabClick::Click(Notebook(), kDictionaryPage));
+        page = Notebook()->GetPage(kDictionaryPage);
+        words = dynamic_cast<wxListBox*>(page->FindWindow("ID_LISTBOX1"));
+        translations = dynamic_cast<wxListBox*>(page->FindWindow("ID_LISTBOX2"));
+        ASSERT_NE(words, nullptr);
+        ASSERT_NE(translations, nullptr);
+        TabClick::Settle(100);
+    }
+
+    wxString Selected() const
+    {
+        const int row = words->GetSelection();
+        return row == wxNOT_FOUND ? wxString("<none>") : words->GetString(static_cast<unsigned>(row));
+    }
+    wxString Translation() const { return translations->GetCount() > 0 ? translations->GetString(0) : wxString(); }
+
+    // Clicks the list at a point of its client area; returns the row the
+    // list itself places under that point.
+    int ClickRow(const wxPoint& point)
+    {
+        const int row = words->HitTest(point);
+        TabClick::ClickAt(words, point);
+        return row;
+    }
+
+    void PressKey(int key)
+    {
+        wxUIActionSimulator simulator;
+        simulator.Char(key);
+        TabClick::Settle(100);
+    }
+
+    wxWindow* page = nullptr;
+    wxListBox* words = nullptr;
+    wxListBox* translations = nullptr;
+};
+
+} // namespace
+
+TEST_F(WordEditWordList, RowsHaveOneHeightAndListEveryWord)
+{
+    EXPECT_TRUE(FixedHeight(words));
+    ASSERT_EQ(words->GetCount(), static_cast<unsigned>(kWords));
+    for (int i = 0; i < kWords; ++i)
+        ASSERT_EQ(words->GetString(static_cast<unsigned>(i)), WordText(i)) << i;
+    EXPECT_EQ(Selected(), WordText(0));
+    // A visit after a change elsewhere shows the course as it now stands,
+    // in rows of one height.
+    ASSERT_TRUE(TabClick::Click(Notebook(), 0));
+    ASSERT_TRUE(theData->RenameWord(WordText(1), "aaa"));
+    ASSERT_TRUE(TabClick::Click(Notebook(), kDictionaryPage));
+    EXPECT_TRUE(FixedHeight(words));
+    ASSERT_EQ(words->GetCount(), static_cast<unsigned>(kWords));
+    EXPECT_EQ(words->GetString(0), "aaa");
+    EXPECT_EQ(words->GetString(1), WordText(0));
+    EXPECT_EQ(words->GetString(2), WordText(2));
+    EXPECT_EQ(Selected(), "aaa");
+    EXPECT_EQ(Translation(), "native0001");
+}
+
+TEST_F(WordEditWordList, EveryVisitShowsTheFirstWordAtTheTop)
+{
+    const wxSize size = words->GetClientSize();
+    ClickRow(wxPoint(size.x / 3, size.y / 2));
+    PressKey(WXK_END);
+    ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetTopItem() > kWords / 2; }));
+    ASSERT_TRUE(TabClick::Click(Notebook(), 0));
+    ASSERT_TRUE(TabClick::Click(Notebook(), kDictionaryPage));
+    EXPECT_EQ(Selected(), WordText(0));
+    EXPECT_EQ(Translation(), "native0000");
+    EXPECT_TRUE(TabClick::WaitFor([&] { return words->GetTopItem() == 0; }));
+    EXPECT_EQ(words->GetCount(), static_cast<unsigned>(kWords));
+}
+
+TEST_F(WordEditWordList, MouseAndKeysSelectAndShowTheWordUnderThem)
+{
+    const wxSize size = words->GetClientSize();
+    const wxPoint middle(size.x / 3, size.y / 2);
+    const int row = ClickRow(middle);
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetSelection() == row; }));
+    EXPECT_EQ(Translation(), wxString::Format("native%04d", row));
+
+    PressKey(WXK_DOWN);
+    EXPECT_EQ(words->GetSelection(), row + 1);
+    EXPECT_EQ(Translation(), wxString::Format("native%04d", row + 1));
+
+    // The last row scrolls into view; a click there finds the word drawn there.
+    PressKey(WXK_END);
+    EXPECT_EQ(Selected(), WordText(kWords - 1));
+    EXPECT_EQ(Translation(), wxString::Format("native%04d", kWords - 1));
+    ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetTopItem() > kWords / 2; }));
+    const int late = ClickRow(middle);
+    ASSERT_GT(late, kWords / 2);
+    ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetSelection() == late; }));
+    EXPECT_EQ(Translation(), wxString::Format("native%04d", late));
+
+    PressKey(WXK_HOME);
+    EXPECT_EQ(Selected(), WordText(0));
+    EXPECT_TRUE(TabClick::WaitFor([&] { return words->GetTopItem() == 0; }));
+
+    // Editing still reaches the selected word.
+    wxTextCtrl* spelling = dynamic_cast<wxTextCtrl*>(page->FindWindow("ID_TEXTCTRL2"));
+    ASSERT_NE(spelling, nullptr);
+    // Not where the last click was: two clicks there make a double click.
+    TabClick::Settle(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) + 50);
+    const int chosen = ClickRow(wxPoint(size.x / 3, size.y / 3));
+    ASSERT_GT(chosen, 0);
+    ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetSelection() == chosen; }));
+    spelling->SetFocus();
+    TabClick::Settle();
+    wxUIActionSimulator().Text("sp");
+    TabClick::Settle(100);
+    EXPECT_EQ(theData->GetSpelling(theData->FindWord(WordText(chosen)), 0), "sp");
+}
+
+TEST(ListBoxFixedHeight, AppliesOnlyToPlainListsOfOneColumn)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "lists");
+    auto* plain = new wxListBox(frame, wxID_ANY);
+    auto* scrolling = new wxListBox(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_HSCROLL);
+    auto* marks = new wxCheckListBox(frame, wxID_ANY);
+    SetListBoxFixedHeight(nullptr);
+    for (wxListBox* list : {plain, scrolling, static_cast<wxListBox*>(marks)}) {
+        SetListBoxFixedHeight(list);
+        list->Append("row");
+    }
+    EXPECT_TRUE(FixedHeight(plain));
+    // Rows wider than the list would lose their scroll bar; a check list's
+    // mark column has no width of its own.
+    EXPECT_FALSE(FixedHeight(scrolling));
+    EXPECT_FALSE(FixedHeight(marks));
+    marks->Check(0, true);
+    EXPECT_TRUE(marks->IsChecked(0));
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
