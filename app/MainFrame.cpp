@@ -16,10 +16,13 @@
 #include "learn/WordProgress.h"
 #include "learn/WordSpell.h"
 
+#include <wx/app.h>
+#include <wx/apptrait.h>
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/convauto.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -30,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -284,9 +288,47 @@ void MainFrame::OnFirstShow(wxShowEvent& event)
         return;
     Unbind(wxEVT_SHOW, &MainFrame::OnFirstShow, this);
     CallAfter([this] {
-        if (!IsClosed() && !IsBeingDeleted())
-            FitLearningPages(false);
+        if (IsClosed() || IsBeingDeleted())
+            return;
+        ShowEveryLearningPageOnce();
+        FitLearningPages(false);
     });
+}
+
+// GTK gives some controls (multi-line text boxes) their theme's full height
+// only once they have been on screen: each learning page and game is shown
+// once, without its activation, so that the first size is measured whole.
+void MainFrame::ShowEveryLearningPageOnce()
+{
+    // Painting and layout only, no input; a loop of its own where none runs yet.
+    std::unique_ptr<wxEventLoopBase> ownLoop;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop && wxTheApp && wxTheApp->GetTraits()) {
+        ownLoop.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        loop = ownLoop.get();
+    }
+    const auto settle = [loop] {
+        for (int i = 0; loop && i < 5; ++i)
+            loop->YieldFor(wxEVT_CATEGORY_UI);
+    };
+    const int shown = m_notebook->GetSelection();
+    for (size_t page = 1; page <= 6; ++page) {
+        m_notebook->ChangeSelection(page);
+        settle();
+    }
+    for (wxWindow* child : m_gamesPage->GetChildren()) {
+        auto* games = dynamic_cast<wxAuiNotebook*>(child);
+        if (!games)
+            continue;
+        const int game = games->GetSelection();
+        for (size_t page = 0; page < games->GetPageCount(); ++page) {
+            games->ChangeSelection(page);
+            settle();
+        }
+        games->ChangeSelection(game);
+    }
+    if (shown != wxNOT_FOUND)
+        m_notebook->ChangeSelection(shown);
 }
 
 void MainFrame::FitLearningPages(bool growOnly)

@@ -98,6 +98,7 @@ private:
     // keeps what the window already has.
     void FitLearningPages(bool growOnly);
     void OnFirstShow(wxShowEvent& event);
+    void ShowEveryLearningPageOnce();
     void RegisterScreenshotHotKey();
     // After a command that changed the current course or its content.
     void CourseChanged();

@@ -18,6 +18,7 @@
 #include "bench/support/ZipFloor.h"
 #include "data/CData.h"
 #include "dictionary/core/StarDictImport.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/StarDictBytes.h"
 
 #include <wx/filefn.h>
@@ -66,26 +67,6 @@ double Best(const std::function<void()>& work)
     for (int i = 0; i < Runs; ++i)
         best = std::min(best, Seconds(work));
     return best;
-}
-
-double StatusMiB(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word) {
-        if (word == key) {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-        std::getline(status, word);
-    }
-    return 0;
-}
-
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 struct Lcg

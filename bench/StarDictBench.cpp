@@ -10,6 +10,7 @@
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/StarDictImport.h"
 #include "tests/support/StarDictBytes.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -41,42 +42,6 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point since)
 {
     return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-// Peak resident memory in MiB since the last reset.
-double PeakMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-        std::getline(status, key);
-    }
-    return 0;
-}
-
-double ResidentMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-        std::getline(status, key);
-    }
-    return 0;
-}
-
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 void AppendNumber(std::string& out, uint32_t n)

@@ -13,6 +13,7 @@
 #include "dictionary/core/TextWords.h"
 #include "dictionary/core/WordFilter.h"
 #include "dictionary/core/WordGrouping.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -40,42 +41,6 @@ struct Lcg
         return state >> 8;
     }
 };
-
-// Peak resident memory in MiB since the last reset.
-double PeakMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-        std::getline(status, key);
-    }
-    return 0;
-}
-
-double ResidentMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-        std::getline(status, key);
-    }
-    return 0;
-}
-
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // SubRip blocks in UTF-8: a number, a time line and one or two lines of 4 to
 // 11 words, three in four of them course words (a few common ones most

@@ -5,6 +5,7 @@
 #include "tests/data/CourseDump.h"
 #include "tests/support/DataTest.h"
 #include "tests/support/StarDictBytes.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <wx/filename.h>
 
@@ -19,27 +20,6 @@
 using StarDictBytes::AppendEntry;
 
 namespace {
-
-// Peak resident memory in MiB since ResetPeak.
-double PeakMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-        std::getline(status, key);
-    }
-    return 0;
-}
-
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // Articles of one to a few hundred bytes in several lines, stored in another
 // order than the index's; some entries share an article, one reads to the

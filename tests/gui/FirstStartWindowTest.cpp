@@ -87,6 +87,9 @@ TEST_F(FirstStartWindow, EveryLearningPageShowsWholeWithinTheScreen)
     EXPECT_TRUE(area.Contains(rect)) << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
     EXPECT_NEAR(rect.x, area.x + (area.width - rect.width) / 2, 1);
     EXPECT_NEAR(rect.y, area.y + (area.height - rect.height) / 2, 1);
+    // Measured whole before the learner has seen a page: a window closed now
+    // stores a size that shows every page.
+    EXPECT_EQ(Notebook()->GetPage(0)->GetSize(), FirstStartPageSize());
 
     wxAuiNotebook* notebook = Notebook();
     for (size_t index : {1, 2, 3, 4, 5, 0}) {
@@ -125,8 +128,7 @@ TEST_F(FirstStartWindow, EveryLearningPageShowsWholeWithinTheScreen)
         TabClick::Settle(100);
         ExpectWhole(notebook->GetPage(6));
     }
-    // The helper that sizes the page tests' own frames gives the room this
-    // window ends with once every page has been seen.
+    // No page seen since made the window grow.
     EXPECT_EQ(Notebook()->GetPage(0)->GetSize(), FirstStartPageSize());
 }
 

@@ -59,8 +59,16 @@ protected:
     // list itself places under that point.
     int ClickRow(const wxPoint& point)
     {
+        // In the middle of the row: a pixel or two apart, the toolkit's hit
+        // test and GTK's own may disagree at a row's edge.
         const int row = words->HitTest(point);
-        TabClick::ClickAt(words, point);
+        int top = point.y;
+        int bottom = point.y;
+        while (top > 0 && words->HitTest(wxPoint(point.x, top - 1)) == row)
+            --top;
+        while (bottom + 1 < words->GetClientSize().y && words->HitTest(wxPoint(point.x, bottom + 1)) == row)
+            ++bottom;
+        TabClick::ClickAt(words, wxPoint(point.x, (top + bottom) / 2));
         return row;
     }
 
