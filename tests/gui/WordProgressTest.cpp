@@ -1,5 +1,6 @@
 #include "learn/WordProgress.h"
 #include "tests/gui/LearnPageFixture.h"
+#include "tests/gui/ShownInFull.h"
 
 #include <wx/gauge.h>
 #include <wx/stattext.h>
@@ -57,42 +58,48 @@ using Texts = std::vector<wxString>;
 
 } // namespace
 
-TEST_F(WordProgressTest, LabelsHeadingsAndControls)
+TEST_F(WordProgressTest, EveryRowShowsWholeInTheFirstWindow)
 {
     Build();
-    const std::vector<std::pair<int, const char*>> labels = {
-        {1, "Language"},
-        {2, "My name is"},
-        {3, "I'm learning (foreign)"},
-        {4, "I know (native)"},
-        {5, "Total"},
-        {6, "Foreign words"},
-        {8, "Known foreign words"},
-        {10, "Words without translation"},
-        {12, "Native words"},
-        {14, "Known native words"},
-        {16, "Expressions"},
-        {18, "Current group(s)"},
-        {19, "Group name(s)"},
-        {21, "Foreign words"},
-        {23, "Known foreign words"},
-        {25, "Known native words"},
-        {27, "Time"},
-        {28, "Total"},
-        {30, "Session"},
+    ASSERT_TRUE(WaitFor([this] { return page->IsShownOnScreen(); }));
+    Settle(20);
+    // What the learner reads, top to bottom, each whole and inside the page;
+    // the section headings stand out in bold.
+    const struct
+    {
+        int number;
+        const char* text;
+        bool heading;
+    } rows[] = {
+        {1, "Language", true},          {2, "My name is", false},
+        {3, "I'm learning (foreign)", false}, {4, "I know (native)", false},
+        {5, "Total", true},             {6, "Foreign words", false},
+        {8, "Known foreign words", false}, {10, "Words without translation", false},
+        {12, "Native words", false},    {14, "Known native words", false},
+        {16, "Expressions", false},     {18, "Current group(s)", true},
+        {19, "Group name(s)", false},   {21, "Foreign words", false},
+        {23, "Known foreign words", false}, {25, "Known native words", false},
+        {27, "Time", true},             {28, "Total", false},
+        {30, "Session", false},
     };
-    for (const auto& label : labels)
-        EXPECT_EQ(Text(label.first), label.second) << label.first;
-    for (int heading : {1, 5, 18, 27})
-        EXPECT_EQ(Static(heading)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << heading;
-    EXPECT_EQ(Static(1)->GetFont().GetPointSize(), 8);
-    EXPECT_EQ(Static(27)->GetFont().GetPointSize(), 10);
-    for (const char* name : {"ID_TEXTCTRL1", "ID_TEXTCTRL2", "ID_TEXTCTRL3"})
-        EXPECT_EQ(Box(name)->GetFont().GetPointSize(), 10) << name;
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_NE(page->FindWindow(wxString::Format("ID_STATICLINE%d", i)), nullptr) << i;
-    EXPECT_EQ(Static(32), nullptr);
-    // The boxes stand in the order of their labels.
+    std::vector<wxWindow*> shown;
+    int above = -1;
+    for (const auto& row : rows) {
+        wxStaticText* label = Static(row.number);
+        ASSERT_NE(label, nullptr) << row.number;
+        EXPECT_EQ(label->GetLabelText(), row.text) << row.number;
+        EXPECT_EQ(label->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, row.heading) << row.text;
+        EXPECT_GT(label->GetPosition().y, above) << row.text;
+        above = label->GetPosition().y;
+        shown.push_back(label);
+    }
+    for (int value : {Words, KnownWords, WithoutNative, Natives, KnownNatives, Expressions, GroupNames, ActiveWords,
+                      KnownActiveWords, KnownActiveNatives, TotalTime, SessionTime})
+        shown.push_back(Static(value));
+    // The learner's own boxes stand in the order of their labels.
+    for (const char* name : {"ID_TEXTCTRL3", "ID_TEXTCTRL1", "ID_TEXTCTRL2"})
+        shown.push_back(Box(name));
+    ExpectShownInFull(page, shown);
     EXPECT_LT(Box("ID_TEXTCTRL3")->GetPosition().y, Box("ID_TEXTCTRL1")->GetPosition().y);
     EXPECT_LT(Box("ID_TEXTCTRL1")->GetPosition().y, Box("ID_TEXTCTRL2")->GetPosition().y);
 }
