@@ -37,24 +37,11 @@ TEST_F(WordCardTest, ControlsLabelsAndFonts)
 {
     Build();
     // What the learner reads on the fresh page, each control whole.
-    struct Row
-    {
-        const char* name;
-        const char* text;
-        bool bold;
-    };
-    const Row rows[] = {
+    const LabelRow rows[] = {
         {"ID_BUTTON2", "&Previous", false}, {"ID_BUTTON3", "&Opposite", false}, {"ID_BUTTON4", "&Next", false},
         {"ID_CHECKBOX1", "Clipboard", false}, {"ID_STATICTEXT1", "Word", true},   {"ID_BUTTON1", "Card", true},
     };
-    std::vector<wxWindow*> shown;
-    for (const Row& row : rows) {
-        wxControl* control = Find<wxControl>(row.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->GetLabel(), row.text) << row.name;
-        EXPECT_EQ(control->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, row.bold) << row.name;
-        shown.push_back(control);
-    }
+    std::vector<wxWindow*> shown = ExpectLabels(page, rows);
     ExpectShownInFull(page, shown);
     EXPECT_EQ(Find<wxCheckBox>("ID_CHECKBOX1")->GetToolTipText(), "Copies selected word into clipboard");
     // The card's size comes from the settings, kept drawable when out of reason.

@@ -91,13 +91,7 @@ TEST_F(WordLearnTest, ControlsLabelsAndFonts)
     data->SetIntSetting('f', "learn_size", 30, true);
     Build();
     // What the learner reads on the fresh page, each control whole.
-    struct Row
-    {
-        const char* name;
-        const char* text;
-        bool bold;
-    };
-    const Row rows[] = {
+    const LabelRow rows[] = {
         {"ID_BUTTON1", "&Previous", false},
         {"ID_BUTTON2", "&Next", false},
         {"ID_CHECKBOX1", "Clipboard", false},
@@ -107,14 +101,7 @@ TEST_F(WordLearnTest, ControlsLabelsAndFonts)
         {"ID_BUTTON4", "Foreign\nNative", true},
         {"ID_STATICTEXT2", "Expressions", false},
     };
-    std::vector<wxWindow*> shown;
-    for (const Row& row : rows) {
-        wxControl* control = Find<wxControl>(row.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->GetLabel(), row.text) << row.name;
-        EXPECT_EQ(control->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, row.bold) << row.name;
-        shown.push_back(control);
-    }
+    std::vector<wxWindow*> shown = ExpectLabels(page, rows);
     wxSpinCtrl* spin = Find<wxSpinCtrl>("ID_SPINCTRL1");
     shown.push_back(spin);
     shown.push_back(Find<wxListBox>("ID_LISTBOX1"));

@@ -160,13 +160,7 @@ TEST_F(WordListPage, ControlsLabelsAndFonts)
     }
     // What the learner reads on the fresh page, each control whole; a button's
     // '&' marks the letter Alt presses it with, given to one of each pair.
-    struct Row
-    {
-        const char* name;
-        const char* text;
-        bool bold;
-    };
-    const Row rows[] = {
+    const LabelRow rows[] = {
         {"ID_STATICTEXT6", "Previous word", false}, {"ID_STATICTEXT7", "Previous answer", false},
         {"ID_STATICTEXT1", "Word", true},           {"ID_STATICTEXT4", "Answer", true},
         {"ID_STATICTEXT2", "Translation", true},    {"ID_STATICTEXT3", "Expressions", true},
@@ -175,14 +169,7 @@ TEST_F(WordListPage, ControlsLabelsAndFonts)
         {"ID_BUTTON1", "Known", false},             {"ID_BUTTON2", "Next", false},
         {"ID_BUTTON3", "Answer", false},
     };
-    std::vector<wxWindow*> shown;
-    for (const Row& row : rows) {
-        wxControl* control = Find<wxControl>(row.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->GetLabel(), row.text) << row.name;
-        EXPECT_EQ(control->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, row.bold) << row.name;
-        shown.push_back(control);
-    }
+    std::vector<wxWindow*> shown = ExpectLabels(page, rows);
     // No box takes typing; each list takes one choice.
     for (const char* name : {"ID_TEXTCTRL1", "ID_TEXTCTRL2", "ID_TEXTCTRL3", "ID_TEXTCTRL4", "ID_TEXTCTRL5"}) {
         EXPECT_FALSE(Box(name)->IsEditable()) << name;

@@ -38,13 +38,7 @@ TEST_F(WordSpellTest, ControlsLabelsAndFonts)
     Build();
     // What the learner reads on the fresh page, each control whole; a button's
     // '&' marks the letter Alt presses it with, given to one of each pair.
-    struct Row
-    {
-        const char* name;
-        const char* text;
-        bool bold;
-    };
-    const Row rows[] = {
+    const LabelRow rows[] = {
         {"ID_STATICTEXT4", "Native", false},
         {"ID_STATICTEXT2", "Foreign", true},
         {"ID_STATICTEXT3", "Answer", false},
@@ -57,14 +51,7 @@ TEST_F(WordSpellTest, ControlsLabelsAndFonts)
         {"ID_BUTTON6", "&Previous", false},
         {"ID_BUTTON3", "Previous", false},
     };
-    std::vector<wxWindow*> shown;
-    for (const Row& row : rows) {
-        wxControl* control = Find<wxControl>(row.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->GetLabel(), row.text) << row.name;
-        EXPECT_EQ(control->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, row.bold) << row.name;
-        shown.push_back(control);
-    }
+    std::vector<wxWindow*> shown = ExpectLabels(page, rows);
     // Only the answer box takes typing.
     for (const char* name : {"ID_TEXTCTRL1", "ID_TEXTCTRL2", "ID_TEXTCTRL3", "ID_TEXTCTRL4"}) {
         EXPECT_EQ(Box(name)->IsEditable(), std::string(name) == "ID_TEXTCTRL1") << name;
