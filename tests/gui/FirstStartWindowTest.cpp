@@ -65,14 +65,6 @@ protected:
         EXPECT_EQ(outside, "") << "outside the page";
     }
 
-    wxAuiNotebook* GamesNotebook() const
-    {
-        for (wxWindow* child : Notebook()->GetPage(6)->GetChildren()) {
-            if (auto* inner = dynamic_cast<wxAuiNotebook*>(child))
-                return inner;
-        }
-        return nullptr;
-    }
 };
 
 } // namespace

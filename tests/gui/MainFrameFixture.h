@@ -100,6 +100,15 @@ protected:
     }
 
     wxAuiNotebook* Notebook() const { return Find<wxAuiNotebook>("ID_AUINOTEBOOK1"); }
+    // The notebook of the games inside the Games page.
+    wxAuiNotebook* GamesNotebook() const
+    {
+        for (wxWindow* child : Notebook()->GetPage(6)->GetChildren()) {
+            if (auto* inner = dynamic_cast<wxAuiNotebook*>(child))
+                return inner;
+        }
+        return nullptr;
+    }
     wxString HintText() const { return Find<wxTextCtrl>("ID_TEXTCTRL1")->GetValue(); }
     wxString StatusCourse() const { return frame->GetStatusBar()->GetStatusText(1); }
 

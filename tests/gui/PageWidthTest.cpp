@@ -35,14 +35,6 @@ protected:
         return page->GetVirtualSize().x <= page->GetClientSize().x;
     }
 
-    wxAuiNotebook* GamesNotebook() const
-    {
-        for (wxWindow* child : Notebook()->GetPage(6)->GetChildren()) {
-            if (auto* inner = dynamic_cast<wxAuiNotebook*>(child))
-                return inner;
-        }
-        return nullptr;
-    }
 };
 
 } // namespace
