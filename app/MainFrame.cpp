@@ -29,7 +29,9 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/textfile.h>
+#include <wx/time.h>
 #include <wx/translation.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -307,14 +309,19 @@ void MainFrame::ShowEveryLearningPageOnce()
         ownLoop.reset(wxTheApp->GetTraits()->CreateEventLoop());
         loop = ownLoop.get();
     }
-    const auto settle = [loop] {
-        for (int i = 0; loop && i < 5; ++i)
+    // GTK lays a page out at its next frame, not at once: give each page a
+    // few frames' time, on the first start only.
+    const auto settle = [loop](int milliseconds) {
+        const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+        while (loop && wxGetLocalTimeMillis() < end) {
             loop->YieldFor(wxEVT_CATEGORY_UI);
+            wxMilliSleep(2);
+        }
     };
     const int shown = m_notebook->GetSelection();
     for (size_t page = 1; page <= 6; ++page) {
         m_notebook->ChangeSelection(page);
-        settle();
+        settle(40);
     }
     for (wxWindow* child : m_gamesPage->GetChildren()) {
         auto* games = dynamic_cast<wxAuiNotebook*>(child);
@@ -323,7 +330,7 @@ void MainFrame::ShowEveryLearningPageOnce()
         const int game = games->GetSelection();
         for (size_t page = 0; page < games->GetPageCount(); ++page) {
             games->ChangeSelection(page);
-            settle();
+            settle(20);
         }
         games->ChangeSelection(game);
     }
