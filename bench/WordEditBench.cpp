@@ -206,7 +206,8 @@ int main(int argc, char** argv)
             filter->SetSelection(f);
             const double collect = BestCpu(kRuns, [&] { data.CollectWordList(f + 1); });
             // After a change elsewhere (here: another filter's rows) the list is
-            // refilled; a visit that finds the same rows keeps them.
+            // edited into the new rows, or refilled where that costs less; a
+            // visit that finds the same rows keeps them.
             const Cost refill = BestUntilIdle(
                 kRuns,
                 [&] {

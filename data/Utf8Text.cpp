@@ -35,24 +35,11 @@ void AppendUtf8(std::string& out, const wxString& text, bool lineFeedAsSpace)
     const wchar_t* p = text.wc_str();
     const size_t length = text.length();
     for (size_t i = 0; i < length; ++i) {
-        unsigned cp = static_cast<unsigned>(p[i]);
-        if (cp < 0x80) {
-            out += (cp == '\n' && lineFeedAsSpace) ? ' ' : static_cast<char>(cp);
-            continue;
-        }
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            cp = 0xFFFD;
-        if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        }
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        const unsigned cp = static_cast<unsigned>(p[i]);
+        if (cp == '\n' && lineFeedAsSpace)
+            out += ' ';
+        else
+            AppendUtf8CodePoint(out, cp);
     }
 }
 

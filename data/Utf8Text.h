@@ -45,6 +45,29 @@ inline bool ReadUtf8Sequence(const unsigned char*& p, const unsigned char* end, 
     return true;
 }
 
+// Appends the UTF-8 bytes of one code point; one that UTF-8 cannot carry
+// (a surrogate, a value beyond U+10FFFF) becomes U+FFFD.
+inline void AppendUtf8CodePoint(std::string& out, unsigned cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+        return;
+    }
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = 0xFFFD;
+    if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+}
+
 // Decodes strict UTF-8 (no overlong forms, surrogates or code points beyond
 // U+10FFFF). Returns false and leaves out empty when the bytes are not UTF-8.
 bool DecodeUtf8(const char* bytes, size_t length, wxString& out);

@@ -1,14 +1,12 @@
 #include "dictionary/ListRows.h"
 
+#include "data/gui/ListItemRows.h"
+
+#include <wx/arrstr.h>
 #include <wx/listbox.h>
 
 #include <algorithm>
 #include <cstdint>
-
-void* IdAsClientData(int id)
-{
-    return reinterpret_cast<void*>(static_cast<intptr_t>(id));
-}
 
 int SelectedId(const wxListBox* list)
 {
@@ -38,17 +36,28 @@ int DeleteSelectedRow(wxControlWithItems* list)
 
 void FillRows(wxListBox* list, const std::vector<ListItem>& items)
 {
-    wxArrayString texts;
-    texts.reserve(items.size());
-    std::vector<void*> ids;
-    ids.reserve(items.size());
-    for (const ListItem& item : items) {
-        texts.push_back(item.text);
-        ids.push_back(IdAsClientData(item.id));
-    }
     list->Freeze();
     list->Clear();
-    if (!items.empty())
-        list->Append(texts, ids.data());
+    AppendListItems(list, items, true);
     list->Thaw();
+}
+
+void EditRows(wxListBox* list, const RowEdits& plan, const std::vector<ListItem>& items)
+{
+    wxArrayString texts;
+    std::vector<void*> ids;
+    for (const RowEdits::Edit& edit : plan.edits) {
+        const auto position = static_cast<unsigned>(edit.position);
+        if (edit.kind == RowEdits::Edit::Delete) {
+            list->Delete(position);
+            continue;
+        }
+        texts.clear();
+        ids.clear();
+        for (size_t i = edit.first; i < edit.first + edit.count; ++i) {
+            texts.push_back(items[i].text);
+            ids.push_back(IdAsClientData(items[i].id));
+        }
+        list->Insert(texts, position, ids.data());
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/ListItem.h"
+#include "data/gui/ListItemRows.h"
+#include "dictionary/core/RowEdits.h"
 
 #include <wx/string.h>
 
@@ -10,9 +12,6 @@ class wxControlWithItems;
 class wxListBox;
 
 // Rows of the Dictionary page's lists that carry a record id as client data.
-
-// The id as a row's client data.
-void* IdAsClientData(int id);
 
 // The id of the selected row; -1 for none.
 int SelectedId(const wxListBox* list);
@@ -26,3 +25,6 @@ int DeleteSelectedRow(wxControlWithItems* list);
 
 // Replaces the rows by the items, with their ids, in one append.
 void FillRows(wxListBox* list, const std::vector<ListItem>& items);
+
+// Applies the edits that turn the rows shown into the items, with their ids.
+void EditRows(wxListBox* list, const RowEdits& plan, const std::vector<ListItem>& items);

@@ -255,14 +255,21 @@ void WordEdit::Reload()
 {
     std::vector<ListItem> items = theData->CollectWordList(m_filter->GetSelection() + 1);
     // Refilling a list of many rows costs the toolkit far more than collecting
-    // them: a visit that finds the rows as they stand keeps them.
-    if (ShowsRows(items)) {
-        if (!items.empty())
-            m_words->SetFirstItem(0);
-    } else {
+    // them: a visit keeps the rows that stand as they should.
+    RowEdits plan;
+    if (m_rowIds.size() != m_rows.GetCount() || m_rowIds.size() != m_words->GetCount())
+        plan.refill = true;
+    else
+        plan = RowEdits::Plan(
+            m_rowIds.size(), [this](size_t row) { return m_rowIds[row]; },
+            [this](size_t row) -> const wxString& { return m_rows.GetText(row); }, items);
+    if (plan.refill || !plan.edits.empty()) {
         {
             const ListBoxRefill refill(m_words);
-            FillRows(m_words, items);
+            if (plan.refill)
+                FillRows(m_words, items);
+            else
+                EditRows(m_words, plan, items);
         }
         std::vector<wxString> texts;
         texts.reserve(items.size());
@@ -274,21 +281,13 @@ void WordEdit::Reload()
         }
         m_rows.Assign(std::move(texts));
     }
+    // A refilled list starts at its top; one that was kept or edited is scrolled there.
+    if (!plan.refill && m_words->GetCount() > 0)
+        m_words->SetFirstItem(0);
     theData->FillGroupList(m_groups, false);
     if (m_words->GetCount() > 0)
         m_words->SetSelection(0);
     ShowWord();
-}
-
-bool WordEdit::ShowsRows(const std::vector<ListItem>& items) const
-{
-    if (items.size() != m_rowIds.size() || items.size() != m_rows.GetCount() || items.size() != m_words->GetCount())
-        return false;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].id != m_rowIds[i] || items[i].text != m_rows.GetText(i))
-            return false;
-    }
-    return true;
 }
 
 void WordEdit::ShowWord()

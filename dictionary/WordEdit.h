@@ -42,8 +42,6 @@ public:
     int GetSelectedExpressionId() const;
 
 private:
-    // Whether the word list holds exactly these rows.
-    bool ShowsRows(const std::vector<ListItem>& items) const;
     // Word rows; the search copy and the ids follow every change.
     void AppendWord(const wxString& text, int foreignId);
     void SetSelectedWordText(const wxString& text);

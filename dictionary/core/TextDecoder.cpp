@@ -35,23 +35,7 @@ public:
             cp = ' ';
         else if (cp == '\r')
             cp = '\n';
-        if (cp < 0x80) {
-            m_out += static_cast<char>(cp);
-            return;
-        }
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            cp = Replacement;
-        if (cp < 0x800) {
-            m_out += static_cast<char>(0xC0 | (cp >> 6));
-        } else if (cp < 0x10000) {
-            m_out += static_cast<char>(0xE0 | (cp >> 12));
-            m_out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        } else {
-            m_out += static_cast<char>(0xF0 | (cp >> 18));
-            m_out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            m_out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        }
-        m_out += static_cast<char>(0x80 | (cp & 0x3F));
+        AppendUtf8CodePoint(m_out, cp);
     }
 
 private:

@@ -4,10 +4,14 @@
 // every word.
 #include "app/ListBoxFixedHeight.h"
 #include "tests/gui/MainFrameFixture.h"
+#include "tests/gui/TextAnswer.h"
 
 #include <wx/checklst.h>
 #include <wx/listbox.h>
 #include <wx/uiaction.h>
+
+#include <cstdint>
+#include <functional>
 
 extern "C" int gtk_tree_view_get_fixed_height_mode(struct _GtkTreeView* view);
 
@@ -105,6 +109,71 @@ TEST_F(WordEditWordList, RowsHaveOneHeightAndListEveryWord)
     EXPECT_EQ(words->GetString(2), WordText(2));
     EXPECT_EQ(Selected(), "aaa");
     EXPECT_EQ(Translation(), "native0001");
+}
+
+TEST_F(WordEditWordList, EachVisitShowsTheWordsAsTheCourseHoldsThem)
+{
+    // A word added on the page stands last until the next visit.
+    wxWindow* add = page->FindWindow("ID_BUTTON1");
+    ASSERT_NE(add, nullptr);
+    wxTEST_DIALOG(TabClick::ClickAt(add, wxPoint(add->GetSize().x / 2, add->GetSize().y / 2)),
+                  TextAnswer(wxString("word0100a")));
+    ASSERT_EQ(words->GetString(words->GetCount() - 1), "word0100a");
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}},
+        {"words added between others and at both ends",
+         [] {
+             for (const char* text : {"a", "word0500b", "word0500c", "word1500x", "zz"})
+                 ASSERT_TRUE(theData->AddWord(text));
+         }},
+        {"words removed",
+         [] {
+             for (int i : {0, 7, 8, 9, 1234, kWords - 1})
+                 ASSERT_TRUE(theData->RemoveWord(theData->FindWord(WordText(i))));
+         }},
+        {"words renamed", [] {
+             ASSERT_TRUE(theData->RenameWord(WordText(10), "word2999z"));
+             ASSERT_TRUE(theData->RenameWord(WordText(2000), "word0001b"));
+         }},
+        {"a word removed and added again",
+         [] {
+             ASSERT_TRUE(theData->RemoveWord(theData->FindWord(WordText(300))));
+             ASSERT_TRUE(theData->AddWord(WordText(300)));
+         }},
+        {"every word removed but one", [] {
+             for (const ListItem& item : theData->CollectWordList(1)) {
+                 if (item.text != WordText(42)) {
+                     ASSERT_TRUE(theData->RemoveWord(item.id));
+                 }
+             }
+         }},
+        {"many words added", [] {
+             for (int i = 0; i < kWords; ++i)
+                 ASSERT_TRUE(theData->AddWord(WordText(i) + "n"));
+         }},
+    };
+    // The Groups page lies next to the Dictionary page: no scrolling of the tabs.
+    const size_t groupsPage = kDictionaryPage - 1;
+    for (const Step& step : steps) {
+        ASSERT_TRUE(TabClick::Click(Notebook(), groupsPage));
+        step.change();
+        ASSERT_TRUE(TabClick::Click(Notebook(), kDictionaryPage));
+        const std::vector<ListItem> course = theData->CollectWordList(1);
+        ASSERT_EQ(words->GetCount(), course.size()) << step.what;
+        for (size_t i = 0; i < course.size(); ++i) {
+            ASSERT_EQ(words->GetString(static_cast<unsigned>(i)), course[i].text) << step.what << ", row " << i;
+            ASSERT_EQ(reinterpret_cast<intptr_t>(words->GetClientData(static_cast<unsigned>(i))), course[i].id)
+                << step.what << ", row " << i;
+        }
+        EXPECT_EQ(Selected(), course[0].text) << step.what;
+        EXPECT_TRUE(TabClick::WaitFor([&] { return words->GetTopItem() == 0; })) << step.what;
+    }
 }
 
 TEST_F(WordEditWordList, EveryVisitShowsTheFirstWordAtTheTop)
