@@ -2,7 +2,6 @@
 
 #include "data/gui/ListItemRows.h"
 
-#include <wx/arrstr.h>
 #include <wx/listbox.h>
 
 #include <algorithm>
@@ -44,20 +43,11 @@ void FillRows(wxListBox* list, const std::vector<ListItem>& items)
 
 void EditRows(wxListBox* list, const RowEdits& plan, const std::vector<ListItem>& items)
 {
-    wxArrayString texts;
-    std::vector<void*> ids;
     for (const RowEdits::Edit& edit : plan.edits) {
         const auto position = static_cast<unsigned>(edit.position);
-        if (edit.kind == RowEdits::Edit::Delete) {
+        if (edit.kind == RowEdits::Edit::Delete)
             list->Delete(position);
-            continue;
-        }
-        texts.clear();
-        ids.clear();
-        for (size_t i = edit.first; i < edit.first + edit.count; ++i) {
-            texts.push_back(items[i].text);
-            ids.push_back(IdAsClientData(items[i].id));
-        }
-        list->Insert(texts, position, ids.data());
+        else
+            InsertListItems(list, items, edit.first, edit.count, position);
     }
 }

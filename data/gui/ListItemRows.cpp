@@ -5,6 +5,27 @@
 
 #include <cstdint>
 
+namespace {
+
+// The texts and ids of items[first, first + count), as the list calls take them.
+struct Rows
+{
+    Rows(const std::vector<ListItem>& items, size_t first, size_t count)
+    {
+        texts.reserve(count);
+        ids.reserve(count);
+        for (size_t i = first; i < first + count; ++i) {
+            texts.push_back(items[i].text);
+            ids.push_back(IdAsClientData(items[i].id));
+        }
+    }
+
+    wxArrayString texts;
+    std::vector<void*> ids;
+};
+
+} // namespace
+
 void* IdAsClientData(int id)
 {
     return reinterpret_cast<void*>(static_cast<intptr_t>(id));
@@ -14,16 +35,18 @@ void AppendListItems(wxControlWithItems* list, const std::vector<ListItem>& item
 {
     if (items.empty())
         return;
-    wxArrayString texts;
-    texts.reserve(items.size());
-    std::vector<void*> data;
-    data.reserve(items.size());
-    for (const ListItem& item : items) {
-        texts.push_back(item.text);
-        data.push_back(IdAsClientData(item.id));
-    }
+    Rows rows(items, 0, items.size());
     if (withIds)
-        list->Append(texts, data.data());
+        list->Append(rows.texts, rows.ids.data());
     else
-        list->Append(texts);
+        list->Append(rows.texts);
+}
+
+void InsertListItems(wxControlWithItems* list, const std::vector<ListItem>& items, size_t first, size_t count,
+                     unsigned position)
+{
+    if (count == 0)
+        return;
+    Rows rows(items, first, count);
+    list->Insert(rows.texts, position, rows.ids.data());
 }

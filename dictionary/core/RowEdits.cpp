@@ -25,33 +25,27 @@ RowEdits RowEdits::Plan(size_t shownCount, const std::function<int(size_t)>& sho
 
     size_t position = 0; // in the list as edited so far
     size_t nextItem = 0; // the first item not yet in place
-    size_t deletions = 0;
-    size_t blocks = 0;
+    const size_t budget = (shownCount + items.size()) / EditCost;
     const auto insertUpTo = [&](size_t end) {
         if (end == nextItem)
             return;
         plan.edits.push_back({Edit::Insert, position, nextItem, end - nextItem});
         position += end - nextItem;
         nextItem = end;
-        ++blocks;
     };
-    for (size_t i = 0; i < shownCount; ++i) {
+    for (size_t i = 0; i < shownCount && plan.edits.size() <= budget; ++i) {
         const auto found = wanted.find(shownId(i));
         // A row that would have to move is deleted and inserted again at its place.
         if (found == wanted.end() || found->second < nextItem || items[found->second].text != shownText(i)) {
             plan.edits.push_back({Edit::Delete, position, 0, 0});
-            ++deletions;
         } else {
             insertUpTo(found->second);
             ++position;
             ++nextItem;
         }
-        if ((deletions + blocks) * EditCost > shownCount + items.size())
-            break;
     }
-    if ((deletions + blocks) * EditCost <= shownCount + items.size())
-        insertUpTo(items.size());
-    if ((deletions + blocks) * EditCost > shownCount + items.size()) {
+    insertUpTo(items.size());
+    if (plan.edits.size() > budget) {
         plan.edits.clear();
         plan.refill = true;
     }
