@@ -3,6 +3,7 @@
 // the export of the course's 200,000 entries in both layouts against writing
 // the same bytes, and prints the ratios.
 #include "bench/support/BenchCourse.h"
+#include "bench/support/BenchTiming.h"
 #include "data/AtomicFileWriter.h"
 #include "data/CData.h"
 #include "data/Utf8Text.h"
@@ -20,12 +21,11 @@
 #include <wx/textfile.h>
 #include <wx/tokenzr.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -35,25 +35,10 @@ const int kLongTokens = 500000;
 const int kImportRuns = 3;
 const int kExportRuns = 5;
 
-struct Timer
+// Wall-clock times: the export's writes wait for the disk.
+template <class F> double BestWallSeconds(int runs, F run)
 {
-    std::chrono::steady_clock::time_point start;
-    double seconds = 0;
-    void Start() { start = std::chrono::steady_clock::now(); }
-    void Stop() { seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
-};
-
-// The best of several runs of run(timer), which starts and stops the timer
-// around the part to measure.
-template <class F> double BestSeconds(int runs, F run)
-{
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        Timer timer;
-        run(timer);
-        best = std::min(best, timer.seconds);
-    }
-    return best;
+    return BestSeconds(runs, run, WallSeconds);
 }
 
 // Expression lines of words of the course, picked by a fixed generator.
@@ -95,21 +80,42 @@ std::string ReadFile(const wxString& path)
     return bytes;
 }
 
-void BenchImport(const wxString& path)
+// The floor: the file's bytes decoded in one call by the program's decoder.
+double DecodeFloor(const wxString& path)
 {
-    std::unique_ptr<CData> data = FreshCourse();
-    const std::string bytes = GenerateExpressions(*data);
-    WriteFile(path, bytes);
-
-    // The floor: the file's bytes decoded in one call by the program's decoder.
-    const double decode = BestSeconds(kExportRuns, [&](Timer& timer) {
+    return BestWallSeconds(kExportRuns, [&](Timer& timer) {
         timer.Start();
         const std::string raw = ReadFile(path);
         wxString text;
         DecodeUtf8(raw.data(), raw.size(), text);
         timer.Stop();
     });
-    const double read = BestSeconds(kExportRuns, [&](Timer& timer) {
+}
+
+// The best time of importing the file, each run into a course that fresh
+// makes; the first run takes the course given.
+double ImportSeconds(const wxString& path, std::unique_ptr<CData> (*fresh)(), std::unique_ptr<CData> data, int& count)
+{
+    return BestWallSeconds(kImportRuns, [&](Timer& timer) {
+        if (!data)
+            data = fresh();
+        theData = data.get();
+        timer.Start();
+        count = ImportCsvExpressions(path, wxConvUTF8, CsvChoices());
+        timer.Stop();
+        theData = nullptr;
+        data.reset();
+    });
+}
+
+void BenchImport(const wxString& path)
+{
+    std::unique_ptr<CData> data = FreshCourse();
+    const std::string bytes = GenerateExpressions(*data);
+    WriteFile(path, bytes);
+
+    const double decode = DecodeFloor(path);
+    const double read = BestWallSeconds(kExportRuns, [&](Timer& timer) {
         CsvFile file;
         timer.Start();
         file.Read(path, wxConvUTF8);
@@ -121,7 +127,7 @@ void BenchImport(const wxString& path)
     // What the import does besides the course: fields, tokens and look-ups.
     int found = 0;
     theData = data.get();
-    const double lookUp = BestSeconds(kImportRuns, [&](Timer& timer) {
+    const double lookUp = BestWallSeconds(kImportRuns, [&](Timer& timer) {
         timer.Start();
         CsvFile file;
         file.Read(path, wxConvUTF8);
@@ -139,16 +145,7 @@ void BenchImport(const wxString& path)
     theData = nullptr;
 
     int count = 0;
-    const double import = BestSeconds(kImportRuns, [&](Timer& timer) {
-        if (!data)
-            data = FreshCourse();
-        theData = data.get();
-        timer.Start();
-        count = ImportCsvExpressions(path, wxConvUTF8, CsvChoices());
-        timer.Stop();
-        theData = nullptr;
-        data.reset();
-    });
+    const double import = ImportSeconds(path, FreshCourse, std::move(data), count);
 
     std::printf("expression file: %d lines of %d words, %zu bytes; %d tokens found, %d expressions added\n", kLines,
                 kWordsPerLine, bytes.size(), found, count);
@@ -179,24 +176,9 @@ void BenchLongExpression(const wxString& path)
     line += ";translation\r\n";
     WriteFile(path, line);
 
-    const double decode = BestSeconds(kExportRuns, [&](Timer& timer) {
-        timer.Start();
-        const std::string raw = ReadFile(path);
-        wxString text;
-        DecodeUtf8(raw.data(), raw.size(), text);
-        timer.Stop();
-    });
+    const double decode = DecodeFloor(path);
     int count = 0;
-    const double import = BestSeconds(kImportRuns, [&](Timer& timer) {
-        if (!data)
-            data = FreshCourseWithShortWords();
-        theData = data.get();
-        timer.Start();
-        count = ImportCsvExpressions(path, wxConvUTF8, CsvChoices());
-        timer.Stop();
-        theData = nullptr;
-        data.reset();
-    });
+    const double import = ImportSeconds(path, FreshCourseWithShortWords, std::move(data), count);
     std::printf("one expression line: %d tokens, %zu bytes; %d expressions added\n", kLongTokens, line.size(),
                 count);
     std::printf("floor, decoded in one call:      %8.1f ms\n", decode * 1000);
@@ -209,7 +191,7 @@ void BenchExport(const wxString& path)
     theData = data.get();
     for (const bool perNative : {false, true}) {
         int count = 0;
-        const double exportTime = BestSeconds(kExportRuns, [&](Timer& timer) {
+        const double exportTime = BestWallSeconds(kExportRuns, [&](Timer& timer) {
             timer.Start();
             count = ExportCsvFile(path, perNative);
             timer.Stop();
@@ -217,25 +199,25 @@ void BenchExport(const wxString& path)
         const std::string bytes = ReadFile(path);
         // Its two halves: the lines the course gives, and their bytes written.
         wxTextFile lines;
-        const double build = BestSeconds(kExportRuns, [&](Timer& timer) {
+        const double build = BestWallSeconds(kExportRuns, [&](Timer& timer) {
             timer.Start();
             data->ExportLines(lines, perNative);
             timer.Stop();
         });
-        const double encode = BestSeconds(kExportRuns, [&](Timer& timer) {
+        const double encode = BestWallSeconds(kExportRuns, [&](Timer& timer) {
             timer.Start();
             AtomicFileWriter::Write(path, [&lines](wxOutputStream& out) { return WriteTextLines(out, lines); });
             timer.Stop();
         });
         // The floors: the same bytes written the same safe way, and plainly.
-        const double atomic = BestSeconds(kExportRuns, [&](Timer& timer) {
+        const double atomic = BestWallSeconds(kExportRuns, [&](Timer& timer) {
             timer.Start();
             AtomicFileWriter::Write(path, [&bytes](wxOutputStream& out) {
                 return out.Write(bytes.data(), bytes.size()).LastWrite() == bytes.size();
             });
             timer.Stop();
         });
-        const double plain = BestSeconds(kExportRuns, [&](Timer& timer) {
+        const double plain = BestWallSeconds(kExportRuns, [&](Timer& timer) {
             timer.Start();
             WriteFile(path, bytes);
             timer.Stop();

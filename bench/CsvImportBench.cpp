@@ -4,10 +4,13 @@
 // one call, and the program's own decoder doing the same; prints the ratios
 // and the import's peak memory. Times are CPU times, so that a busy machine
 // changes the ratios little.
+#include "bench/support/BenchTiming.h"
 #include "data/CData.h"
 #include "data/Utf8Text.h"
 #include "dictionary/core/CsvFile.h"
 #include "dictionary/core/CsvWordImport.h"
+#include "dictionary/core/FileBytes.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -17,14 +20,12 @@
 
 #include <iconv.h>
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,39 +73,10 @@ size_t WriteLongLine(const wxString& path)
     return written + block.size();
 }
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
-
-struct Timer
-{
-    double start = 0;
-    double seconds = 0;
-    void Start() { start = CpuSeconds(); }
-    void Stop() { seconds = CpuSeconds() - start; }
-};
-
-// The best of several runs of run(timer), which calls timer.Start() and
-// timer.Stop() around the part to measure.
-template <class F> double BestSeconds(int runs, F run)
-{
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        Timer timer;
-        run(timer);
-        best = std::min(best, timer.seconds);
-    }
-    return best;
-}
-
 std::string ReadAll(const wxString& path)
 {
-    wxFile file(path);
-    std::string raw(static_cast<size_t>(file.Length()), '\0');
-    file.Read(&raw[0], raw.size());
+    std::string raw;
+    ReadFileBytes(path, raw);
     return raw;
 }
 
@@ -140,18 +112,6 @@ double IconvCommandSeconds(const wxString& path)
     return seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
 }
 
-// The peak resident memory of the process so far, in MB.
-double PeakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
 void WriteFile(const wxString& path, const std::string& bytes)
 {
     wxFile file(path, wxFile::write);
@@ -171,20 +131,30 @@ Floors MeasureFloors(const wxString& path, int runs, size_t& characters)
     floors.command = 1e9;
     for (int i = 0; i < runs; ++i)
         floors.command = std::min(floors.command, IconvCommandSeconds(path));
-    floors.iconv = BestSeconds(runs, [&](Timer& timer) {
-        timer.Start();
-        IconvDecode(path);
-        timer.Stop();
-    });
-    floors.decode = BestSeconds(runs, [&](Timer& timer) {
-        timer.Start();
+    floors.iconv = BestOf(runs, [&] { IconvDecode(path); });
+    floors.decode = BestOf(runs, [&] {
         const std::string raw = ReadAll(path);
         wxString text;
         DecodeUtf8(raw.data(), raw.size(), text);
-        timer.Stop();
         characters = text.length();
     });
     return floors;
+}
+
+// The best CPU time of importing the file into a course of its own; check
+// reads each course afterwards, with the count of words the import gave.
+template <class Check>
+double ImportSeconds(int runs, const wxString& path, const wxMBConv& conv, const CsvChoices& choices, Check check)
+{
+    return BestSeconds(runs, [&](Timer& timer) {
+        CData data;
+        theData = &data;
+        timer.Start();
+        const int count = ImportCsvWords(path, conv, choices);
+        timer.Stop();
+        check(data, count);
+        theData = nullptr;
+    });
 }
 
 void PrintFloors(const Floors& floors)
@@ -218,30 +188,15 @@ void BenchLines(const wxString& path)
         timer.Stop();
     });
 
+    CsvChoices choices;
+    choices.fromRow = 1;
     int count = 0;
     bool lastFound = false;
-    const double import = BestSeconds(kRuns, [&](Timer& timer) {
-        CData data;
-        theData = &data;
-        CsvChoices choices;
-        choices.fromRow = 1;
-        timer.Start();
-        count = ImportCsvWords(path, wxConvUTF8, choices);
-        timer.Stop();
+    const double import = ImportSeconds(kRuns, path, wxConvUTF8, choices, [&](const CData& data, int added) {
+        count = added;
         lastFound = data.FindWord("word99998") != -1;
-        theData = nullptr;
     });
-
-    const double local = BestSeconds(kRuns, [&](Timer& timer) {
-        CData data;
-        theData = &data;
-        CsvChoices choices;
-        choices.fromRow = 1;
-        timer.Start();
-        ImportCsvWords(path, wxConvLocal, choices);
-        timer.Stop();
-        theData = nullptr;
-    });
+    const double local = ImportSeconds(kRuns, path, wxConvLocal, choices, [](const CData&, int) {});
 
     std::printf("CSV file: %zu lines, %zu bytes (%zu characters); %d words inserted%s\n", lines, bytes.size(),
                 characters, count, lastFound ? "" : " (last word missing!)");
@@ -258,26 +213,14 @@ void BenchLongLine(const wxString& path)
     // The import first, so that the peak memory it leaves is its own.
     int count = 0;
     std::string course;
-    const double before = PeakMegabytes();
-    const double import = BestSeconds(3, [&](Timer& timer) {
-        CData data;
-        theData = &data;
-        timer.Start();
-        count = ImportCsvWords(path, wxConvUTF8, CsvChoices());
-        timer.Stop();
+    const double before = PeakMiB();
+    const double import = ImportSeconds(3, path, wxConvUTF8, CsvChoices(), [&](const CData& data, int added) {
+        count = added;
         const int id = data.FindWord(wxString::FromUTF8("wört"));
         course = id == -1 || data.CountNatives(id) != 1 ? "wrong" : "right";
-        theData = nullptr;
     });
-    const double after = PeakMegabytes();
-    const double local = BestSeconds(3, [&](Timer& timer) {
-        CData data;
-        theData = &data;
-        timer.Start();
-        ImportCsvWords(path, wxConvLocal, CsvChoices());
-        timer.Stop();
-        theData = nullptr;
-    });
+    const double after = PeakMiB();
+    const double local = ImportSeconds(3, path, wxConvLocal, CsvChoices(), [](const CData&, int) {});
 
     size_t characters = 0;
     const Floors floors = MeasureFloors(path, 3, characters);

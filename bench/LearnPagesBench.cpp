@@ -17,6 +17,7 @@
 // press fades repainting the page; without the toolkit's animations about 5 ms.
 #include "app/MainFrame.h"
 #include "bench/support/BenchCourse.h"
+#include "bench/support/BenchTiming.h"
 #include "data/CData.h"
 #include "learn/WordCard.h"
 #include "learn/WordLearn.h"
@@ -40,7 +41,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <time.h>
 
 namespace {
 
@@ -79,9 +79,7 @@ void Press(wxWindow* page, const char* name)
 
 double CpuMilliseconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    return CpuSeconds() * 1000;
 }
 
 // Lets the toolkit handle input, layout, painting and animations for a while.
@@ -253,18 +251,25 @@ int main(int argc, char** argv)
                               clickAt(CentreOf(next), 250);
                           });
         }
-        book->SetSelection(1);
-        RunLoop(500);
-        MeasureWindow("Learn step: click Next", floor, 20,
-                      [&](int) { clickAt(CentreOf(onPage(1, "ID_BUTTON2")), 250); });
-        MeasureWindow("Learn step: click on the word", floor, 20,
-                      [&](int) { clickAt(CentreOf(onPage(1, "ID_BUTTON4")), 250); });
-        book->SetSelection(2);
-        RunLoop(500);
-        MeasureWindow("Cards step: click Next", floor, 20,
-                      [&](int) { clickAt(CentreOf(onPage(2, "ID_BUTTON4")), 250); });
-        MeasureWindow("Cards turn: click on the card", floor, 20,
-                      [&](int) { clickAt(CentreOf(onPage(2, "ID_BUTTON1")), 250); });
+        const struct
+        {
+            int page;
+            const char* what;
+            const char* button;
+        } clicks[] = {
+            {1, "Learn step: click Next", "ID_BUTTON2"},
+            {1, "Learn step: click on the word", "ID_BUTTON4"},
+            {2, "Cards step: click Next", "ID_BUTTON4"},
+            {2, "Cards turn: click on the card", "ID_BUTTON1"},
+        };
+        for (const auto& click : clicks) {
+            if (book->GetSelection() != click.page) {
+                book->SetSelection(click.page);
+                RunLoop(500);
+            }
+            MeasureWindow(click.what, floor, 20,
+                          [&](int) { clickAt(CentreOf(onPage(click.page, click.button)), 250); });
+        }
         book->SetSelection(5);
         RunLoop(500);
         wxWindow* answer = onPage(5, "ID_TEXTCTRL1");

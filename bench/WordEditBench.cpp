@@ -6,6 +6,7 @@
 #include "app/ListBoxFixedHeight.h"
 #include "app/ListBoxRefill.h"
 #include "bench/support/BenchCourse.h"
+#include "bench/support/BenchTiming.h"
 #include "data/CData.h"
 #include "dictionary/WordEdit.h"
 #include "dictionary/core/WordSearch.h"
@@ -20,10 +21,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -35,20 +34,6 @@ const int kRuns = 3;
 const double kQuietSeconds = 0.3;
 const double kBusyRoundSeconds = 0.001;
 
-double Now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// CPU time of the whole process, user and system.
-double Cpu()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 struct Cost
 {
     double cpu = 0;  // until the last busy round of events
@@ -59,16 +44,16 @@ struct Cost
 // round of events that cost anything ended.
 Cost SettleSince(double cpuStart, double wallStart)
 {
-    Cost cost{Cpu() - cpuStart, Now() - wallStart};
-    double quietSince = Now();
-    while (Now() - quietSince < kQuietSeconds) {
-        const double before = Cpu();
+    Cost cost{CpuSeconds() - cpuStart, WallSeconds() - wallStart};
+    double quietSince = WallSeconds();
+    while (WallSeconds() - quietSince < kQuietSeconds) {
+        const double before = CpuSeconds();
         wxYield();
         wxTheApp->ProcessIdle();
-        const double after = Cpu();
+        const double after = CpuSeconds();
         if (after - before > kBusyRoundSeconds) {
-            cost = {after - cpuStart, Now() - wallStart};
-            quietSince = Now();
+            cost = {after - cpuStart, WallSeconds() - wallStart};
+            quietSince = WallSeconds();
         }
         wxMilliSleep(1);
     }
@@ -86,35 +71,13 @@ template <class P, class F> Cost BestUntilIdle(int runs, P prepare, F run)
     Cost best{1e9, 1e9};
     for (int i = 0; i < runs; ++i) {
         prepare();
-        SettleSince(Cpu(), Now());
-        const double cpu = Cpu();
-        const double wall = Now();
+        SettleSince(CpuSeconds(), WallSeconds());
+        const double cpu = CpuSeconds();
+        const double wall = WallSeconds();
         run();
         const Cost cost = SettleSince(cpu, wall);
         best.cpu = std::min(best.cpu, cost.cpu);
         best.wall = std::min(best.wall, cost.wall);
-    }
-    return best;
-}
-
-template <class F> double BestCpu(int runs, F run)
-{
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        const double start = Cpu();
-        run();
-        best = std::min(best, Cpu() - start);
-    }
-    return best;
-}
-
-template <class F> double BestSeconds(int runs, F run)
-{
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        const double start = Now();
-        run();
-        best = std::min(best, Now() - start);
     }
     return best;
 }
@@ -178,7 +141,7 @@ int main(int argc, char** argv)
         sizer->Add(page, 1, wxEXPAND);
         frame->SetSizer(sizer);
         frame->Show();
-        SettleSince(Cpu(), Now());
+        SettleSince(CpuSeconds(), WallSeconds());
         auto* filter = dynamic_cast<wxChoice*>(page->FindWindow("ID_CHOICE1"));
         auto* search = dynamic_cast<wxTextCtrl*>(page->FindWindow("ID_TEXTCTRL1"));
         auto* words = dynamic_cast<wxListBox*>(page->FindWindow("ID_LISTBOX1"));
@@ -187,7 +150,7 @@ int main(int argc, char** argv)
 
         // The floor: the rows of the first filter as the list's strings.
         wxArrayString rows;
-        const double floor = BestCpu(kRuns, [&] {
+        const double floor = BestOf(kRuns, [&] {
             rows.clear();
             for (const ListItem& item : data.CollectWordList(1))
                 rows.push_back(item.text);
@@ -204,7 +167,7 @@ int main(int argc, char** argv)
         static const char* const names[] = {"All", "In Use", "Not In Use", "W/O Translation"};
         for (int f = 0; f < 4; ++f) {
             filter->SetSelection(f);
-            const double collect = BestCpu(kRuns, [&] { data.CollectWordList(f + 1); });
+            const double collect = BestOf(kRuns, [&] { data.CollectWordList(f + 1); });
             // After a change elsewhere (here: another filter's rows) the list is
             // edited into the new rows, or refilled where that costs less; a
             // visit that finds the same rows keeps them.
@@ -233,10 +196,13 @@ int main(int argc, char** argv)
         for (size_t n = 1; n <= typed.length(); ++n) {
             search->ChangeValue(wxEmptyString);
             const wxString text = typed.Left(n);
-            strokes.push_back(BestSeconds(kRuns, [&] {
-                search->ChangeValue(wxEmptyString);
-                search->SetValue(text);
-            }));
+            strokes.push_back(BestOf(
+                kRuns,
+                [&] {
+                    search->ChangeValue(wxEmptyString);
+                    search->SetValue(text);
+                },
+                WallSeconds));
         }
         const double worst = *std::max_element(strokes.begin(), strokes.end());
         double sum = 0;
@@ -244,11 +210,11 @@ int main(int argc, char** argv)
             sum += s;
         WordSearch copy;
         copy.Assign(std::vector<wxString>(rows.begin(), rows.end()));
-        const double walkCopy = BestSeconds(kRuns, [&] { copy.Find(typed); });
-        const double showWord = BestSeconds(kRuns, [&] { page->ShowWord(); });
+        const double walkCopy = BestOf(kRuns, [&] { copy.Find(typed); }, WallSeconds);
+        const double showWord = BestOf(kRuns, [&] { page->ShowWord(); }, WallSeconds);
         std::printf("of which the walk over the page's copy: %.2f ms; showing the word: %.2f ms\n", walkCopy * 1000,
                     showWord * 1000);
-        const double walkControl = BestSeconds(1, [&] { FindInControl(words, typed); });
+        const double walkControl = BestOf(1, [&] { FindInControl(words, typed); }, WallSeconds);
         std::printf("search keystroke (walk, select, show), %zu keystrokes: mean %.2f ms, worst %.2f ms; "
                     "the same walk reading the list control: %.1f ms (%.0fx the worst keystroke)\n",
                     strokes.size(), sum / strokes.size() * 1000, worst * 1000, walkControl * 1000,

@@ -40,6 +40,27 @@ protected:
         return text;
     }
 
+    // A file, what it is read with, and what it gives: the count and the course.
+    struct ImportCase
+    {
+        const char* what;
+        std::string bytes;
+        CsvChoices choices;
+        int count;
+        std::string course;
+    };
+
+    // Each case into a course of its own, without a message.
+    void ExpectImports(const std::vector<ImportCase>& cases)
+    {
+        for (const ImportCase& c : cases) {
+            Restart();
+            EXPECT_EQ(Import(c.bytes, c.choices), c.count) << c.what;
+            EXPECT_EQ(Describe(), c.course) << c.what;
+            EXPECT_TRUE(ui.messages.empty()) << c.what;
+        }
+    }
+
     CsvChoices Choices(wxUniChar separator, size_t fromRow = 0, wxUniChar delimiter = '"')
     {
         CsvChoices choices;
@@ -54,15 +75,7 @@ protected:
 
 TEST_F(CsvWordImport, ReadsFilesIntoTheCourse)
 {
-    struct Case
-    {
-        const char* what;
-        std::string bytes;
-        CsvChoices choices;
-        int count;
-        std::string course;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ImportCase> cases = {
         {"header imported from row 1", "Foreign;Native;Group\nhaus;house;Nouns\n", Choices(';'), 2,
          "<Foreign>:Native{Group} <haus>:house{Nouns} "},
         {"header skipped from row 2", "Foreign;Native;Group\r\nhaus;house;Nouns\r\n", Choices(';', 1), 1,
@@ -92,12 +105,7 @@ TEST_F(CsvWordImport, ReadsFilesIntoTheCourse)
         {"a group holding ; adds no membership", "a,b,\"G;H\"\nc,d,\";\"\n", Choices(','), 2,
          "<a>:b{} <c>:d{} "},
     };
-    for (const Case& c : cases) {
-        Restart();
-        EXPECT_EQ(Import(c.bytes, c.choices), c.count) << c.what;
-        EXPECT_EQ(Describe(), c.course) << c.what;
-        EXPECT_TRUE(ui.messages.empty()) << c.what;
-    }
+    ExpectImports(cases);
     EXPECT_EQ(data->FindGroup(";"), -1);
     EXPECT_EQ(data->FindGroup("G;H"), -1);
 }
@@ -191,27 +199,14 @@ TEST_F(CsvWordImport, RowsOfMillionsOfFieldsGiveTheirFirstThree)
         row += ";f" + std::to_string(i % 1000000);
     std::string commas = row.substr(row.find(";f3"));
     std::replace(commas.begin(), commas.end(), ';', ',');
-    struct Case
-    {
-        const char* what;
-        std::string bytes;
-        CsvChoices choices;
-        int count;
-        std::string course;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ImportCase> cases = {
         {"one row", row + "\n", Choices(';'), 1, "<w\xc3\xb6rt>:Wort,Ding{Gruppe} "},
         {"the row and a short one, from row 2", "a;b\n" + row + "\r\nc;d\n", Choices(';', 1), 2,
          "<w\xc3\xb6rt>:Wort,Ding{Gruppe} <c>:d{} "},
         {"quoted fields and another separator", "\"w\xc3\xb6rt\",\"Wort; Ding\" , \"Gruppe\"" + commas, Choices(','), 1,
          "<w\xc3\xb6rt>:Wort,Ding{Gruppe} "},
     };
-    for (const Case& c : cases) {
-        Restart();
-        EXPECT_EQ(Import(c.bytes, c.choices), c.count) << c.what;
-        EXPECT_EQ(Describe(), c.course) << c.what;
-        EXPECT_TRUE(ui.messages.empty()) << c.what;
-    }
+    ExpectImports(cases);
 
     Restart();
     ui.messages.clear();

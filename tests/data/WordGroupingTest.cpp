@@ -20,7 +20,8 @@ inline void PrintTo(const wxString& s, std::ostream* os)
 
 namespace {
 
-std::vector<wxString> Words(const wxString& text)
+// The words of a toolkit string or of UTF-8 bytes, in order.
+template <class Text> std::vector<wxString> WordsOf(const Text& text)
 {
     std::vector<wxString> words;
     TextWords cutter(text);
@@ -30,14 +31,14 @@ std::vector<wxString> Words(const wxString& text)
     return words;
 }
 
+std::vector<wxString> Words(const wxString& text)
+{
+    return WordsOf(text);
+}
+
 std::vector<wxString> Utf8Words(const std::string& text)
 {
-    std::vector<wxString> words;
-    TextWords cutter(text);
-    wxString word;
-    while (cutter.Next(word))
-        words.push_back(word);
-    return words;
+    return WordsOf(text);
 }
 
 TEST(TextWords, Utf8TextGivesTheSameWords)
