@@ -47,7 +47,7 @@ std::string GenerateCsv()
         if (i % 3 == 0)
             text += "\"wört " + n + "\";\"Übersetzung " + n + ", zweite " + n + "\";Gruppe " + std::to_string(i % 500) + "\r\n";
         else
-            text += "word" + n + ";native " + n + ",second " + n + ";third " + n + ";group " + std::to_string(i % 500) + "\r\n";
+            text += "word" + n + ";native " + n + ",second " + n + ",third " + n + ";group " + std::to_string(i % 500) + "\r\n";
     }
     return text;
 }
