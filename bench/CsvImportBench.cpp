@@ -19,6 +19,9 @@
 #include <wx/strconv.h>
 
 #include <iconv.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -233,13 +236,29 @@ void BenchLongLine(const wxString& path)
                 (after - before) / (lineBytes / 1048576.0), lineBytes / 1048576.0);
 }
 
+// Runs the case again in a process of its own, so that the heap one case
+// leaves (the long line's raises the C library's thresholds) does not
+// change the other's times.
+bool RunCase(const char* name)
+{
+    std::fflush(stdout);
+    char* const arguments[] = {const_cast<char*>("CsvImportBench"), const_cast<char*>(name), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 } // namespace
 
-// With the argument "lines" or "long" only that case runs; the long line's
-// memory is its import's alone only when it runs first ("long").
+// With the argument "lines" or "long" only that case runs; with none, each
+// runs in a process of its own.
 int main(int argc, char** argv)
 {
     const std::string only = argc > 1 ? argv[1] : "";
+    if (only.empty())
+        return RunCase("long") && RunCase("lines") ? 0 : 1;
     // The locale's character set, as the program reads "Local" files.
     std::setlocale(LC_ALL, "");
     wxInitializer initializer;
@@ -247,9 +266,9 @@ int main(int argc, char** argv)
         return 1;
 
     const wxString path = wxFileName::CreateTempFileName("csvbench");
-    if (only != "lines")
+    if (only == "long")
         BenchLongLine(path);
-    if (only != "long")
+    else
         BenchLines(path);
     wxRemoveFile(path);
     return 0;

@@ -72,6 +72,13 @@ std::string_view EncodedEntry(const wxString& text, std::string& buffer)
     return buffer;
 }
 
+// True when the pool's bytes are those EncodedEntry gives for their text.
+bool IsCourseBytes(std::string_view bytes)
+{
+    return bytes.size() <= LineSplitter::MaxLineBytes && bytes.find('\n') == std::string_view::npos &&
+           TextPool::IsStrictUtf8(bytes.data(), bytes.size());
+}
+
 } // namespace
 
 const CData::WordRecord* CData::FindWordRecord(int foreignId) const
@@ -166,11 +173,11 @@ IdHashTable* CData::LinkTable(const WordRecord& word, LinkKind kind)
     return table->Size() > 0 ? table : nullptr;
 }
 
-template <typename Matches>
-int CData::FindLink(const WordRecord& word, LinkKind kind, uint32_t hash, Matches matches) const
+template <typename Hash, typename Matches>
+int CData::FindLink(const WordRecord& word, LinkKind kind, Hash hash, Matches matches) const
 {
     if (const IdHashTable* table = LinkTable(word, kind))
-        return table->FindFirst(hash, matches);
+        return table->FindFirst(hash(), matches);
     for (int id : Links(const_cast<WordRecord&>(word), kind)) {
         if (matches(id))
             return id;
@@ -182,6 +189,15 @@ namespace {
 
 // A list is indexed once it is this long; below, a walk is as fast.
 constexpr size_t IndexFrom = 16;
+
+// The heap's smallest block holds six ids: a word's first link takes them
+// all, so that its next five need no block of their own.
+void AppendLink(std::vector<int>& links, int id)
+{
+    if (links.capacity() == 0)
+        links.reserve(6);
+    links.push_back(id);
+}
 
 } // namespace
 
@@ -263,7 +279,7 @@ int CData::FindNativeBytes(int foreignId, std::string_view bytes) const
     const WordRecord* word = FindWordRecord(foreignId);
     if (!word)
         return -1;
-    return FindLink(*word, LinkKind::Native, HashText(bytes, 0),
+    return FindLink(*word, LinkKind::Native, [&] { return HashText(bytes, 0); },
                     [&](int id) { return Bytes(m_nativeTexts[static_cast<size_t>(id)]) == bytes; });
 }
 
@@ -278,7 +294,7 @@ int CData::FindExpressionBytes(int foreignId, std::string_view text, std::string
     const WordRecord* word = FindWordRecord(foreignId);
     if (!word)
         return -1;
-    return FindLink(*word, LinkKind::Expression, hash, [&](int id) {
+    return FindLink(*word, LinkKind::Expression, [hash] { return hash; }, [&](int id) {
         const ExpressionRecord& e = m_expressions[static_cast<size_t>(id)];
         return Bytes(e.text) == text && Bytes(e.translation) == translation;
     });
@@ -316,7 +332,7 @@ int CData::StoreNative(int foreignId, std::string_view text, bool toLearn, int r
     m_nativeMarks.push_back(NativeMarks{right, wrong});
     ++m_nativeCount;
     WordRecord& word = m_words[static_cast<size_t>(foreignId)];
-    word.natives.push_back(id);
+    AppendLink(word.natives, id);
     IndexLink(word, LinkKind::Native, id);
     m_nativeOrder.push_back(id);
     return id;
@@ -334,14 +350,15 @@ int CData::StoreExpression(int foreignId, std::string_view text, std::string_vie
     expression.translation = m_texts.Add(translation);
     ++m_expressionCount;
     WordRecord& word = m_words[static_cast<size_t>(foreignId)];
-    word.expressions.push_back(id);
+    AppendLink(word.expressions, id);
     IndexLink(word, LinkKind::Expression, id);
     return id;
 }
 
 bool CData::HasMembership(const WordRecord& word, int groupId) const
 {
-    return FindLink(word, LinkKind::Group, HashGroup(groupId), [groupId](int id) { return id == groupId; }) != -1;
+    return FindLink(word, LinkKind::Group, [groupId] { return HashGroup(groupId); },
+                    [groupId](int id) { return id == groupId; }) != -1;
 }
 
 void CData::StoreMembership(int foreignId, int groupId)
@@ -349,7 +366,7 @@ void CData::StoreMembership(int foreignId, int groupId)
     WordRecord& word = m_words[static_cast<size_t>(foreignId)];
     if (HasMembership(word, groupId))
         return;
-    word.groups.push_back(groupId);
+    AppendLink(word.groups, groupId);
     IndexLink(word, LinkKind::Group, groupId);
     if (m_activeGroups.count(groupId))
         m_inActiveGroup[static_cast<size_t>(foreignId)] = 1;
@@ -456,7 +473,20 @@ bool CData::AddWord(const wxString& text, int& foreignId)
         return false;
     }
     thread_local std::string buffer;
-    const std::string_view bytes = EncodedEntry(text, buffer);
+    return AddWordBytes(EncodedEntry(text, buffer), foreignId);
+}
+
+bool CData::AddWordUtf8(std::string_view text, int& foreignId)
+{
+    if (text.empty()) {
+        foreignId = -1;
+        return false;
+    }
+    return IsCourseBytes(text) ? AddWordBytes(text, foreignId) : AddWord(TextPool::Decode(text), foreignId);
+}
+
+bool CData::AddWordBytes(std::string_view bytes, int& foreignId)
+{
     const int found = FindWordBytes(bytes);
     if (found != -1) {
         foreignId = found;
@@ -560,7 +590,21 @@ bool CData::AddNative(int foreignId, const wxString& text, int& nativeId)
     if (text.empty() || !FindWordRecord(foreignId))
         return false;
     thread_local std::string buffer;
-    const std::string_view bytes = EncodedEntry(text, buffer);
+    return AddNativeBytes(foreignId, EncodedEntry(text, buffer), nativeId);
+}
+
+bool CData::AddNativeUtf8(int foreignId, std::string_view text)
+{
+    if (text.empty() || !FindWordRecord(foreignId))
+        return false;
+    if (!IsCourseBytes(text))
+        return AddNative(foreignId, TextPool::Decode(text));
+    int nativeId;
+    return AddNativeBytes(foreignId, text, nativeId);
+}
+
+bool CData::AddNativeBytes(int foreignId, std::string_view bytes, int& nativeId)
+{
     if (FindNativeBytes(foreignId, bytes) != -1)
         return false;
     nativeId = StoreNative(foreignId, bytes, true, 0, 0);
@@ -862,6 +906,23 @@ void CData::SetWordGroup(int foreignId, const wxString& groupName, bool member)
         EraseLink(*word, LinkKind::Group, groupId);
         UpdateWordActivity(static_cast<size_t>(foreignId));
     }
+}
+
+void CData::AddToGroupUtf8(int foreignId, std::string_view groupName)
+{
+    if (groupName.empty() || !FindWordRecord(foreignId))
+        return;
+    if (!IsCourseBytes(groupName)) {
+        SetWordGroup(foreignId, TextPool::Decode(groupName), true);
+        return;
+    }
+    thread_local std::string key;
+    key.assign(groupName);
+    const auto it = m_groupsByBytes.find(key);
+    int groupId = it == m_groupsByBytes.end() ? -1 : it->second;
+    if (groupId == -1 && !AddGroup(TextPool::Decode(groupName), groupId))
+        return;
+    StoreMembership(foreignId, groupId);
 }
 
 bool CData::NextGroupOf(LinkPosition& position, int foreignId) const

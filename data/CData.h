@@ -77,6 +77,9 @@ public:
     // Foreign words
     bool AddWord(const wxString& text, int& foreignId);
     bool AddWord(const wxString& text);
+    // AddWord for a text in the pool's form (UTF-8), for imports that make no
+    // toolkit strings; AddNativeUtf8 and AddToGroupUtf8 likewise.
+    bool AddWordUtf8(std::string_view text, int& foreignId);
     int FindWord(const wxString& text) const;
     bool GetWord(int foreignId, ForeignWord& out) const;
     wxString GetWordText(int foreignId) const;
@@ -88,6 +91,7 @@ public:
     // Native entries
     bool AddNative(int foreignId, const wxString& text, int& nativeId);
     bool AddNative(int foreignId, const wxString& text);
+    bool AddNativeUtf8(int foreignId, std::string_view text);
     int FindNative(int foreignId, const wxString& text) const;
     bool SetNativeText(int nativeId, const wxString& text);
     bool GetNative(int nativeId, NativeEntry& out) const;
@@ -131,6 +135,8 @@ public:
     int FindGroup(const wxString& name) const;
     wxString GetGroupName(int groupId) const;
     void SetWordGroup(int foreignId, const wxString& groupName, bool member);
+    // SetWordGroup making the word a member; an empty name makes no group.
+    void AddToGroupUtf8(int foreignId, std::string_view groupName);
     bool NextGroupOf(LinkPosition& position, int foreignId) const;
     bool RemoveGroup(const wxString& name);
 
@@ -295,8 +301,9 @@ private:
     static std::vector<int>& Links(WordRecord& word, LinkKind kind);
     static IdHashTable* LinkTable(const WordRecord& word, LinkKind kind);
     // The first link of the word that matches, -1 when none does.
-    template <typename Matches>
-    int FindLink(const WordRecord& word, LinkKind kind, uint32_t hash, Matches matches) const;
+    // hash() is asked only where the word's links are indexed.
+    template <typename Hash, typename Matches>
+    int FindLink(const WordRecord& word, LinkKind kind, Hash hash, Matches matches) const;
     bool SameKey(LinkKind kind, int a, int b) const;
     void FileLink(IdHashTable& table, LinkKind kind, int id);
     // Keep the word's index in step with its list (after the add, before the removal).
@@ -305,6 +312,9 @@ private:
     // Removes the link from the word's list and index.
     void EraseLink(WordRecord& word, LinkKind kind, int id);
     int FindWordBytes(std::string_view bytes) const;
+    // The adds once the text has the form of a course text.
+    bool AddWordBytes(std::string_view bytes, int& foreignId);
+    bool AddNativeBytes(int foreignId, std::string_view bytes, int& nativeId);
     int FindNativeBytes(int foreignId, std::string_view bytes) const;
     int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const;
     int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation,

@@ -70,10 +70,15 @@ CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
 
     // The locale's UTF-8 goes through the C library's iconv, which takes
     // exactly what the program's own strict reader takes; the toolkit's
-    // UTF-8 takes more, and is asked itself.
+    // UTF-8 takes more, and is asked itself about a file that is not strict
+    // UTF-8 (strict UTF-8 reads alike in both).
+    bool validated = false;
     if (dynamic_cast<const wxCSConv*>(&conv) && conv.IsUTF8())
         m_form = Form::Utf8;
-    else if (conv.GetMBNulLen() == 1 && !dynamic_cast<const wxMBConvUTF7*>(&conv))
+    else if (dynamic_cast<const wxMBConvStrictUTF8*>(&conv) && TextPool::IsStrictUtf8(m_bytes.data(), m_bytes.size())) {
+        m_form = Form::Utf8;
+        validated = true;
+    } else if (conv.GetMBNulLen() == 1 && !dynamic_cast<const wxMBConvUTF7*>(&conv))
         m_form = Form::Conv;
     else
         m_form = Form::Pooled;
@@ -86,7 +91,7 @@ CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
             return Status::Unreadable;
         }
         TextPool::Encode(text, m_bytes);
-    } else if (!Validates()) {
+    } else if (!validated && !Validates()) {
         m_bytes.clear();
         return Status::Unreadable;
     }
@@ -195,14 +200,10 @@ wxString CsvFile::GetLine() const
     return Decode(m_bytes.data() + m_lineStart, m_lineEnd - m_lineStart);
 }
 
-void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t count) const
+template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size_t count, Take take) const
 {
-    if (!IsPlainChar(choices.separator) || !IsPlainChar(choices.delimiter)) {
-        wxString line = GetLine();
-        for (size_t k = 0; k < count; ++k)
-            fields[k] = ParseCsvField(line, choices.separator, choices.delimiter);
-        return;
-    }
+    if (!IsPlainChar(choices.separator) || !IsPlainChar(choices.delimiter))
+        return false;
 
     // ParseCsvField's steps on the bytes: the separator, the delimiter and
     // white space are plain bytes, so each is the character it stands for.
@@ -217,37 +218,66 @@ void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t coun
         while (p < end && IsTrimmed(static_cast<unsigned char>(*p)))
             ++p;
         if (p == end) {
-            fields[k].clear();
+            take(k, p, 0);
             continue;
         }
         if (*p != delimiter) {
             const void* const at = std::memchr(p, separator, static_cast<size_t>(end - p));
             const char* const stop = at ? static_cast<const char*>(at) : end;
-            fields[k] = Decode(p, static_cast<size_t>(stop - p));
+            take(k, p, static_cast<size_t>(stop - p));
             p = at ? stop + 1 : end;
             continue;
         }
+        // Within the quotes a run goes to the next delimiter, a doubled one
+        // standing for itself; after them, to the separator.
         quoted.clear();
-        bool inQuotes = true;
         ++p;
         while (p < end) {
-            const char c = *p;
-            if (c == separator && !inQuotes)
-                break;
-            if (inQuotes && c == delimiter) {
-                if (p + 1 < end && p[1] == delimiter) {
-                    quoted += delimiter;
-                    p += 2;
-                } else {
-                    inQuotes = false;
-                    ++p;
-                }
+            const void* const at = std::memchr(p, delimiter, static_cast<size_t>(end - p));
+            const char* const stop = at ? static_cast<const char*>(at) : end;
+            quoted.append(p, stop);
+            p = stop;
+            if (p + 1 < end && p[1] == delimiter) {
+                quoted += delimiter;
+                p += 2;
                 continue;
             }
-            quoted += c;
-            ++p;
+            if (p < end)
+                ++p;
+            const void* const next = std::memchr(p, separator, static_cast<size_t>(end - p));
+            const char* const close = next ? static_cast<const char*>(next) : end;
+            quoted.append(p, close);
+            p = close;
+            break;
         }
-        fields[k] = Decode(quoted.data(), quoted.size());
+        take(k, quoted.data(), quoted.size());
         p = p < end ? p + 1 : end;
     }
+    return true;
+}
+
+void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t count) const
+{
+    if (CutFields(choices, count, [&](size_t k, const char* bytes, size_t length) { fields[k] = Decode(bytes, length); }))
+        return;
+    wxString line = GetLine();
+    for (size_t k = 0; k < count; ++k)
+        fields[k] = ParseCsvField(line, choices.separator, choices.delimiter);
+}
+
+void CsvFile::GetFieldTexts(const CsvChoices& choices, std::string* fields, size_t count) const
+{
+    // Bytes of the UTF-8 and the pooled forms are the course's form already.
+    const bool asTheyAre = m_form != Form::Conv;
+    const bool cut = CutFields(choices, count, [&](size_t k, const char* bytes, size_t length) {
+        if (asTheyAre)
+            fields[k].assign(bytes, length);
+        else
+            TextPool::Encode(Decode(bytes, length), fields[k]);
+    });
+    if (cut)
+        return;
+    wxString line = GetLine();
+    for (size_t k = 0; k < count; ++k)
+        TextPool::Encode(ParseCsvField(line, choices.separator, choices.delimiter), fields[k]);
 }

@@ -41,10 +41,14 @@ public:
     // called count times on a copy of it.
     void GetFields(const CsvChoices& choices, wxString* fields, size_t count) const;
 
+    // The same fields in the course's text form (TextPool's bytes), for an
+    // import that hands them to the course without making toolkit strings.
+    void GetFieldTexts(const CsvChoices& choices, std::string* fields, size_t count) const;
+
 private:
     // How the bytes held become text.
     enum class Form {
-        Utf8,   // the locale's UTF-8, read by the program's own strict decoder
+        Utf8,   // strict UTF-8, read by the program's own strict decoder
         Conv,   // a character set in which the bytes below 0x40 other than
                 // the digits are characters of their own, as in every
                 // locale's: fields are cut in the bytes and decoded alone
@@ -53,6 +57,10 @@ private:
     };
 
     wxString Decode(const char* bytes, size_t length) const;
+    // Cuts the first count fields of the line in its bytes and hands each to
+    // take(k, bytes, length) in the file's form; false, taking none, when the
+    // separator or the delimiter is not a plain byte.
+    template <typename Take> bool CutFields(const CsvChoices& choices, size_t count, Take take) const;
     bool Validates() const;
     size_t ByteOrderMarkLength() const;
 

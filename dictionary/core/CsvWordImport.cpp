@@ -7,6 +7,10 @@
 
 #include <wx/translation.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices& choices)
 {
     CsvFile file;
@@ -17,37 +21,31 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
 
     BusyScope busy;
     int count = 0;
-    // Fields past the third are never decoded.
-    wxString fields[3];
-    wxString& foreign = fields[0];
-    wxString& natives = fields[1];
-    wxString& group = fields[2];
+    // The fields stay in the course's UTF-8 from the file to the course, and
+    // fields past the third are never decoded.
+    std::string fields[3];
+    std::string& foreign = fields[0];
+    std::string& natives = fields[1];
+    std::string& group = fields[2];
+    std::vector<std::string_view> pieces;
     for (size_t i = 0; file.NextLine(); ++i) {
         if (i < choices.fromRow)
             continue;
-        file.GetFields(choices, fields, 3);
+        file.GetFieldTexts(choices, fields, 3);
         // Controls first: a field of nothing but them or of white space is empty.
-        BlankControls(foreign);
-        BlankControls(natives);
-        BlankControls(group);
-        if (IsBlank(foreign) || IsBlank(natives))
+        for (std::string& field : fields)
+            BlankControlsUtf8(field);
+        if (IsBlankUtf8(foreign) || IsBlankUtf8(natives))
             continue;
-        if (IsBlank(group))
-            group.clear();
 
         int wordId = -1;
-        if (theData->AddWord(foreign, wordId))
+        if (theData->AddWordUtf8(foreign, wordId))
             ++count;
-        if (IsStorableGroupName(group)) {
-            int groupId = -1;
-            theData->AddGroup(group, groupId);
-            if (groupId > 0)
-                theData->SetWordGroup(wordId, group, true);
-        }
-        for (wxString native : SplitPieces(natives, ";,")) {
-            native.Trim(true).Trim(false);
-            theData->AddNative(wordId, native);
-        }
+        if (!IsBlankUtf8(group) && IsStorableGroupNameUtf8(group))
+            theData->AddToGroupUtf8(wordId, group);
+        SplitPiecesUtf8(natives, ";,", pieces);
+        for (const std::string_view native : pieces)
+            theData->AddNativeUtf8(wordId, TrimmedUtf8(native));
     }
     return count;
 }

@@ -9,6 +9,11 @@ bool IsStorableGroupName(const wxString& name)
     return name.find(';') == wxString::npos;
 }
 
+bool IsStorableGroupNameUtf8(std::string_view name)
+{
+    return name.find(';') == std::string_view::npos;
+}
+
 bool CheckStorableGroupName(const wxString& name)
 {
     if (IsStorableGroupName(name))

@@ -2,7 +2,31 @@
 
 #include <wx/strconv.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
+
+namespace {
+
+// The toolkit's trim: ASCII white space only, the no-break space is text.
+bool IsTrimmed(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Whether eight bytes are all printable ASCII (0x20 to 0x7E): no control and
+// no lead of a C1 control among them.
+bool ArePrintableAscii(uint64_t eight)
+{
+    const uint64_t ones = 0x0101010101010101ull;
+    const uint64_t highs = 0x8080808080808080ull;
+    const uint64_t belowSpace = (eight - ones * 0x20) & ~eight & highs;
+    const uint64_t delOrHigh = ((eight + ones) | eight) & highs;
+    return (belowSpace | delOrHigh) == 0;
+}
+
+} // namespace
 
 void BlankControls(wxString& text)
 {
@@ -58,4 +82,89 @@ wxArrayString SplitPieces(const wxString& text, const wxString& separators)
         }
     }
     return pieces;
+}
+
+void BlankControlsUtf8(std::string& text)
+{
+    // Most fields have no control: they are only read, eight bytes at a time.
+    const size_t length = text.size();
+    size_t i = 0;
+    for (uint64_t eight; i + 8 <= length && (std::memcpy(&eight, text.data() + i, 8), ArePrintableAscii(eight));)
+        i += 8;
+    while (i < length) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F || c == 0xC2)
+            break;
+        ++i;
+    }
+    // C1 controls are the two bytes C2 80 to C2 9F: each becomes one space.
+    size_t to = i;
+    for (; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xC2 && i + 1 < length && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            text[to++] = ' ';
+            ++i;
+            continue;
+        }
+        text[to++] = c < 0x20 || c == 0x7F ? ' ' : text[i];
+    }
+    text.resize(to);
+}
+
+bool IsBlankUtf8(std::string_view text)
+{
+    for (const char c : text) {
+        if (!IsTrimmed(c))
+            return false;
+    }
+    return true;
+}
+
+void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::vector<std::string_view>& pieces)
+{
+    pieces.clear();
+    size_t start = 0;
+    const size_t length = text.size();
+    bool isMark[256] = {};
+    for (const char mark : separators)
+        isMark[static_cast<unsigned char>(mark)] = true;
+    // Eight bytes without a separator are passed over at once.
+    const auto holdsMark = [&](uint64_t eight) {
+        const uint64_t ones = 0x0101010101010101ull;
+        uint64_t found = 0;
+        for (const char mark : separators) {
+            const uint64_t v = eight ^ (ones * static_cast<unsigned char>(mark));
+            found |= (v - ones) & ~v & (ones * 0x80);
+        }
+        return found != 0;
+    };
+    size_t i = 0;
+    while (i < length) {
+        uint64_t eight;
+        if (i + 8 <= length && (std::memcpy(&eight, text.data() + i, 8), !holdsMark(eight))) {
+            i += 8;
+            continue;
+        }
+        const size_t blockEnd = std::min(length, i + 8);
+        for (; i < blockEnd; ++i) {
+            if (isMark[static_cast<unsigned char>(text[i])]) {
+                if (i > start)
+                    pieces.push_back(text.substr(start, i - start));
+                start = i + 1;
+            }
+        }
+    }
+    if (length > start)
+        pieces.push_back(text.substr(start));
+}
+
+std::string_view TrimmedUtf8(std::string_view text)
+{
+    size_t start = 0;
+    size_t end = text.size();
+    while (start < end && IsTrimmed(text[start]))
+        ++start;
+    while (end > start && IsTrimmed(text[end - 1]))
+        --end;
+    return text.substr(start, end - start);
 }

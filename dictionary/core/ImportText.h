@@ -3,6 +3,10 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 // Text rules shared by the StarDict and the CSV imports.
 
 // Turns every control character (C0, DEL and C1) into a space: line ends and
@@ -19,3 +23,12 @@ bool IsBlank(const wxString& text);
 // The text cut at every character of separators; empty pieces are dropped,
 // none is trimmed.
 wxArrayString SplitPieces(const wxString& text, const wxString& separators);
+
+// The same rules on a text in the course's form (UTF-8 bytes), for imports
+// that bring texts into the course without making toolkit strings.
+void BlankControlsUtf8(std::string& text);
+bool IsBlankUtf8(std::string_view text);
+// The separators are ASCII.
+void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::vector<std::string_view>& pieces);
+// The text without the white space at its ends, as the toolkit's Trim cuts it.
+std::string_view TrimmedUtf8(std::string_view text);

@@ -1,8 +1,11 @@
+#include "data/LineSplitter.h"
 #include "tests/data/CourseDump.h"
 #include "tests/support/DataTest.h"
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -296,4 +299,51 @@ TEST_F(CDataRecords, UnknownIdsChangeNothing)
     EXPECT_EQ(data->GetWordOrder().size(), words);
     EXPECT_EQ(data->GetNativeOrder().size(), natives);
     EXPECT_EQ(DumpCourse(*data), before);
+}
+
+TEST_F(CDataRecords, Utf8AddsGiveWhatTheToolkitStringsGive)
+{
+    // Texts in the pool's form that a course text cannot hold as they are go
+    // the toolkit strings' way: a line feed, a lone surrogate, a text longer
+    // than a line.
+    wxString surrogate = "a";
+    surrogate += wxUniChar(0xD800);
+    const wxString texts[] = {
+        "plain", wxString::FromUTF8("n\xc3\xa9 \xe2\x80\x93 \xf0\x9f\x98\x80"), "two\nlines", surrogate,
+    };
+    {
+        // Cut to a line, as AddWord cuts it.
+        CData longCourse;
+        const std::string longBytes(LineSplitter::MaxLineBytes + 3, 'x');
+        int longId = -1;
+        ASSERT_TRUE(longCourse.AddWordUtf8(longBytes, longId));
+        EXPECT_EQ(longCourse.GetWordText(longId).length(), LineSplitter::MaxLineBytes);
+        EXPECT_TRUE(longCourse.AddNativeUtf8(longId, longBytes));
+        EXPECT_FALSE(longCourse.AddNativeUtf8(longId, longBytes.substr(0, LineSplitter::MaxLineBytes)));
+    }
+    CData viaUtf8;
+    for (const wxString& text : texts) {
+        std::string bytes;
+        TextPool::Encode(text, bytes);
+        int wordId = -1;
+        int utf8WordId = -1;
+        EXPECT_EQ(data->AddWord(text, wordId), viaUtf8.AddWordUtf8(bytes, utf8WordId));
+        EXPECT_EQ(viaUtf8.AddWordUtf8(bytes, utf8WordId), false) << "the second add finds the word";
+        EXPECT_EQ(wordId, utf8WordId);
+        EXPECT_EQ(data->AddNative(wordId, text), viaUtf8.AddNativeUtf8(utf8WordId, bytes));
+        EXPECT_FALSE(viaUtf8.AddNativeUtf8(utf8WordId, bytes));
+        data->SetWordGroup(wordId, text, true);
+        viaUtf8.AddToGroupUtf8(utf8WordId, bytes);
+        viaUtf8.AddToGroupUtf8(utf8WordId, bytes);
+    }
+    int id = 0;
+    EXPECT_FALSE(viaUtf8.AddWordUtf8("", id));
+    EXPECT_EQ(id, -1);
+    EXPECT_FALSE(viaUtf8.AddNativeUtf8(1, ""));
+    EXPECT_FALSE(viaUtf8.AddNativeUtf8(99, "x"));
+    viaUtf8.AddToGroupUtf8(1, "");
+    viaUtf8.AddToGroupUtf8(99, "nobody's");
+    EXPECT_EQ(viaUtf8.FindGroup("nobody's"), -1);
+    EXPECT_EQ(DumpCourse(viaUtf8), DumpCourse(*data));
+    EXPECT_EQ(viaUtf8.CollectGroupList().size(), std::size(texts));
 }

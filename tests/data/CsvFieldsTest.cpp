@@ -1,3 +1,4 @@
+#include "data/TextPool.h"
 #include "dictionary/core/CsvFields.h"
 #include "dictionary/core/CsvFile.h"
 #include "dictionary/core/ImportText.h"
@@ -9,6 +10,7 @@
 #include <wx/textfile.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -108,6 +110,45 @@ TEST(ImportText, PiecesAtEverySeparator)
     EXPECT_EQ(pieces[1], "b ");
     EXPECT_EQ(pieces[2], " c");
     EXPECT_TRUE(SplitPieces(";,;", ";,").empty());
+}
+
+TEST(ImportText, RulesOnUtf8AsOnToolkitStrings)
+{
+    // Long texts put controls and separators on both sides of eight-byte
+    // blocks and inside multi-byte characters' neighbourhood.
+    std::wstring c1 = L"abcdefg";
+    c1 += wchar_t(0x85);
+    c1 += L"hijklmnopq";
+    c1 += wchar_t(0x9f);
+    const std::wstring texts[] = {
+        L"", L" ", L" \t\r\n\v\f", L"\u00a0", L"a", L"abcdefgh", L",a;;b ,, c;", L";,;",
+        L"abcdefg;hijklmnopqrstu,vwxyz", L"abcdefgh,ijklmnop;", L"\u00e9t\u00e9 \u2013 \U0001F600, ok;\u00e0",
+        L"a\tb\rc\nd\x01" L"e\x7f" L"f \u00a0g", std::wstring(L"ab\0cdefghij", 12), c1,
+        L"  eight spaces then text  ", L"\u00c2\u00c3\u00c2x",
+    };
+    const auto utf8 = [](const wxString& text) { return text.utf8_string(); };
+    for (const std::wstring& text : texts) {
+        const std::string bytes = utf8(text);
+        const std::string shown = "[" + bytes + "]";
+
+        wxString blanked(text);
+        BlankControls(blanked);
+        std::string blankedBytes = bytes;
+        BlankControlsUtf8(blankedBytes);
+        EXPECT_EQ(blankedBytes, utf8(blanked)) << shown;
+        EXPECT_EQ(IsBlankUtf8(blankedBytes), IsBlank(blanked)) << shown;
+
+        const wxArrayString pieces = SplitPieces(text, ";,");
+        std::vector<std::string_view> bytePieces{"left from before"};
+        SplitPiecesUtf8(bytes, ";,", bytePieces);
+        ASSERT_EQ(bytePieces.size(), pieces.size()) << shown;
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            EXPECT_EQ(std::string(bytePieces[k]), utf8(pieces[k])) << shown;
+            wxString trimmed = pieces[k];
+            trimmed.Trim(true).Trim(false);
+            EXPECT_EQ(std::string(TrimmedUtf8(bytePieces[k])), utf8(trimmed)) << shown;
+        }
+    }
 }
 
 TEST(ImportText, StrictUtf8AsTheToolkitDecodes)
@@ -250,6 +291,7 @@ TEST_F(CsvFileLines, FieldsAsParseCsvFieldCutsTheLine)
         L"x'y,z", L"'abc,def", L"'abc''", L"a ,b", L"  a  ,  b  ", L"' a ' ,b", L"a,,b", L"a,", L",a",
         L"a\t\tb", L"a   b", L"a;b,c\td e", L"\"a\tb\"\tc", L" \t\v\f", L"\u00a0a,b", L"\u00e9t\u00e9;\u00e0 \"x\"",
         L"'a'',b'' ,c'd,e", L"\x01;\x7f", L"\"\"\"\"", L"a;'b;c'", L"\"x\" ,  \" y\" ,z",
+        L"\"a quoted field, long\";'and ''another'' one, with ; inside' after;end",
     };
     const wxUniChar separators[] = {',', ';', '\t', ' ', 0x00e9};
     const wxUniChar delimiters[] = {'"', '\'', ','};
@@ -275,6 +317,13 @@ TEST_F(CsvFileLines, FieldsAsParseCsvFieldCutsTheLine)
                     EXPECT_EQ(Show(got, "]["), Show(expected, "]["))
                         << wxString(text).utf8_string() << " with " << wxString(separator).utf8_string()
                         << wxString(delimiter).utf8_string();
+                    std::vector<std::string> texts(got.size());
+                    file.GetFieldTexts(choices, texts.data(), texts.size());
+                    for (size_t k = 0; k < texts.size(); ++k) {
+                        std::string want;
+                        TextPool::Encode(expected[k], want);
+                        EXPECT_EQ(texts[k], want) << wxString(text).utf8_string() << " field " << k;
+                    }
                 }
             }
         }
