@@ -169,7 +169,7 @@ void PrintFloors(const Floors& floors)
 
 void PrintRatios(const char* what, double seconds, const Floors& floors)
 {
-    std::printf("  %-28s %8.1f ms  (%.2fx the iconv command, %.2fx iconv in one call, %.2fx the one-call decode)\n",
+    std::printf("  %-30s %8.1f ms  (%.2fx the iconv command, %.2fx iconv in one call, %.2fx the one-call decode)\n",
                 what, seconds * 1000, seconds / floors.command, seconds / floors.iconv, seconds / floors.decode);
 }
 
@@ -177,6 +177,11 @@ void BenchLines(const wxString& path)
 {
     const std::string bytes = GenerateCsv();
     WriteFile(path, bytes);
+    CsvChoices choices;
+    choices.fromRow = 1;
+    // A learner's import is the first of its process: its records go to
+    // memory the process has never used. The best of several runs reuses it.
+    const double first = ImportSeconds(1, path, wxConvUTF8, choices, [](const CData&, int) {});
     size_t characters = 0;
     const Floors floors = MeasureFloors(path, kRuns, characters);
 
@@ -191,8 +196,6 @@ void BenchLines(const wxString& path)
         timer.Stop();
     });
 
-    CsvChoices choices;
-    choices.fromRow = 1;
     int count = 0;
     bool lastFound = false;
     const double import = ImportSeconds(kRuns, path, wxConvUTF8, choices, [&](const CData& data, int added) {
@@ -205,7 +208,8 @@ void BenchLines(const wxString& path)
                 characters, count, lastFound ? "" : " (last word missing!)");
     PrintFloors(floors);
     PrintRatios("read into lines:", read, floors);
-    PrintRatios("import:", import, floors);
+    PrintRatios("first import of the process:", first, floors);
+    PrintRatios("import, best of runs:", import, floors);
     PrintRatios("import, locale's set:", local, floors);
 }
 

@@ -466,6 +466,22 @@ void CData::EraseFromOrder(std::vector<int>& order, int id)
 
 // --- foreign words -----------------------------------------------------------
 
+void CData::Reserve(size_t words, size_t natives)
+{
+    // Id 0 is never given, but has a record.
+    const size_t wordRecords = m_words.size() + words + 1;
+    m_words.reserve(wordRecords);
+    m_inActiveGroup.reserve(wordRecords);
+    m_wordOrder.reserve(m_wordOrder.size() + words);
+    m_sortedWords.reserve(m_sortedWords.size() + words);
+    m_wordIndex.Reserve(static_cast<size_t>(m_wordCount) + words);
+    const size_t nativeRecords = m_nativeSlots.size() + natives + 1;
+    m_nativeSlots.reserve(nativeRecords);
+    m_nativeTexts.reserve(nativeRecords);
+    m_nativeMarks.reserve(nativeRecords);
+    m_nativeOrder.reserve(m_nativeOrder.size() + natives);
+}
+
 bool CData::AddWord(const wxString& text, int& foreignId)
 {
     if (text.empty()) {

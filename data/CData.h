@@ -73,6 +73,11 @@ public:
     CData& operator=(const CData&) = delete;
 
     void Clear();
+    // Room for this many more words and entries: an import that knows its
+    // size grows the record arrays once instead of doubling them up through
+    // fresh memory. Room never used is never written: the kernel gives it no
+    // memory.
+    void Reserve(size_t words, size_t natives);
 
     // Foreign words
     bool AddWord(const wxString& text, int& foreignId);

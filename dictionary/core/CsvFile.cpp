@@ -148,6 +148,22 @@ size_t CsvFile::ByteOrderMarkLength() const
     return 0;
 }
 
+size_t CsvFile::CountLines() const
+{
+    const auto count = [this](char end) {
+        size_t lines = 0;
+        const char* p = m_bytes.data();
+        const char* const last = p + m_bytes.size();
+        while (const void* at = std::memchr(p, end, static_cast<size_t>(last - p))) {
+            ++lines;
+            p = static_cast<const char*>(at) + 1;
+        }
+        return lines + (p < last ? 1 : 0);
+    };
+    const size_t feeds = count('\n');
+    return feeds > 1 ? feeds : std::max(feeds, count('\r'));
+}
+
 bool CsvFile::NextLine()
 {
     if (!m_more)

@@ -30,6 +30,10 @@ public:
     // first line. conv must outlive the reading of the lines.
     Status Read(const wxString& path, const wxMBConv& conv);
 
+    // About how many lines the file has: its line feeds, or its returns
+    // where it has none.
+    size_t CountLines() const;
+
     // Steps to the next line, the first at the first call; false after the
     // last one.
     bool NextLine();
