@@ -3,7 +3,9 @@
 // the iconv command on the file, the C library's iconv decoding its bytes in
 // one call, and the program's own decoder doing the same; prints the ratios
 // and the import's peak memory. Times are CPU times, so that a busy machine
-// changes the ratios little.
+// changes the ratios little. The floors are also timed at their first run in
+// a process, as the import is.
+#include "app/HugePageHeapStart.h"
 #include "bench/support/BenchTiming.h"
 #include "data/CData.h"
 #include "data/Utf8Text.h"
@@ -181,6 +183,9 @@ void BenchLines(const wxString& path)
     choices.fromRow = 1;
     // A learner's import is the first of its process: its records go to
     // memory the process has never used. The best of several runs reuses it.
+    // The first one-call decode, which goes to fresh memory as well (its
+    // buffer is given back when freed), is the floor of that first import.
+    const double firstDecode = BestOf(1, [&] { IconvDecode(path); });
     const double first = ImportSeconds(1, path, wxConvUTF8, choices, [](const CData&, int) {});
     size_t characters = 0;
     const Floors floors = MeasureFloors(path, kRuns, characters);
@@ -208,7 +213,9 @@ void BenchLines(const wxString& path)
                 characters, count, lastFound ? "" : " (last word missing!)");
     PrintFloors(floors);
     PrintRatios("read into lines:", read, floors);
-    PrintRatios("first import of the process:", first, floors);
+    std::printf("  first import of the process:   %8.1f ms  (%.2fx the first iconv in one call, %.1f ms; %.2fx the "
+                "iconv command)\n",
+                first * 1000, first / firstDecode, firstDecode * 1000, first / floors.command);
     PrintRatios("import, best of runs:", import, floors);
     PrintRatios("import, locale's set:", local, floors);
 }
@@ -257,9 +264,10 @@ bool RunCase(const char* name)
 } // namespace
 
 // With the argument "lines" or "long" only that case runs; with none, each
-// runs in a process of its own.
+// runs in a process of its own. The bench's heap is the program's.
 int main(int argc, char** argv)
 {
+    RestoreHeapTunables();
     const std::string only = argc > 1 ? argv[1] : "";
     if (only.empty())
         return RunCase("long") && RunCase("lines") ? 0 : 1;

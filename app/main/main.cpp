@@ -1,22 +1,7 @@
-#include "app/HugePageHeap.h"
+#include "app/HugePageHeapStart.h"
 #include "app/TarmeloApp.h"
 
 #include <wx/app.h>
-
-#if defined(__GLIBC__) && defined(__linux__)
-namespace {
-
-// Before the libraries' initialisers: starting again costs only their loading.
-void StartWithHugePageHeap(int, char** argv, char** environment)
-{
-    UseHugePageHeap(argv, environment);
-}
-
-__attribute__((section(".preinit_array"), used)) void (*const startWithHugePageHeap)(int, char**, char**) =
-    &StartWithHugePageHeap;
-
-} // namespace
-#endif
 
 int main(int argc, char** argv)
 {

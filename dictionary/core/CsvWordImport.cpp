@@ -26,7 +26,7 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
     // a million words: beyond, the arrays grow as the words come.
     const size_t lines = file.CountLines();
     const size_t words = std::min<size_t>(lines > choices.fromRow ? lines - choices.fromRow : 0, 1000000);
-    theData->Reserve(words, 2 * words);
+    theData->Reserve(words, 3 * words);
     int count = 0;
     // The fields stay in the course's UTF-8 from the file to the course, and
     // fields past the third are never decoded.
