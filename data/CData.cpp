@@ -466,20 +466,33 @@ void CData::EraseFromOrder(std::vector<int>& order, int id)
 
 // --- foreign words -----------------------------------------------------------
 
+namespace {
+
+// Room for more elements, growing as push_back grows (at least doubling), so
+// that many small imports into a big course do not copy its arrays each time.
+template <typename Vector> void ReserveMore(Vector& records, size_t more)
+{
+    const size_t need = records.size() + more;
+    if (need > records.capacity())
+        records.reserve(std::max(need, 2 * records.capacity()));
+}
+
+} // namespace
+
 void CData::Reserve(size_t words, size_t natives)
 {
-    // Id 0 is never given, but has a record.
-    const size_t wordRecords = m_words.size() + words + 1;
-    m_words.reserve(wordRecords);
-    m_inActiveGroup.reserve(wordRecords);
-    m_wordOrder.reserve(m_wordOrder.size() + words);
-    m_sortedWords.reserve(m_sortedWords.size() + words);
-    m_wordIndex.Reserve(static_cast<size_t>(m_wordCount) + words);
-    const size_t nativeRecords = m_nativeSlots.size() + natives + 1;
-    m_nativeSlots.reserve(nativeRecords);
-    m_nativeTexts.reserve(nativeRecords);
-    m_nativeMarks.reserve(nativeRecords);
-    m_nativeOrder.reserve(m_nativeOrder.size() + natives);
+    // Id 0 is never given, but has a record. The word index is left to grow
+    // as words come: its room is written when made.
+    const size_t wordRecords = words + (m_words.empty() ? 1 : 0);
+    ReserveMore(m_words, wordRecords);
+    ReserveMore(m_inActiveGroup, wordRecords);
+    ReserveMore(m_wordOrder, words);
+    ReserveMore(m_sortedWords, words);
+    const size_t nativeRecords = natives + (m_nativeSlots.empty() ? 1 : 0);
+    ReserveMore(m_nativeSlots, nativeRecords);
+    ReserveMore(m_nativeTexts, nativeRecords);
+    ReserveMore(m_nativeMarks, nativeRecords);
+    ReserveMore(m_nativeOrder, natives);
 }
 
 bool CData::AddWord(const wxString& text, int& foreignId)

@@ -10,6 +10,7 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <typeinfo>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -62,6 +63,7 @@ CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
     m_bytes.clear();
     m_more = false;
     m_next = m_lineStart = m_lineEnd = 0;
+    m_feedAt = std::string::npos;
     m_conv = &conv;
     if (!wxFileExists(path))
         return Status::Missing;
@@ -75,7 +77,7 @@ CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
     bool validated = false;
     if (dynamic_cast<const wxCSConv*>(&conv) && conv.IsUTF8())
         m_form = Form::Utf8;
-    else if (dynamic_cast<const wxMBConvStrictUTF8*>(&conv) && TextPool::IsStrictUtf8(m_bytes.data(), m_bytes.size())) {
+    else if (typeid(conv) == typeid(wxMBConvStrictUTF8) && TextPool::IsStrictUtf8(m_bytes.data(), m_bytes.size())) {
         m_form = Form::Utf8;
         validated = true;
     } else if (conv.GetMBNulLen() == 1 && !dynamic_cast<const wxMBConvUTF7*>(&conv))
@@ -172,15 +174,20 @@ bool CsvFile::NextLine()
     const size_t size = m_bytes.size();
     m_lineStart = m_next;
     const char* const from = bytes + m_lineStart;
-    const void* const feed = std::memchr(from, '\n', size - m_lineStart);
-    const size_t feedAt = feed ? static_cast<const char*>(feed) - bytes : size;
+    // The next line feed is searched for once, not from every line of a file
+    // whose lines end in returns alone.
+    if (m_feedAt == std::string::npos || m_feedAt < m_lineStart) {
+        const void* const feed = std::memchr(from, '\n', size - m_lineStart);
+        m_feedAt = feed ? static_cast<size_t>(static_cast<const char*>(feed) - bytes) : size;
+    }
+    const size_t feedAt = m_feedAt;
     const void* const ret = std::memchr(from, '\r', feedAt - m_lineStart);
     if (ret) {
         m_lineEnd = static_cast<const char*>(ret) - bytes;
         m_next = m_lineEnd + (m_lineEnd + 1 < size && bytes[m_lineEnd + 1] == '\n' ? 2 : 1);
     } else {
         m_lineEnd = feedAt;
-        m_next = feed ? feedAt + 1 : size;
+        m_next = feedAt < size ? feedAt + 1 : size;
     }
     // A line end closes its line: nothing after the last one is a line.
     m_more = m_next < size;

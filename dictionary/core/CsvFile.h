@@ -75,4 +75,5 @@ private:
     bool m_more = false;     // whether NextLine has a line to give
     size_t m_lineStart = 0;  // the current line, without its line end
     size_t m_lineEnd = 0;
+    size_t m_feedAt = std::string::npos; // the next line feed, or the end; npos: not searched yet
 };

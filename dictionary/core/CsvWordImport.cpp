@@ -23,9 +23,9 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
     BusyScope busy;
     // A line gives at most one word, and most give one with two or three
     // translations. A file of millions of empty lines reserves no more than
-    // a million words: beyond, the arrays grow as the words come.
+    // a quarter of a million words: beyond, the arrays grow as words come.
     const size_t lines = file.CountLines();
-    const size_t words = std::min<size_t>(lines > choices.fromRow ? lines - choices.fromRow : 0, 1000000);
+    const size_t words = std::min<size_t>(lines > choices.fromRow ? lines - choices.fromRow : 0, 250000);
     theData->Reserve(words, 3 * words);
     int count = 0;
     // The fields stay in the course's UTF-8 from the file to the course, and

@@ -243,6 +243,7 @@ TEST_F(CsvFileLines, SplitsTheLinesAsTheToolkitsTextFile)
         {"a\n", &wxConvUTF8},
         {"a\r\nb\rc\n\nd", &wxConvUTF8},
         {"\r\r\n\n\r", &wxConvUTF8},
+        {"a\rb\rc\r\nd\re\nf\r\rg\n\rh", &wxConvUTF8}, // returns alone before and after line feeds
         {"\n", &wxConvUTF8},
         {std::string("a\0b\n\0", 5), &wxConvUTF8},
         {"\xEF\xBB\xBF", &wxConvUTF8},
