@@ -3,8 +3,8 @@
 // the iconv command on the file, the C library's iconv decoding its bytes in
 // one call, and the program's own decoder doing the same; prints the ratios
 // and the import's peak memory. Times are CPU times, so that a busy machine
-// changes the ratios little. The floors are also timed at their first run in
-// a process, as the import is.
+// changes the ratios little. The first import of the process is also timed,
+// against the first one-call decode.
 #include "app/HugePageHeapStart.h"
 #include "bench/support/BenchTiming.h"
 #include "data/CData.h"

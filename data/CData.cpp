@@ -945,10 +945,15 @@ void CData::AddToGroupUtf8(int foreignId, std::string_view groupName)
         SetWordGroup(foreignId, TextPool::Decode(groupName), true);
         return;
     }
+    StoreMembershipByName(foreignId, groupName);
+}
+
+void CData::StoreMembershipByName(int foreignId, std::string_view groupName)
+{
     thread_local std::string key;
     key.assign(groupName);
-    const auto it = m_groupsByBytes.find(key);
-    int groupId = it == m_groupsByBytes.end() ? -1 : it->second;
+    const auto known = m_groupsByBytes.find(key);
+    int groupId = known == m_groupsByBytes.end() ? -1 : known->second;
     if (groupId == -1 && !AddGroup(TextPool::Decode(groupName), groupId))
         return;
     StoreMembership(foreignId, groupId);

@@ -330,6 +330,8 @@ private:
     int StoreExpression(int foreignId, std::string_view text, std::string_view translation);
     // Adds the membership unless the word has it.
     void StoreMembership(int foreignId, int groupId);
+    // The membership in the group of that name, made if need be.
+    void StoreMembershipByName(int foreignId, std::string_view groupName);
     bool HasMembership(const WordRecord& word, int groupId) const;
     // Removes an entry from everything but its word's links and the order.
     void DropNative(int nativeId);

@@ -163,13 +163,7 @@ void CData::LoadGroupRecord(int wordId, const RecordFields& fields)
     const std::string_view bytes = fields.Get('G');
     if (wordId == 0 || bytes.empty())
         return;
-    thread_local std::string key;
-    key.assign(bytes);
-    const auto known = m_groupsByBytes.find(key);
-    int groupId = known == m_groupsByBytes.end() ? -1 : known->second;
-    if (groupId == -1 && !AddGroup(TextPool::Decode(bytes), groupId))
-        return;
-    StoreMembership(wordId, groupId);
+    StoreMembershipByName(wordId, bytes);
 }
 
 void CData::WriteCourseLines(LineWriter& out) const

@@ -4,24 +4,19 @@
 #include "data/Utf8Text.h"
 #include "dictionary/core/CsvFields.h"
 #include "dictionary/core/FileBytes.h"
+#include "dictionary/core/ImportText.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 
 #include <algorithm>
-#include <typeinfo>
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 namespace {
-
-// The toolkit's trim: ASCII white space only.
-bool IsTrimmed(unsigned char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // A byte that is a character of its own in the character sets read in the
 // bytes: trail bytes of multi-byte sets start at 0x40, except the digits of
@@ -234,11 +229,11 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
     const char delimiter = static_cast<char>(choices.delimiter.GetValue());
     const char* p = m_bytes.data() + m_lineStart;
     const char* end = m_bytes.data() + m_lineEnd;
-    while (end > p && IsTrimmed(static_cast<unsigned char>(end[-1])))
+    while (end > p && IsTrimmedByte(end[-1]))
         --end;
     std::string quoted;
     for (size_t k = 0; k < count; ++k) {
-        while (p < end && IsTrimmed(static_cast<unsigned char>(*p)))
+        while (p < end && IsTrimmedByte(*p))
             ++p;
         if (p == end) {
             take(k, p, 0);

@@ -9,12 +9,6 @@
 
 namespace {
 
-// The toolkit's trim: ASCII white space only, the no-break space is text.
-bool IsTrimmed(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // Whether eight bytes are all printable ASCII (0x20 to 0x7E): no control and
 // no lead of a C1 control among them.
 bool ArePrintableAscii(uint64_t eight)
@@ -114,7 +108,7 @@ void BlankControlsUtf8(std::string& text)
 bool IsBlankUtf8(std::string_view text)
 {
     for (const char c : text) {
-        if (!IsTrimmed(c))
+        if (!IsTrimmedByte(c))
             return false;
     }
     return true;
@@ -162,9 +156,9 @@ std::string_view TrimmedUtf8(std::string_view text)
 {
     size_t start = 0;
     size_t end = text.size();
-    while (start < end && IsTrimmed(text[start]))
+    while (start < end && IsTrimmedByte(text[start]))
         ++start;
-    while (end > start && IsTrimmed(text[end - 1]))
+    while (end > start && IsTrimmedByte(text[end - 1]))
         --end;
     return text.substr(start, end - start);
 }

@@ -24,6 +24,13 @@ bool IsBlank(const wxString& text);
 // none is trimmed.
 wxArrayString SplitPieces(const wxString& text, const wxString& separators);
 
+// Whether the toolkit's trim takes the byte away: ASCII white space only,
+// the no-break space is text.
+inline bool IsTrimmedByte(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // The same rules on a text in the course's form (UTF-8 bytes), for imports
 // that bring texts into the course without making toolkit strings.
 void BlankControlsUtf8(std::string& text);
