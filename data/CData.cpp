@@ -35,7 +35,8 @@ void CData::Clear()
     m_expressions.clear();
     m_groupIds.clear();
     m_groupNames.clear();
-    m_groupsByBytes.clear();
+    m_groupIndex.Clear();
+    m_groupTexts.clear();
     m_activeGroups.clear();
 }
 
@@ -149,17 +150,17 @@ uint32_t CData::LinkHash(LinkKind kind, int id) const
     return HashGroup(id);
 }
 
-std::vector<int>& CData::Links(WordRecord& word, LinkKind kind)
+CData::LinkIds CData::Links(const WordRecord& word, LinkKind kind)
 {
     switch (kind) {
     case LinkKind::Native:
-        return word.natives;
+        return LinkIds{word.natives.begin(), word.natives.end()};
     case LinkKind::Expression:
-        return word.expressions;
+        return LinkIds{word.expressions.begin(), word.expressions.end()};
     case LinkKind::Group:
         break;
     }
-    return word.groups;
+    return LinkIds{word.groups.begin(), word.groups.end()};
 }
 
 IdHashTable* CData::LinkTable(const WordRecord& word, LinkKind kind)
@@ -178,7 +179,7 @@ int CData::FindLink(const WordRecord& word, LinkKind kind, Hash hash, Matches ma
 {
     if (const IdHashTable* table = LinkTable(word, kind))
         return table->FindFirst(hash(), matches);
-    for (int id : Links(const_cast<WordRecord&>(word), kind)) {
+    for (int id : Links(word, kind)) {
         if (matches(id))
             return id;
     }
@@ -189,15 +190,6 @@ namespace {
 
 // A list is indexed once it is this long; below, a walk is as fast.
 constexpr size_t IndexFrom = 16;
-
-// The heap's smallest block holds six ids: a word's first link takes them
-// all, so that its next five need no block of their own.
-void AppendLink(std::vector<int>& links, int id)
-{
-    if (links.capacity() == 0)
-        links.reserve(6);
-    links.push_back(id);
-}
 
 } // namespace
 
@@ -236,7 +228,7 @@ void CData::IndexLink(WordRecord& word, LinkKind kind, int id)
         FileLink(*table, kind, id);
         return;
     }
-    const std::vector<int>& links = Links(word, kind);
+    const LinkIds links = Links(word, kind);
     if (links.size() < IndexFrom)
         return;
     if (!word.indexes)
@@ -266,12 +258,34 @@ void CData::UnindexLink(WordRecord& word, LinkKind kind, int id)
 void CData::EraseLink(WordRecord& word, LinkKind kind, int id)
 {
     UnindexLink(word, kind, id);
-    EraseFromOrder(Links(word, kind), id);
+    switch (kind) {
+    case LinkKind::Native:
+        word.natives.EraseFirst(id);
+        break;
+    case LinkKind::Expression:
+        word.expressions.EraseFirst(id);
+        break;
+    case LinkKind::Group:
+        word.groups.EraseFirst(id);
+        break;
+    }
 }
 
 int CData::FindWordBytes(std::string_view bytes) const
 {
-    return m_wordIndex.FindFirst(HashText(bytes, 0), [&](int id) { return Bytes(m_words[id].text) == bytes; });
+    return FindWordBytes(bytes, HashText(bytes, 0));
+}
+
+int CData::FindWordBytes(std::string_view bytes, uint32_t hash) const
+{
+    return m_wordIndex.FindFirst(hash, [&](int id) { return Bytes(m_words[id].text) == bytes; });
+}
+
+int CData::FindGroupBytes(std::string_view bytes) const
+{
+    return m_groupIndex.FindFirst(HashText(bytes, 0), [&](int id) {
+        return Bytes(m_groupTexts[static_cast<size_t>(id)]) == bytes;
+    });
 }
 
 int CData::FindNativeBytes(int foreignId, std::string_view bytes) const
@@ -302,6 +316,11 @@ int CData::FindExpressionBytes(int foreignId, std::string_view text, std::string
 
 int CData::StoreWord(std::string_view text, std::string_view spelling)
 {
+    return StoreWord(text, spelling, HashText(text, 0));
+}
+
+int CData::StoreWord(std::string_view text, std::string_view spelling, uint32_t hash)
+{
     const int id = ++m_lastWordId;
     if (m_words.empty())
         m_words.emplace_back(); // id 0 is never given
@@ -312,7 +331,7 @@ int CData::StoreWord(std::string_view text, std::string_view spelling)
     word.spelling = m_texts.Add(spelling);
     word.present = true;
     ++m_wordCount;
-    m_wordIndex.Insert(HashText(text, 0), id);
+    m_wordIndex.Insert(hash, id);
     m_wordOrder.push_back(id);
     m_sortedWords.push_back(id);
     return id;
@@ -332,7 +351,7 @@ int CData::StoreNative(int foreignId, std::string_view text, bool toLearn, int r
     m_nativeMarks.push_back(NativeMarks{right, wrong});
     ++m_nativeCount;
     WordRecord& word = m_words[static_cast<size_t>(foreignId)];
-    AppendLink(word.natives, id);
+    word.natives.push_back(id);
     IndexLink(word, LinkKind::Native, id);
     m_nativeOrder.push_back(id);
     return id;
@@ -350,7 +369,7 @@ int CData::StoreExpression(int foreignId, std::string_view text, std::string_vie
     expression.translation = m_texts.Add(translation);
     ++m_expressionCount;
     WordRecord& word = m_words[static_cast<size_t>(foreignId)];
-    AppendLink(word.expressions, id);
+    word.expressions.push_back(id);
     IndexLink(word, LinkKind::Expression, id);
     return id;
 }
@@ -366,7 +385,7 @@ void CData::StoreMembership(int foreignId, int groupId)
     WordRecord& word = m_words[static_cast<size_t>(foreignId)];
     if (HasMembership(word, groupId))
         return;
-    AppendLink(word.groups, groupId);
+    word.groups.push_back(groupId);
     IndexLink(word, LinkKind::Group, groupId);
     if (m_activeGroups.count(groupId))
         m_inActiveGroup[static_cast<size_t>(foreignId)] = 1;
@@ -440,7 +459,7 @@ void CData::UnsortWord(int foreignId)
 
 // --- links -----------------------------------------------------------------
 
-bool CData::NextLinkOf(const std::vector<int>* links, LinkPosition& position) const
+template <typename List> bool CData::NextLinkOf(const List* links, LinkPosition& position) const
 {
     const size_t size = links ? links->size() : 0;
     if (!position.m_started) {
@@ -507,21 +526,44 @@ bool CData::AddWord(const wxString& text, int& foreignId)
 
 bool CData::AddWordUtf8(std::string_view text, int& foreignId)
 {
-    if (text.empty()) {
+    return AddWordUtf8(PrepareWordUtf8(text), foreignId);
+}
+
+CData::PreparedWord CData::PrepareWordUtf8(std::string_view text) const
+{
+    PreparedWord word;
+    word.text = text;
+    word.courseBytes = !text.empty() && IsCourseBytes(text);
+    if (word.courseBytes) {
+        word.hash = HashText(text, 0);
+        m_wordIndex.Prefetch(word.hash);
+    }
+    return word;
+}
+
+bool CData::AddWordUtf8(const PreparedWord& word, int& foreignId)
+{
+    if (word.text.empty()) {
         foreignId = -1;
         return false;
     }
-    return IsCourseBytes(text) ? AddWordBytes(text, foreignId) : AddWord(TextPool::Decode(text), foreignId);
+    return word.courseBytes ? AddWordBytes(word.text, word.hash, foreignId)
+                            : AddWord(TextPool::Decode(word.text), foreignId);
 }
 
 bool CData::AddWordBytes(std::string_view bytes, int& foreignId)
 {
-    const int found = FindWordBytes(bytes);
+    return AddWordBytes(bytes, HashText(bytes, 0), foreignId);
+}
+
+bool CData::AddWordBytes(std::string_view bytes, uint32_t hash, int& foreignId)
+{
+    const int found = FindWordBytes(bytes, hash);
     if (found != -1) {
         foreignId = found;
         return false;
     }
-    foreignId = StoreWord(bytes, std::string_view());
+    foreignId = StoreWord(bytes, std::string_view(), hash);
     return true;
 }
 
@@ -599,7 +641,7 @@ bool CData::RemoveWord(int foreignId)
                                            [this](int id) { return !HasNative(id); }),
                             m_nativeOrder.end());
     }
-    for (int expressionId : std::vector<int>(word->expressions))
+    for (int expressionId : std::vector<int>(word->expressions.begin(), word->expressions.end()))
         RemoveExpression(expressionId);
     m_wordIndex.Erase(HashText(Bytes(word->text), 0), foreignId);
     m_texts.Release(word->text);
@@ -895,8 +937,11 @@ bool CData::AddGroup(const wxString& text, int& groupId)
     if (groupId != -1)
         return false;
     const int id = ++m_lastGroupId;
-    thread_local std::string bytes;
-    m_groupsByBytes.emplace(std::string(Encoded(name, bytes)), id);
+    thread_local std::string buffer;
+    const std::string_view bytes = Encoded(name, buffer);
+    m_groupTexts.resize(static_cast<size_t>(id) + 1, 0);
+    m_groupTexts[static_cast<size_t>(id)] = m_texts.Add(bytes);
+    m_groupIndex.Insert(HashText(bytes, 0), id);
     m_groupIds.emplace(name, id);
     m_groupNames.emplace(id, name);
     groupId = id;
@@ -909,8 +954,7 @@ int CData::FindGroup(const wxString& name) const
     // names, and the grouping pass asks once for every word.
     thread_local std::string bytes;
     TextPool::Encode(name, bytes);
-    auto it = m_groupsByBytes.find(bytes);
-    return it == m_groupsByBytes.end() ? -1 : it->second;
+    return FindGroupBytes(bytes);
 }
 
 wxString CData::GetGroupName(int groupId) const
@@ -950,10 +994,7 @@ void CData::AddToGroupUtf8(int foreignId, std::string_view groupName)
 
 void CData::StoreMembershipByName(int foreignId, std::string_view groupName)
 {
-    thread_local std::string key;
-    key.assign(groupName);
-    const auto known = m_groupsByBytes.find(key);
-    int groupId = known == m_groupsByBytes.end() ? -1 : known->second;
+    int groupId = FindGroupBytes(groupName);
     if (groupId == -1 && !AddGroup(TextPool::Decode(groupName), groupId))
         return;
     StoreMembership(foreignId, groupId);
@@ -978,8 +1019,10 @@ bool CData::RemoveGroup(const wxString& name)
             UpdateWordActivity(wordId);
         }
     }
-    thread_local std::string bytes;
-    m_groupsByBytes.erase(std::string(Encoded(name, bytes)));
+    TextPool::Ref& text = m_groupTexts[static_cast<size_t>(groupId)];
+    m_groupIndex.Erase(HashText(Bytes(text), 0), groupId);
+    m_texts.Release(text);
+    text = 0;
     m_groupIds.erase(found);
     m_groupNames.erase(groupId);
     return true;

@@ -3,6 +3,7 @@
 #include "data/ListItem.h"
 #include "data/Records.h"
 #include "data/IdHashTable.h"
+#include "data/LinkList.h"
 #include "data/SessionClock.h"
 #include "data/TextPool.h"
 #include "data/WordStats.h"
@@ -16,7 +17,6 @@
 #include <string>
 #include <string_view>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,6 +85,17 @@ public:
     // AddWord for a text in the pool's form (UTF-8), for imports that make no
     // toolkit strings; AddNativeUtf8 and AddToGroupUtf8 likewise.
     bool AddWordUtf8(std::string_view text, int& foreignId);
+    // A UTF-8 word looked up in two steps: preparing it starts fetching its
+    // place in the word index, and an import adds it after the rest of its
+    // line's work. The text must stay as it is until then.
+    struct PreparedWord
+    {
+        std::string_view text;
+        uint32_t hash = 0;
+        bool courseBytes = false; // the text has the course's form already
+    };
+    PreparedWord PrepareWordUtf8(std::string_view text) const;
+    bool AddWordUtf8(const PreparedWord& word, int& foreignId);
     int FindWord(const wxString& text) const;
     bool GetWord(int foreignId, ForeignWord& out) const;
     wxString GetWordText(int foreignId) const;
@@ -272,9 +283,11 @@ private:
     {
         TextPool::Ref text = 0;
         TextPool::Ref spelling = 0;
-        std::vector<int> natives;
-        std::vector<int> expressions;
-        std::vector<int> groups;
+        // Room in the record for a few translations and one or two
+        // expressions and groups, as most words have.
+        LinkList<4> natives;
+        LinkList<2> expressions;
+        LinkList<2> groups;
         std::unique_ptr<LinkIndexes> indexes;
         bool present = false;
     };
@@ -303,7 +316,16 @@ private:
     static uint32_t HashGroup(int groupId);
     // The hash a link's index files it under.
     uint32_t LinkHash(LinkKind kind, int id) const;
-    static std::vector<int>& Links(WordRecord& word, LinkKind kind);
+    // A word's links of one kind, to read.
+    struct LinkIds
+    {
+        const int* first = nullptr;
+        const int* last = nullptr;
+        const int* begin() const { return first; }
+        const int* end() const { return last; }
+        size_t size() const { return static_cast<size_t>(last - first); }
+    };
+    static LinkIds Links(const WordRecord& word, LinkKind kind);
     static IdHashTable* LinkTable(const WordRecord& word, LinkKind kind);
     // The first link of the word that matches, -1 when none does.
     // hash() is asked only where the word's links are indexed.
@@ -317,8 +339,11 @@ private:
     // Removes the link from the word's list and index.
     void EraseLink(WordRecord& word, LinkKind kind, int id);
     int FindWordBytes(std::string_view bytes) const;
+    int FindWordBytes(std::string_view bytes, uint32_t hash) const;
+    int FindGroupBytes(std::string_view bytes) const;
     // The adds once the text has the form of a course text.
     bool AddWordBytes(std::string_view bytes, int& foreignId);
+    bool AddWordBytes(std::string_view bytes, uint32_t hash, int& foreignId);
     bool AddNativeBytes(int foreignId, std::string_view bytes, int& nativeId);
     int FindNativeBytes(int foreignId, std::string_view bytes) const;
     int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const;
@@ -326,6 +351,7 @@ private:
                             uint32_t hash) const;
     // The new word, entry or expression of a word known to exist, bypassing the checks.
     int StoreWord(std::string_view text, std::string_view spelling);
+    int StoreWord(std::string_view text, std::string_view spelling, uint32_t hash);
     int StoreNative(int foreignId, std::string_view text, bool toLearn, int right, int wrong);
     int StoreExpression(int foreignId, std::string_view text, std::string_view translation);
     // Adds the membership unless the word has it.
@@ -344,7 +370,7 @@ private:
     // Recomputes every word's flag, after the active groups changed.
     void UpdateActivity();
 
-    bool NextLinkOf(const std::vector<int>* links, LinkPosition& position) const;
+    template <typename List> bool NextLinkOf(const List* links, LinkPosition& position) const;
     static void EraseFromOrder(std::vector<int>& order, int id);
 
     wxTimer* m_autosaveTimer = nullptr;
@@ -376,7 +402,10 @@ private:
     int m_lastGroupId = 0;
     std::map<wxString, int> m_groupIds;
     std::map<int, wxString> m_groupNames;
-    std::unordered_map<std::string, int> m_groupsByBytes; // m_groupIds by the names' bytes
+    // Group ids by the names' bytes, which m_groupTexts holds by id (0 once
+    // removed): a probe hashes the bytes it is given and copies nothing.
+    IdHashTable m_groupIndex;
+    std::vector<TextPool::Ref> m_groupTexts;
     std::set<int> m_activeGroups;
     int64_t m_addedSessionSeconds = 0;
     SessionClock m_sessionClock;

@@ -45,12 +45,16 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
         if (IsBlankUtf8(foreign) || IsBlankUtf8(natives))
             continue;
 
-        int wordId = -1;
-        if (theData->AddWordUtf8(foreign, wordId))
-            ++count;
-        if (!IsBlankUtf8(group) && IsStorableGroupNameUtf8(group))
-            theData->AddToGroupUtf8(wordId, group);
+        // The word's place in the index is fetched while the rest of the
+        // line is cut.
+        const CData::PreparedWord word = theData->PrepareWordUtf8(foreign);
+        const bool grouped = !IsBlankUtf8(group) && IsStorableGroupNameUtf8(group);
         SplitPiecesUtf8(natives, ";,", pieces);
+        int wordId = -1;
+        if (theData->AddWordUtf8(word, wordId))
+            ++count;
+        if (grouped)
+            theData->AddToGroupUtf8(wordId, group);
         for (const std::string_view native : pieces)
             theData->AddNativeUtf8(wordId, TrimmedUtf8(native));
     }

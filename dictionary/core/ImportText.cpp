@@ -119,9 +119,14 @@ void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::ve
     pieces.clear();
     size_t start = 0;
     const size_t length = text.size();
-    bool isMark[256] = {};
-    for (const char mark : separators)
-        isMark[static_cast<unsigned char>(mark)] = true;
+    // The marks are few: a walk over them costs less than a table filled at every call.
+    const auto isMark = [&](char c) {
+        for (const char mark : separators) {
+            if (c == mark)
+                return true;
+        }
+        return false;
+    };
     // Eight bytes without a separator are passed over at once.
     const auto holdsMark = [&](uint64_t eight) {
         const uint64_t ones = 0x0101010101010101ull;
@@ -141,7 +146,7 @@ void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::ve
         }
         const size_t blockEnd = std::min(length, i + 8);
         for (; i < blockEnd; ++i) {
-            if (isMark[static_cast<unsigned char>(text[i])]) {
+            if (isMark(text[i])) {
                 if (i > start)
                     pieces.push_back(text.substr(start, i - start));
                 start = i + 1;

@@ -198,6 +198,54 @@ TEST_F(CDataRecords, WalksFollowLinkOrder)
     EXPECT_FALSE(data->NextNativeOf(pos, b)); // stays over once the walk ended
 }
 
+// Words of a few links, as most are, around the count a word's record holds
+// itself: the links keep their order through removals, through growing past
+// that count, and while the records move as the course grows.
+TEST_F(CDataRecords, FewLinksKeepTheirOrderAsTheCourseGrows)
+{
+    struct Case
+    {
+        int links;
+        int removed; // index of the link removed, -1 for none
+    };
+    const Case cases[] = {{1, -1}, {1, 0}, {2, 1}, {3, 0}, {4, 3}, {4, 1}, {5, -1}, {5, 4}, {6, 2}, {9, 0}};
+    struct Expected
+    {
+        int word;
+        std::vector<int> natives;
+        std::vector<int> groups;
+    };
+    std::vector<Expected> expected;
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        Expected e;
+        e.word = Word(wxString::Format("w%zu", c));
+        for (int i = 0; i < cases[c].links; ++i) {
+            e.natives.push_back(Native(e.word, wxString::Format("n%d", i)));
+            data->SetWordGroup(e.word, wxString::Format("g%d", i), true);
+            e.groups.push_back(data->FindGroup(wxString::Format("g%d", i)));
+        }
+        if (cases[c].removed >= 0) {
+            ASSERT_TRUE(data->RemoveNative(e.natives[cases[c].removed]));
+            e.natives.erase(e.natives.begin() + cases[c].removed);
+            data->SetWordGroup(e.word, wxString::Format("g%d", cases[c].removed), false);
+            e.groups.erase(e.groups.begin() + cases[c].removed);
+        }
+        // One more after the removal goes last.
+        e.natives.push_back(Native(e.word, "last"));
+        expected.push_back(e);
+    }
+    for (int i = 0; i < 5000; ++i)
+        Word(wxString::Format("more %d", i));
+    for (size_t c = 0; c < expected.size(); ++c) {
+        SCOPED_TRACE(c);
+        const Expected& e = expected[c];
+        EXPECT_EQ(Natives(e.word), e.natives);
+        EXPECT_EQ(Groups(e.word), e.groups);
+        EXPECT_EQ(data->CountNatives(e.word), static_cast<int>(e.natives.size()));
+        EXPECT_FALSE(data->AddNative(e.word, "last")); // still found as a duplicate
+    }
+}
+
 TEST_F(CDataRecords, WordGroupsAndRemoveGroup)
 {
     const int w = Word("w");
