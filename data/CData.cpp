@@ -487,13 +487,15 @@ void CData::EraseFromOrder(std::vector<int>& order, int id)
 
 namespace {
 
-// Room for more elements, growing as push_back grows (at least doubling), so
-// that many small imports into a big course do not copy its arrays each time.
+// Room for more elements where adding them would double the array more than
+// once. Below, push_back grows it at most once, to the room a reserve would
+// take; reserving then would copy a big course's arrays up front even for an
+// import that adds nothing, and many small imports would copy them each time.
 template <typename Vector> void ReserveMore(Vector& records, size_t more)
 {
     const size_t need = records.size() + more;
-    if (need > records.capacity())
-        records.reserve(std::max(need, 2 * records.capacity()));
+    if (need > 2 * records.capacity())
+        records.reserve(need);
 }
 
 } // namespace
