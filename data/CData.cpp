@@ -34,7 +34,6 @@ void CData::Clear()
     m_expressionCount = 0;
     m_expressions.clear();
     m_groupIds.clear();
-    m_groupNames.clear();
     m_groupIndex.Clear();
     m_groupTexts.clear();
     m_activeGroups.clear();
@@ -150,17 +149,22 @@ uint32_t CData::LinkHash(LinkKind kind, int id) const
     return HashGroup(id);
 }
 
-CData::LinkIds CData::Links(const WordRecord& word, LinkKind kind)
+template <typename Word, typename Use> auto CData::WithLinks(Word& word, LinkKind kind, Use use)
 {
     switch (kind) {
     case LinkKind::Native:
-        return LinkIds{word.natives.begin(), word.natives.end()};
+        return use(word.natives);
     case LinkKind::Expression:
-        return LinkIds{word.expressions.begin(), word.expressions.end()};
+        return use(word.expressions);
     case LinkKind::Group:
         break;
     }
-    return LinkIds{word.groups.begin(), word.groups.end()};
+    return use(word.groups);
+}
+
+CData::LinkIds CData::Links(const WordRecord& word, LinkKind kind)
+{
+    return WithLinks(word, kind, [](const auto& links) { return LinkIds{links.begin(), links.end()}; });
 }
 
 IdHashTable* CData::LinkTable(const WordRecord& word, LinkKind kind)
@@ -258,17 +262,7 @@ void CData::UnindexLink(WordRecord& word, LinkKind kind, int id)
 void CData::EraseLink(WordRecord& word, LinkKind kind, int id)
 {
     UnindexLink(word, kind, id);
-    switch (kind) {
-    case LinkKind::Native:
-        word.natives.EraseFirst(id);
-        break;
-    case LinkKind::Expression:
-        word.expressions.EraseFirst(id);
-        break;
-    case LinkKind::Group:
-        word.groups.EraseFirst(id);
-        break;
-    }
+    WithLinks(word, kind, [id](auto& links) { links.EraseFirst(id); });
 }
 
 int CData::FindWordBytes(std::string_view bytes) const
@@ -286,6 +280,13 @@ int CData::FindGroupBytes(std::string_view bytes) const
     return m_groupIndex.FindFirst(HashText(bytes, 0), [&](int id) {
         return Bytes(m_groupTexts[static_cast<size_t>(id)]) == bytes;
     });
+}
+
+TextPool::Ref CData::GroupText(int groupId) const
+{
+    return groupId > 0 && static_cast<size_t>(groupId) < m_groupTexts.size()
+               ? m_groupTexts[static_cast<size_t>(groupId)]
+               : 0;
 }
 
 int CData::FindNativeBytes(int foreignId, std::string_view bytes) const
@@ -945,7 +946,6 @@ bool CData::AddGroup(const wxString& text, int& groupId)
     m_groupTexts[static_cast<size_t>(id)] = m_texts.Add(bytes);
     m_groupIndex.Insert(HashText(bytes, 0), id);
     m_groupIds.emplace(name, id);
-    m_groupNames.emplace(id, name);
     groupId = id;
     return true;
 }
@@ -961,8 +961,7 @@ int CData::FindGroup(const wxString& name) const
 
 wxString CData::GetGroupName(int groupId) const
 {
-    auto it = m_groupNames.find(groupId);
-    return it == m_groupNames.end() ? wxString() : it->second;
+    return Text(GroupText(groupId));
 }
 
 void CData::SetWordGroup(int foreignId, const wxString& groupName, bool member)
@@ -1026,7 +1025,6 @@ bool CData::RemoveGroup(const wxString& name)
     m_texts.Release(text);
     text = 0;
     m_groupIds.erase(found);
-    m_groupNames.erase(groupId);
     return true;
 }
 

@@ -326,6 +326,8 @@ private:
         size_t size() const { return static_cast<size_t>(last - first); }
     };
     static LinkIds Links(const WordRecord& word, LinkKind kind);
+    // Calls use with the word's list of that kind.
+    template <typename Word, typename Use> static auto WithLinks(Word& word, LinkKind kind, Use use);
     static IdHashTable* LinkTable(const WordRecord& word, LinkKind kind);
     // The first link of the word that matches, -1 when none does.
     // hash() is asked only where the word's links are indexed.
@@ -341,6 +343,8 @@ private:
     int FindWordBytes(std::string_view bytes) const;
     int FindWordBytes(std::string_view bytes, uint32_t hash) const;
     int FindGroupBytes(std::string_view bytes) const;
+    // The group's name in the pool, 0 for an id that is no group.
+    TextPool::Ref GroupText(int groupId) const;
     // The adds once the text has the form of a course text.
     bool AddWordBytes(std::string_view bytes, int& foreignId);
     bool AddWordBytes(std::string_view bytes, uint32_t hash, int& foreignId);
@@ -401,9 +405,9 @@ private:
     std::vector<ExpressionRecord> m_expressions; // index = expression id
     int m_lastGroupId = 0;
     std::map<wxString, int> m_groupIds;
-    std::map<int, wxString> m_groupNames;
-    // Group ids by the names' bytes, which m_groupTexts holds by id (0 once
-    // removed): a probe hashes the bytes it is given and copies nothing.
+    // Group ids by the names' bytes, which m_groupTexts holds by id (0 for
+    // no group, since a name is never empty): a probe hashes the bytes it is
+    // given and copies nothing.
     IdHashTable m_groupIndex;
     std::vector<TextPool::Ref> m_groupTexts;
     std::set<int> m_activeGroups;

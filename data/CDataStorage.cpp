@@ -191,9 +191,8 @@ void CData::WriteCourseLines(LineWriter& out) const
             out.PooledLine('t', Bytes(expression.translation));
         }
         for (int groupId : word.groups) {
-            auto group = m_groupNames.find(groupId);
-            if (group != m_groupNames.end())
-                out.Line('G', group->second);
+            if (const TextPool::Ref name = GroupText(groupId))
+                out.PooledLine('G', Bytes(name));
         }
     }
 }

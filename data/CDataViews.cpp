@@ -53,12 +53,12 @@ wxString CData::GetActiveGroupsText() const
 {
     wxString text;
     for (int groupId : m_activeGroups) {
-        auto name = m_groupNames.find(groupId);
-        if (name == m_groupNames.end())
+        const TextPool::Ref name = GroupText(groupId);
+        if (name == 0)
             continue; // a group removed while active has no name left to show
         if (!text.empty())
             text += "; ";
-        text += name->second;
+        text += Text(name);
     }
     if (text.empty())
         text = _("All words");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -43,13 +44,11 @@ public:
     void EraseFirst(int id)
     {
         int* const data = Data();
-        for (uint32_t i = 0; i < m_size; ++i) {
-            if (data[i] == id) {
-                std::memmove(data + i, data + i + 1, (m_size - i - 1) * sizeof(int));
-                --m_size;
-                return;
-            }
-        }
+        int* const at = std::find(data, data + m_size, id);
+        if (at == data + m_size)
+            return;
+        std::memmove(at, at + 1, static_cast<size_t>(data + m_size - at - 1) * sizeof(int));
+        --m_size;
     }
 
 private:
