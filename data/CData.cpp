@@ -3,6 +3,7 @@
 #include "data/LineSplitter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 CData* theData = nullptr;
@@ -73,10 +74,11 @@ std::string_view EncodedEntry(const wxString& text, std::string& buffer)
 }
 
 // True when the pool's bytes are those EncodedEntry gives for their text.
-bool IsCourseBytes(std::string_view bytes)
+bool IsCourseBytes(std::string_view bytes, bool checked = false)
 {
-    return bytes.size() <= LineSplitter::MaxLineBytes && bytes.find('\n') == std::string_view::npos &&
-           TextPool::IsStrictUtf8(bytes.data(), bytes.size());
+    return bytes.size() <= LineSplitter::MaxLineBytes &&
+           (checked ||
+            (bytes.find('\n') == std::string_view::npos && TextPool::IsStrictUtf8(bytes.data(), bytes.size())));
 }
 
 } // namespace
@@ -118,9 +120,37 @@ void CData::StoreText(TextPool::Ref& ref, std::string_view bytes)
 
 uint32_t CData::HashText(std::string_view bytes, uint64_t salt)
 {
-    uint64_t h = std::hash<std::string_view>()(bytes) ^ (salt * 0x9E3779B97F4A7C15ull);
+    // Eight bytes a step, the last step reading the text's last eight (or
+    // fewer, overlapping): no call and no loop over single bytes, since most
+    // texts are a few words long. The length tells overlapping reads apart.
+    const auto load8 = [](const char* p) {
+        uint64_t eight;
+        std::memcpy(&eight, p, 8);
+        return eight;
+    };
+    const auto load4 = [](const char* p) {
+        uint32_t four;
+        std::memcpy(&four, p, 4);
+        return static_cast<uint64_t>(four);
+    };
+    const auto mix = [](uint64_t h, uint64_t eight) {
+        h = (h ^ eight) * 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 31);
+    };
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    uint64_t h = (salt * 0x9E3779B97F4A7C15ull) ^ (left * 0xC2B2AE3D27D4EB4Full);
+    for (; left > 8; p += 8, left -= 8)
+        h = mix(h, load8(p));
+    if (left == 8 || bytes.size() > 8)
+        h = mix(h, load8(p + left - 8));
+    else if (left >= 4)
+        h = mix(h, load4(p) | (load4(p + left - 4) << 32));
+    else if (left > 0)
+        h = mix(h, static_cast<unsigned char>(p[0]) | (static_cast<uint64_t>(static_cast<unsigned char>(p[left / 2])) << 8) |
+                       (static_cast<uint64_t>(static_cast<unsigned char>(p[left - 1])) << 16));
     h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
+    h *= 0x94D049BB133111EBull;
     h ^= h >> 32;
     return static_cast<uint32_t>(h);
 }
@@ -228,6 +258,9 @@ void CData::FileLink(IdHashTable& table, LinkKind kind, int id)
 
 void CData::IndexLink(WordRecord& word, LinkKind kind, int id)
 {
+    // Most words have a few links and no index: nothing to do.
+    if (!word.indexes && WithLinks(word, kind, [](const auto& links) { return links.size(); }) < IndexFrom)
+        return;
     if (IdHashTable* table = LinkTable(word, kind)) {
         FileLink(*table, kind, id);
         return;
@@ -326,7 +359,10 @@ int CData::StoreWord(std::string_view text, std::string_view spelling, uint32_t 
     if (m_words.empty())
         m_words.emplace_back(); // id 0 is never given
     m_words.emplace_back();
-    m_inActiveGroup.resize(m_words.size(), 0);
+    if (m_inActiveGroup.size() + 1 == m_words.size())
+        m_inActiveGroup.push_back(0);
+    else
+        m_inActiveGroup.resize(m_words.size(), 0);
     WordRecord& word = m_words[static_cast<size_t>(id)];
     word.text = m_texts.Add(text);
     word.spelling = m_texts.Add(spelling);
@@ -347,9 +383,16 @@ int CData::StoreNative(int foreignId, std::string_view text, bool toLearn, int r
         m_nativeTexts.emplace_back();
         m_nativeMarks.emplace_back();
     }
-    m_nativeSlots.push_back(NativeSlot{foreignId, toLearn, true});
+    // Filled in place: a small record built apart and copied in whole waits
+    // on the stores of its fields.
+    NativeSlot& slot = m_nativeSlots.emplace_back();
+    slot.foreignId = foreignId;
+    slot.toLearn = toLearn;
+    slot.present = true;
     m_nativeTexts.push_back(m_texts.Add(text));
-    m_nativeMarks.push_back(NativeMarks{right, wrong});
+    NativeMarks& marks = m_nativeMarks.emplace_back();
+    marks.right = right;
+    marks.wrong = wrong;
     ++m_nativeCount;
     WordRecord& word = m_words[static_cast<size_t>(foreignId)];
     word.natives.push_back(id);
@@ -532,11 +575,11 @@ bool CData::AddWordUtf8(std::string_view text, int& foreignId)
     return AddWordUtf8(PrepareWordUtf8(text), foreignId);
 }
 
-CData::PreparedWord CData::PrepareWordUtf8(std::string_view text) const
+CData::PreparedWord CData::PrepareWordUtf8(std::string_view text, bool checked) const
 {
     PreparedWord word;
     word.text = text;
-    word.courseBytes = !text.empty() && IsCourseBytes(text);
+    word.courseBytes = !text.empty() && IsCourseBytes(text, checked);
     if (word.courseBytes) {
         word.hash = HashText(text, 0);
         m_wordIndex.Prefetch(word.hash);
@@ -667,14 +710,39 @@ bool CData::AddNative(int foreignId, const wxString& text, int& nativeId)
     return AddNativeBytes(foreignId, EncodedEntry(text, buffer), nativeId);
 }
 
-bool CData::AddNativeUtf8(int foreignId, std::string_view text)
+bool CData::AddNativeUtf8(int foreignId, std::string_view text, bool checked)
 {
     if (text.empty() || !FindWordRecord(foreignId))
         return false;
-    if (!IsCourseBytes(text))
+    if (!IsCourseBytes(text, checked))
         return AddNative(foreignId, TextPool::Decode(text));
     int nativeId;
     return AddNativeBytes(foreignId, text, nativeId);
+}
+
+void CData::AddNativesUtf8(int foreignId, const std::vector<std::string_view>& texts, bool checked, bool newWord)
+{
+    if (!FindWordRecord(foreignId))
+        return;
+    // A word that the line has just added holds only the line's texts before
+    // this one: they are looked at in place of the word's entries, as long as
+    // each went in as it is.
+    bool onlyTheLine = newWord;
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const std::string_view text = texts[k];
+        if (text.empty())
+            continue;
+        if (!IsCourseBytes(text, checked)) {
+            AddNative(foreignId, TextPool::Decode(text));
+            onlyTheLine = false;
+            continue;
+        }
+        const bool held = onlyTheLine ? std::find(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(k), text) !=
+                                            texts.begin() + static_cast<std::ptrdiff_t>(k)
+                                      : FindNativeBytes(foreignId, text) != -1;
+        if (!held)
+            StoreNative(foreignId, text, true, 0, 0);
+    }
 }
 
 bool CData::AddNativeBytes(int foreignId, std::string_view bytes, int& nativeId)
@@ -982,11 +1050,11 @@ void CData::SetWordGroup(int foreignId, const wxString& groupName, bool member)
     }
 }
 
-void CData::AddToGroupUtf8(int foreignId, std::string_view groupName)
+void CData::AddToGroupUtf8(int foreignId, std::string_view groupName, bool checked)
 {
     if (groupName.empty() || !FindWordRecord(foreignId))
         return;
-    if (!IsCourseBytes(groupName)) {
+    if (!IsCourseBytes(groupName, checked)) {
         SetWordGroup(foreignId, TextPool::Decode(groupName), true);
         return;
     }

@@ -94,7 +94,10 @@ public:
         uint32_t hash = 0;
         bool courseBytes = false; // the text has the course's form already
     };
-    PreparedWord PrepareWordUtf8(std::string_view text) const;
+    // With checked, the caller knows the text to be strict UTF-8 without a
+    // line feed (a line of a file checked whole): only its length is looked
+    // at. AddNativeUtf8 and AddToGroupUtf8 likewise.
+    PreparedWord PrepareWordUtf8(std::string_view text, bool checked = false) const;
     bool AddWordUtf8(const PreparedWord& word, int& foreignId);
     int FindWord(const wxString& text) const;
     bool GetWord(int foreignId, ForeignWord& out) const;
@@ -107,7 +110,10 @@ public:
     // Native entries
     bool AddNative(int foreignId, const wxString& text, int& nativeId);
     bool AddNative(int foreignId, const wxString& text);
-    bool AddNativeUtf8(int foreignId, std::string_view text);
+    bool AddNativeUtf8(int foreignId, std::string_view text, bool checked = false);
+    // AddNativeUtf8 for each of the texts, in order; newWord tells that the
+    // word was added with them, and so has no other entry.
+    void AddNativesUtf8(int foreignId, const std::vector<std::string_view>& texts, bool checked, bool newWord);
     int FindNative(int foreignId, const wxString& text) const;
     bool SetNativeText(int nativeId, const wxString& text);
     bool GetNative(int nativeId, NativeEntry& out) const;
@@ -152,7 +158,7 @@ public:
     wxString GetGroupName(int groupId) const;
     void SetWordGroup(int foreignId, const wxString& groupName, bool member);
     // SetWordGroup making the word a member; an empty name makes no group.
-    void AddToGroupUtf8(int foreignId, std::string_view groupName);
+    void AddToGroupUtf8(int foreignId, std::string_view groupName, bool checked = false);
     bool NextGroupOf(LinkPosition& position, int foreignId) const;
     bool RemoveGroup(const wxString& name);
 

@@ -1,5 +1,6 @@
 #include "dictionary/core/CsvFile.h"
 
+#include "data/ByteBlock.h"
 #include "data/TextPool.h"
 #include "data/Utf8Text.h"
 #include "dictionary/core/CsvFields.h"
@@ -47,6 +48,21 @@ bool IsAscii(const char* bytes, size_t length)
     return (any & 0x8080808080808080ull) == 0;
 }
 
+// The first of the bytes from p to end that is a or b, or end: a field or a
+// line is mostly short, and a call of the C library's memchr costs as much
+// as looking at it.
+const char* FindEither(const char* p, const char* end, char a, char b)
+{
+    for (; end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size); p += ByteBlock::Size) {
+        const ByteBlock block(p);
+        if (const uint32_t mask = block.Equal(a) | block.Equal(b))
+            return p + __builtin_ctz(mask);
+    }
+    while (p < end && *p != a && *p != b)
+        ++p;
+    return p;
+}
+
 // The validation pass decodes blocks of about this size, so that it keeps no
 // more than one block's text.
 const size_t kCheckBlock = size_t(1) << 20;
@@ -58,7 +74,6 @@ CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
     m_bytes.clear();
     m_more = false;
     m_next = m_lineStart = m_lineEnd = 0;
-    m_feedAt = std::string::npos;
     m_conv = &conv;
     if (!wxFileExists(path))
         return Status::Missing;
@@ -168,22 +183,13 @@ bool CsvFile::NextLine()
     const char* const bytes = m_bytes.data();
     const size_t size = m_bytes.size();
     m_lineStart = m_next;
-    const char* const from = bytes + m_lineStart;
-    // The next line feed is searched for once, not from every line of a file
-    // whose lines end in returns alone.
-    if (m_feedAt == std::string::npos || m_feedAt < m_lineStart) {
-        const void* const feed = std::memchr(from, '\n', size - m_lineStart);
-        m_feedAt = feed ? static_cast<size_t>(static_cast<const char*>(feed) - bytes) : size;
-    }
-    const size_t feedAt = m_feedAt;
-    const void* const ret = std::memchr(from, '\r', feedAt - m_lineStart);
-    if (ret) {
-        m_lineEnd = static_cast<const char*>(ret) - bytes;
-        m_next = m_lineEnd + (m_lineEnd + 1 < size && bytes[m_lineEnd + 1] == '\n' ? 2 : 1);
-    } else {
-        m_lineEnd = feedAt;
-        m_next = feedAt < size ? feedAt + 1 : size;
-    }
+    // A line ends at its first return or line feed; a return and a line feed
+    // after it are one line end.
+    m_lineEnd = static_cast<size_t>(FindEither(bytes + m_lineStart, bytes + size, '\r', '\n') - bytes);
+    if (m_lineEnd == size)
+        m_next = size;
+    else
+        m_next = m_lineEnd + (bytes[m_lineEnd] == '\r' && m_lineEnd + 1 < size && bytes[m_lineEnd + 1] == '\n' ? 2 : 1);
     // A line end closes its line: nothing after the last one is a line.
     m_more = m_next < size;
     return true;
@@ -236,20 +242,30 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
         while (p < end && IsTrimmedByte(*p))
             ++p;
         if (p == end) {
-            take(k, p, 0);
+            take(k, p, 0, true);
             continue;
         }
         if (*p != delimiter) {
-            const void* const at = std::memchr(p, separator, static_cast<size_t>(end - p));
-            const char* const stop = at ? static_cast<const char*>(at) : end;
-            take(k, p, static_cast<size_t>(stop - p));
-            p = at ? stop + 1 : end;
+            const char* const stop = FindEither(p, end, separator, separator);
+            take(k, p, static_cast<size_t>(stop - p), true);
+            p = stop < end ? stop + 1 : end;
             continue;
+        }
+        ++p;
+        // Most quoted fields close before the separator without a doubled
+        // delimiter: they stand whole in the file.
+        {
+            const char* const close = FindEither(p, end, delimiter, delimiter);
+            const char* const after = close < end ? close + 1 : end;
+            if ((after == end || *after == separator) && !(after < end && *after == delimiter)) {
+                take(k, p, static_cast<size_t>(close - p), true);
+                p = after < end ? after + 1 : end;
+                continue;
+            }
         }
         // Within the quotes a run goes to the next delimiter, a doubled one
         // standing for itself; after them, to the separator.
         quoted.clear();
-        ++p;
         while (p < end) {
             const void* const at = std::memchr(p, delimiter, static_cast<size_t>(end - p));
             const char* const stop = at ? static_cast<const char*>(at) : end;
@@ -268,7 +284,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
             p = close;
             break;
         }
-        take(k, quoted.data(), quoted.size());
+        take(k, quoted.data(), quoted.size(), false);
         p = p < end ? p + 1 : end;
     }
     return true;
@@ -276,26 +292,35 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
 
 void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t count) const
 {
-    if (CutFields(choices, count, [&](size_t k, const char* bytes, size_t length) { fields[k] = Decode(bytes, length); }))
+    if (CutFields(choices, count,
+                  [&](size_t k, const char* bytes, size_t length, bool) { fields[k] = Decode(bytes, length); }))
         return;
     wxString line = GetLine();
     for (size_t k = 0; k < count; ++k)
         fields[k] = ParseCsvField(line, choices.separator, choices.delimiter);
 }
 
-void CsvFile::GetFieldTexts(const CsvChoices& choices, std::string* fields, size_t count) const
+void CsvFile::GetFieldTexts(const CsvChoices& choices, std::string_view* fields, std::string* held,
+                            size_t count) const
 {
     // Bytes of the UTF-8 and the pooled forms are the course's form already.
     const bool asTheyAre = m_form != Form::Conv;
-    const bool cut = CutFields(choices, count, [&](size_t k, const char* bytes, size_t length) {
+    const bool cut = CutFields(choices, count, [&](size_t k, const char* bytes, size_t length, bool inFile) {
+        if (asTheyAre && inFile) {
+            fields[k] = std::string_view(bytes, length);
+            return;
+        }
         if (asTheyAre)
-            fields[k].assign(bytes, length);
+            held[k].assign(bytes, length);
         else
-            TextPool::Encode(Decode(bytes, length), fields[k]);
+            TextPool::Encode(Decode(bytes, length), held[k]);
+        fields[k] = held[k];
     });
     if (cut)
         return;
     wxString line = GetLine();
-    for (size_t k = 0; k < count; ++k)
-        TextPool::Encode(ParseCsvField(line, choices.separator, choices.delimiter), fields[k]);
+    for (size_t k = 0; k < count; ++k) {
+        TextPool::Encode(ParseCsvField(line, choices.separator, choices.delimiter), held[k]);
+        fields[k] = held[k];
+    }
 }

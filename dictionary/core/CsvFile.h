@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class wxMBConv;
 
@@ -40,6 +41,11 @@ public:
 
     // The line NextLine stepped to, decoded whole.
     wxString GetLine() const;
+    // Its bytes, in the file's own character set.
+    std::string_view GetLineBytes() const
+    {
+        return std::string_view(m_bytes).substr(m_lineStart, m_lineEnd - m_lineStart);
+    }
 
     // The first count fields of that line, as ParseCsvField gives them when
     // called count times on a copy of it.
@@ -47,7 +53,11 @@ public:
 
     // The same fields in the course's text form (TextPool's bytes), for an
     // import that hands them to the course without making toolkit strings.
-    void GetFieldTexts(const CsvChoices& choices, std::string* fields, size_t count) const;
+    // A field that stands whole in the file's bytes is a view of them, any
+    // other one of held[k]; either lasts until the next call.
+    void GetFieldTexts(const CsvChoices& choices, std::string_view* fields, std::string* held, size_t count) const;
+    // Whether those texts are strict UTF-8: the file's bytes were checked whole.
+    bool HasStrictTexts() const { return m_form == Form::Utf8; }
 
 private:
     // How the bytes held become text.
@@ -62,7 +72,8 @@ private:
 
     wxString Decode(const char* bytes, size_t length) const;
     // Cuts the first count fields of the line in its bytes and hands each to
-    // take(k, bytes, length) in the file's form; false, taking none, when the
+    // take(k, bytes, length, inFile) in the file's form, inFile telling
+    // whether the bytes are the file's own; false, taking none, when the
     // separator or the delimiter is not a plain byte.
     template <typename Take> bool CutFields(const CsvChoices& choices, size_t count, Take take) const;
     bool Validates() const;
@@ -75,5 +86,4 @@ private:
     bool m_more = false;     // whether NextLine has a line to give
     size_t m_lineStart = 0;  // the current line, without its line end
     size_t m_lineEnd = 0;
-    size_t m_feedAt = std::string::npos; // the next line feed, or the end; npos: not searched yet
 };

@@ -30,33 +30,42 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
     int count = 0;
     // The fields stay in the course's UTF-8 from the file to the course, and
     // fields past the third are never decoded.
-    std::string fields[3];
-    std::string& foreign = fields[0];
-    std::string& natives = fields[1];
-    std::string& group = fields[2];
+    std::string_view fields[3];
+    std::string held[3];
+    std::string blanked[3];
+    std::string_view& foreign = fields[0];
+    std::string_view& natives = fields[1];
+    std::string_view& group = fields[2];
     std::vector<std::string_view> pieces;
+    // Cut at ASCII bytes and blanked, a strict file's fields stay strict.
+    const bool checked = file.HasStrictTexts();
     for (size_t i = 0; file.NextLine(); ++i) {
         if (i < choices.fromRow)
             continue;
-        file.GetFieldTexts(choices, fields, 3);
-        // Controls first: a field of nothing but them or of white space is empty.
-        for (std::string& field : fields)
-            BlankControlsUtf8(field);
+        file.GetFieldTexts(choices, fields, held, 3);
+        // Controls first: a field of nothing but them or of white space is
+        // empty. A strict file's line without them gives fields without them.
+        if (!checked || HoldsControlUtf8(file.GetLineBytes())) {
+            for (size_t k = 0; k < 3; ++k)
+                fields[k] = BlankedControlsUtf8(fields[k], blanked[k]);
+        }
         if (IsBlankUtf8(foreign) || IsBlankUtf8(natives))
             continue;
 
         // The word's place in the index is fetched while the rest of the
         // line is cut.
-        const CData::PreparedWord word = theData->PrepareWordUtf8(foreign);
+        const CData::PreparedWord word = theData->PrepareWordUtf8(foreign, checked);
         const bool grouped = !IsBlankUtf8(group) && IsStorableGroupNameUtf8(group);
         SplitPiecesUtf8(natives, ";,", pieces);
+        for (std::string_view& piece : pieces)
+            piece = TrimmedUtf8(piece);
         int wordId = -1;
-        if (theData->AddWordUtf8(word, wordId))
+        const bool added = theData->AddWordUtf8(word, wordId);
+        if (added)
             ++count;
         if (grouped)
-            theData->AddToGroupUtf8(wordId, group);
-        for (const std::string_view native : pieces)
-            theData->AddNativeUtf8(wordId, TrimmedUtf8(native));
+            theData->AddToGroupUtf8(wordId, group, checked);
+        theData->AddNativesUtf8(wordId, pieces, checked, added);
     }
     return count;
 }

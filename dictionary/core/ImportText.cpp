@@ -1,5 +1,7 @@
 #include "dictionary/core/ImportText.h"
 
+#include "data/ByteBlock.h"
+
 #include <wx/strconv.h>
 
 #include <algorithm>
@@ -18,6 +20,37 @@ bool ArePrintableAscii(uint64_t eight)
     const uint64_t belowSpace = (eight - ones * 0x20) & ~eight & highs;
     const uint64_t delOrHigh = ((eight + ones) | eight) & highs;
     return (belowSpace | delOrHigh) == 0;
+}
+
+// Calls found(i) for each position i of the text, in order, whose byte is
+// a mark, until found returns true; a block's marks are what marks(block)
+// gives, a single byte's what isMark gives. The last block overlaps the one
+// before, so that no byte beyond the text is read.
+template <typename Marks, typename IsMark, typename Found>
+bool ForEachMark(std::string_view text, Marks marks, IsMark isMark, Found found)
+{
+    const char* const p = text.data();
+    const size_t length = text.size();
+    if (length < ByteBlock::Size) {
+        for (size_t i = 0; i < length; ++i) {
+            if (isMark(static_cast<unsigned char>(p[i])) && found(i))
+                return true;
+        }
+        return false;
+    }
+    for (size_t i = 0;; i += ByteBlock::Size) {
+        const bool last = i + ByteBlock::Size >= length;
+        const size_t at = last ? length - ByteBlock::Size : i;
+        uint32_t mask = marks(ByteBlock(p + at));
+        if (last)
+            mask &= ~uint32_t(0) << (i - at); // the bytes before i were seen
+        for (; mask != 0; mask &= mask - 1) {
+            if (found(at + static_cast<size_t>(__builtin_ctz(mask))))
+                return true;
+        }
+        if (last)
+            return false;
+    }
 }
 
 } // namespace
@@ -105,6 +138,27 @@ void BlankControlsUtf8(std::string& text)
     text.resize(to);
 }
 
+bool HoldsControlUtf8(std::string_view text)
+{
+    // C2 leads C1 controls and other characters: only the byte after it tells.
+    const auto isControl = [&](size_t i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        return c != 0xC2 || (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F);
+    };
+    return ForEachMark(
+        text, [](const ByteBlock& block) { return block.AtMost(0x1F) | block.Equal(0x7F) | block.Equal('\xC2'); },
+        [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2; }, isControl);
+}
+
+std::string_view BlankedControlsUtf8(std::string_view text, std::string& held)
+{
+    if (!HoldsControlUtf8(text))
+        return text;
+    held.assign(text);
+    BlankControlsUtf8(held);
+    return held;
+}
+
 bool IsBlankUtf8(std::string_view text)
 {
     for (const char c : text) {
@@ -118,43 +172,30 @@ void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::ve
 {
     pieces.clear();
     size_t start = 0;
-    const size_t length = text.size();
-    // The marks are few: a walk over them costs less than a table filled at every call.
-    const auto isMark = [&](char c) {
+    // Made in place: a view built apart and copied in whole waits on its
+    // two halves' stores.
+    const auto piece = [&](size_t at) {
+        if (at > start)
+            pieces.emplace_back(text.data() + start, at - start);
+        start = at + 1;
+        return false;
+    };
+    const auto marks = [&](const ByteBlock& block) {
+        uint32_t mask = 0;
+        for (const char mark : separators)
+            mask |= block.Equal(mark);
+        return mask;
+    };
+    const auto isMark = [&](unsigned char c) {
         for (const char mark : separators) {
-            if (c == mark)
+            if (c == static_cast<unsigned char>(mark))
                 return true;
         }
         return false;
     };
-    // Eight bytes without a separator are passed over at once.
-    const auto holdsMark = [&](uint64_t eight) {
-        const uint64_t ones = 0x0101010101010101ull;
-        uint64_t found = 0;
-        for (const char mark : separators) {
-            const uint64_t v = eight ^ (ones * static_cast<unsigned char>(mark));
-            found |= (v - ones) & ~v & (ones * 0x80);
-        }
-        return found != 0;
-    };
-    size_t i = 0;
-    while (i < length) {
-        uint64_t eight;
-        if (i + 8 <= length && (std::memcpy(&eight, text.data() + i, 8), !holdsMark(eight))) {
-            i += 8;
-            continue;
-        }
-        const size_t blockEnd = std::min(length, i + 8);
-        for (; i < blockEnd; ++i) {
-            if (isMark(text[i])) {
-                if (i > start)
-                    pieces.push_back(text.substr(start, i - start));
-                start = i + 1;
-            }
-        }
-    }
-    if (length > start)
-        pieces.push_back(text.substr(start));
+    ForEachMark(text, marks, isMark, piece);
+    if (text.size() > start)
+        pieces.emplace_back(text.data() + start, text.size() - start);
 }
 
 std::string_view TrimmedUtf8(std::string_view text)

@@ -34,6 +34,11 @@ inline bool IsTrimmedByte(char c)
 // The same rules on a text in the course's form (UTF-8 bytes), for imports
 // that bring texts into the course without making toolkit strings.
 void BlankControlsUtf8(std::string& text);
+// The same on a text that is only read: the text itself where it holds no
+// control, else the blanked text in held.
+std::string_view BlankedControlsUtf8(std::string_view text, std::string& held);
+// Whether BlankControlsUtf8 would change the text.
+bool HoldsControlUtf8(std::string_view text);
 bool IsBlankUtf8(std::string_view text);
 // The separators are ASCII.
 void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::vector<std::string_view>& pieces);

@@ -349,6 +349,41 @@ TEST_F(CDataRecords, UnknownIdsChangeNothing)
     EXPECT_EQ(DumpCourse(*data), before);
 }
 
+TEST_F(CDataRecords, TranslationsOfANewWordAreAddedAsOneByOne)
+{
+    // A text that goes in changed (its line feed becomes the course's form)
+    // must still meet its changed form later in the same line.
+    CData probe;
+    int probeId = -1;
+    probe.AddWord("probe", probeId);
+    int changedId = -1;
+    ASSERT_TRUE(probe.AddNative(probeId, "two\nlines", changedId));
+    const std::string changed = probe.GetNativeText(changedId).utf8_string();
+    ASSERT_NE(changed, "two\nlines");
+    const std::vector<std::vector<std::string_view>> lines = {
+        {"a", "b", "a", "", "c", "b"},
+        {"two\nlines", changed, "x"},
+        {changed, "two\nlines"},
+        {"", ""},
+    };
+    for (const auto& texts : lines) {
+        for (const bool newWord : {true, false}) {
+            CData oneByOne;
+            CData together;
+            int id = -1;
+            for (CData* course : {&oneByOne, &together}) {
+                course->AddWord("w", id);
+                if (!newWord)
+                    course->AddNative(id, "b");
+            }
+            for (const std::string_view text : texts)
+                oneByOne.AddNativeUtf8(id, text);
+            together.AddNativesUtf8(id, texts, false, newWord);
+            EXPECT_EQ(DumpCourse(together), DumpCourse(oneByOne)) << texts.size() << " texts, new word " << newWord;
+        }
+    }
+}
+
 TEST_F(CDataRecords, Utf8AddsGiveWhatTheToolkitStringsGive)
 {
     // Texts in the pool's form that a course text cannot hold as they are go

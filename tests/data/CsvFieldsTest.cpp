@@ -114,13 +114,21 @@ TEST(ImportText, PiecesAtEverySeparator)
 
 TEST(ImportText, RulesOnUtf8AsOnToolkitStrings)
 {
-    // Long texts put controls and separators on both sides of eight-byte
-    // blocks and inside multi-byte characters' neighbourhood.
+    // Long texts put controls and separators on both sides of eight- and
+    // sixteen-byte blocks and inside multi-byte characters' neighbourhood.
     std::wstring c1 = L"abcdefg";
     c1 += wchar_t(0x85);
     c1 += L"hijklmnopq";
     c1 += wchar_t(0x9f);
+    // A C1 control across the first block's end (C2 at byte 15), one as the
+    // last character, and a no-break space (C2 A0, no control) at the end.
+    std::wstring acrossBlocks = L"0123456789abcde";
+    acrossBlocks += wchar_t(0x85);
+    acrossBlocks += L"fghijklmnop,";
+    acrossBlocks += wchar_t(0x80);
     const std::wstring texts[] = {
+        acrossBlocks, L"0123456789abcde,", L"0123456789abcde,f", L"0123456789abcdef,ghijklmnopqrstu;",
+        L"0123456789abcdefghijklmnopqrstuvwxyz\u00a0", L"0123456789abcdefghijklmnopqrstu\x1f",
         L"", L" ", L" \t\r\n\v\f", L"\u00a0", L"a", L"abcdefgh", L",a;;b ,, c;", L";,;",
         L"abcdefg;hijklmnopqrstu,vwxyz", L"abcdefgh,ijklmnop;", L"\u00e9t\u00e9 \u2013 \U0001F600, ok;\u00e0",
         L"a\tb\rc\nd\x01" L"e\x7f" L"f \u00a0g", std::wstring(L"ab\0cdefghij", 12), c1,
@@ -136,6 +144,9 @@ TEST(ImportText, RulesOnUtf8AsOnToolkitStrings)
         std::string blankedBytes = bytes;
         BlankControlsUtf8(blankedBytes);
         EXPECT_EQ(blankedBytes, utf8(blanked)) << shown;
+        std::string held;
+        EXPECT_EQ(std::string(BlankedControlsUtf8(bytes, held)), utf8(blanked)) << shown;
+        EXPECT_EQ(HoldsControlUtf8(bytes), bytes != utf8(blanked)) << shown;
         EXPECT_EQ(IsBlankUtf8(blankedBytes), IsBlank(blanked)) << shown;
 
         const wxArrayString pieces = SplitPieces(text, ";,");
@@ -318,8 +329,9 @@ TEST_F(CsvFileLines, FieldsAsParseCsvFieldCutsTheLine)
                     EXPECT_EQ(Show(got, "]["), Show(expected, "]["))
                         << wxString(text).utf8_string() << " with " << wxString(separator).utf8_string()
                         << wxString(delimiter).utf8_string();
-                    std::vector<std::string> texts(got.size());
-                    file.GetFieldTexts(choices, texts.data(), texts.size());
+                    std::vector<std::string_view> texts(got.size());
+                    std::vector<std::string> held(got.size());
+                    file.GetFieldTexts(choices, texts.data(), held.data(), texts.size());
                     for (size_t k = 0; k < texts.size(); ++k) {
                         std::string want;
                         TextPool::Encode(expected[k], want);
