@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -72,3 +73,34 @@ private:
     unsigned char m_bytes[Size];
 #endif
 };
+
+// Calls found(i) for each position i of the text, in order, whose byte is
+// a mark, until found returns true; a block's marks are what marks(block)
+// gives, a single byte's what isMark gives. The last block overlaps the one
+// before, so that no byte beyond the text is read.
+template <typename Marks, typename IsMark, typename Found>
+inline bool ForEachMarkedByte(std::string_view text, Marks marks, IsMark isMark, Found found)
+{
+    const char* const p = text.data();
+    const size_t length = text.size();
+    if (length < ByteBlock::Size) {
+        for (size_t i = 0; i < length; ++i) {
+            if (isMark(static_cast<unsigned char>(p[i])) && found(i))
+                return true;
+        }
+        return false;
+    }
+    for (size_t i = 0;; i += ByteBlock::Size) {
+        const bool last = i + ByteBlock::Size >= length;
+        const size_t at = last ? length - ByteBlock::Size : i;
+        uint32_t mask = marks(ByteBlock(p + at));
+        if (last)
+            mask &= ~uint32_t(0) << (i - at); // the bytes before i were seen
+        for (; mask != 0; mask &= mask - 1) {
+            if (found(at + static_cast<size_t>(__builtin_ctz(mask))))
+                return true;
+        }
+        if (last)
+            return false;
+    }
+}

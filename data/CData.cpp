@@ -356,13 +356,13 @@ int CData::StoreWord(std::string_view text, std::string_view spelling)
 int CData::StoreWord(std::string_view text, std::string_view spelling, uint32_t hash)
 {
     const int id = ++m_lastWordId;
-    if (m_words.empty())
-        m_words.emplace_back(); // id 0 is never given
-    m_words.emplace_back();
-    if (m_inActiveGroup.size() + 1 == m_words.size())
+    if (m_words.empty()) {
+        // id 0 is never given
+        m_words.emplace_back();
         m_inActiveGroup.push_back(0);
-    else
-        m_inActiveGroup.resize(m_words.size(), 0);
+    }
+    m_words.emplace_back();
+    m_inActiveGroup.push_back(0);
     WordRecord& word = m_words[static_cast<size_t>(id)];
     word.text = m_texts.Add(text);
     word.spelling = m_texts.Add(spelling);
@@ -383,16 +383,9 @@ int CData::StoreNative(int foreignId, std::string_view text, bool toLearn, int r
         m_nativeTexts.emplace_back();
         m_nativeMarks.emplace_back();
     }
-    // Filled in place: a small record built apart and copied in whole waits
-    // on the stores of its fields.
-    NativeSlot& slot = m_nativeSlots.emplace_back();
-    slot.foreignId = foreignId;
-    slot.toLearn = toLearn;
-    slot.present = true;
+    m_nativeSlots.push_back(NativeSlot{foreignId, toLearn, true});
     m_nativeTexts.push_back(m_texts.Add(text));
-    NativeMarks& marks = m_nativeMarks.emplace_back();
-    marks.right = right;
-    marks.wrong = wrong;
+    m_nativeMarks.push_back(NativeMarks{right, wrong});
     ++m_nativeCount;
     WordRecord& word = m_words[static_cast<size_t>(foreignId)];
     word.natives.push_back(id);

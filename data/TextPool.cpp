@@ -35,18 +35,6 @@ TextPool::Ref TextPool::Add(std::string_view bytes)
 {
     if (bytes.empty())
         return 0;
-    // Most texts are short: one byte of length, in a block with room.
-    const size_t size = bytes.size();
-    if (size < 0x80 && !m_blocks.empty() && m_blocks.back().size - m_blocks.back().used > size) {
-        Block& block = m_blocks.back();
-        char* const to = block.bytes.get() + block.used;
-        const Ref ref = (static_cast<Ref>(m_blocks.size()) << 32) | block.used;
-        to[0] = static_cast<char>(size);
-        std::memcpy(to + 1, bytes.data(), size);
-        block.used += size + 1;
-        m_liveBytes += size;
-        return ref;
-    }
     unsigned char length[10];
     size_t lengthBytes = 0;
     for (size_t n = bytes.size(); ; n >>= 7) {
@@ -185,9 +173,6 @@ bool TextPool::IsStrictUtf8(const char* bytes, size_t length)
         while (end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size) &&
                ByteBlock(reinterpret_cast<const char*>(p)).High() == 0)
             p += ByteBlock::Size;
-        uint64_t eight;
-        while (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ull) == 0))
-            p += 8;
         if (p == end)
             break;
         if (*p < 0x80) {

@@ -53,14 +53,16 @@ bool IsAscii(const char* bytes, size_t length)
 // as looking at it.
 const char* FindEither(const char* p, const char* end, char a, char b)
 {
-    for (; end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size); p += ByteBlock::Size) {
-        const ByteBlock block(p);
-        if (const uint32_t mask = block.Equal(a) | block.Equal(b))
-            return p + __builtin_ctz(mask);
-    }
-    while (p < end && *p != a && *p != b)
-        ++p;
-    return p;
+    const char* found = end;
+    ForEachMarkedByte(
+        std::string_view(p, static_cast<size_t>(end - p)),
+        [a, b](const ByteBlock& block) { return block.Equal(a) | block.Equal(b); },
+        [a, b](unsigned char c) { return c == static_cast<unsigned char>(a) || c == static_cast<unsigned char>(b); },
+        [&](size_t i) {
+            found = p + i;
+            return true;
+        });
+    return found;
 }
 
 // The validation pass decodes blocks of about this size, so that it keeps no

@@ -9,52 +9,6 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-// Whether eight bytes are all printable ASCII (0x20 to 0x7E): no control and
-// no lead of a C1 control among them.
-bool ArePrintableAscii(uint64_t eight)
-{
-    const uint64_t ones = 0x0101010101010101ull;
-    const uint64_t highs = 0x8080808080808080ull;
-    const uint64_t belowSpace = (eight - ones * 0x20) & ~eight & highs;
-    const uint64_t delOrHigh = ((eight + ones) | eight) & highs;
-    return (belowSpace | delOrHigh) == 0;
-}
-
-// Calls found(i) for each position i of the text, in order, whose byte is
-// a mark, until found returns true; a block's marks are what marks(block)
-// gives, a single byte's what isMark gives. The last block overlaps the one
-// before, so that no byte beyond the text is read.
-template <typename Marks, typename IsMark, typename Found>
-bool ForEachMark(std::string_view text, Marks marks, IsMark isMark, Found found)
-{
-    const char* const p = text.data();
-    const size_t length = text.size();
-    if (length < ByteBlock::Size) {
-        for (size_t i = 0; i < length; ++i) {
-            if (isMark(static_cast<unsigned char>(p[i])) && found(i))
-                return true;
-        }
-        return false;
-    }
-    for (size_t i = 0;; i += ByteBlock::Size) {
-        const bool last = i + ByteBlock::Size >= length;
-        const size_t at = last ? length - ByteBlock::Size : i;
-        uint32_t mask = marks(ByteBlock(p + at));
-        if (last)
-            mask &= ~uint32_t(0) << (i - at); // the bytes before i were seen
-        for (; mask != 0; mask &= mask - 1) {
-            if (found(at + static_cast<size_t>(__builtin_ctz(mask))))
-                return true;
-        }
-        if (last)
-            return false;
-    }
-}
-
-} // namespace
-
 void BlankControls(wxString& text)
 {
     for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
@@ -111,19 +65,34 @@ wxArrayString SplitPieces(const wxString& text, const wxString& separators)
     return pieces;
 }
 
+namespace {
+
+// Where the first control of the text is (C0, DEL, or C1: the two bytes C2
+// 80 to C2 9F), or its length when it holds none.
+size_t FirstControlUtf8(std::string_view text)
+{
+    size_t first = text.size();
+    // C2 leads C1 controls and other characters: only the byte after it tells.
+    ForEachMarkedByte(
+        text, [](const ByteBlock& block) { return block.AtMost(0x1F) | block.Equal(0x7F) | block.Equal('\xC2'); },
+        [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2; },
+        [&](size_t i) {
+            if (static_cast<unsigned char>(text[i]) == 0xC2 &&
+                !(i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F))
+                return false;
+            first = i;
+            return true;
+        });
+    return first;
+}
+
+} // namespace
+
 void BlankControlsUtf8(std::string& text)
 {
-    // Most fields have no control: they are only read, eight bytes at a time.
+    // Most fields have no control: they are only read.
     const size_t length = text.size();
-    size_t i = 0;
-    for (uint64_t eight; i + 8 <= length && (std::memcpy(&eight, text.data() + i, 8), ArePrintableAscii(eight));)
-        i += 8;
-    while (i < length) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F || c == 0xC2)
-            break;
-        ++i;
-    }
+    size_t i = FirstControlUtf8(text);
     // C1 controls are the two bytes C2 80 to C2 9F: each becomes one space.
     size_t to = i;
     for (; i < length; ++i) {
@@ -140,14 +109,7 @@ void BlankControlsUtf8(std::string& text)
 
 bool HoldsControlUtf8(std::string_view text)
 {
-    // C2 leads C1 controls and other characters: only the byte after it tells.
-    const auto isControl = [&](size_t i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        return c != 0xC2 || (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F);
-    };
-    return ForEachMark(
-        text, [](const ByteBlock& block) { return block.AtMost(0x1F) | block.Equal(0x7F) | block.Equal('\xC2'); },
-        [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2; }, isControl);
+    return FirstControlUtf8(text) < text.size();
 }
 
 std::string_view BlankedControlsUtf8(std::string_view text, std::string& held)
@@ -172,8 +134,6 @@ void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::ve
 {
     pieces.clear();
     size_t start = 0;
-    // Made in place: a view built apart and copied in whole waits on its
-    // two halves' stores.
     const auto piece = [&](size_t at) {
         if (at > start)
             pieces.emplace_back(text.data() + start, at - start);
@@ -193,7 +153,7 @@ void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::ve
         }
         return false;
     };
-    ForEachMark(text, marks, isMark, piece);
+    ForEachMarkedByte(text, marks, isMark, piece);
     if (text.size() > start)
         pieces.emplace_back(text.data() + start, text.size() - start);
 }
