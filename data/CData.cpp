@@ -723,18 +723,15 @@ void CData::AddNativesUtf8(int foreignId, const std::vector<std::string_view>& t
     bool onlyTheLine = newWord;
     for (size_t k = 0; k < texts.size(); ++k) {
         const std::string_view text = texts[k];
-        if (text.empty())
-            continue;
-        if (!IsCourseBytes(text, checked)) {
-            AddNative(foreignId, TextPool::Decode(text));
-            onlyTheLine = false;
+        const auto before = texts.begin() + static_cast<std::ptrdiff_t>(k);
+        if (onlyTheLine && !text.empty() && IsCourseBytes(text, checked)) {
+            if (std::find(texts.begin(), before, text) == before)
+                StoreNative(foreignId, text, true, 0, 0);
             continue;
         }
-        const bool held = onlyTheLine ? std::find(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(k), text) !=
-                                            texts.begin() + static_cast<std::ptrdiff_t>(k)
-                                      : FindNativeBytes(foreignId, text) != -1;
-        if (!held)
-            StoreNative(foreignId, text, true, 0, 0);
+        // A text that goes in changed ends the shortcut.
+        onlyTheLine = onlyTheLine && text.empty();
+        AddNativeUtf8(foreignId, text, checked);
     }
 }
 
