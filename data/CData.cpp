@@ -256,11 +256,15 @@ void CData::FileLink(IdHashTable& table, LinkKind kind, int id)
     table.Insert(hash, id);
 }
 
-void CData::IndexLink(WordRecord& word, LinkKind kind, int id)
+inline void CData::IndexLink(WordRecord& word, LinkKind kind, int id)
 {
-    // Most words have a few links and no index: nothing to do.
-    if (!word.indexes && WithLinks(word, kind, [](const auto& links) { return links.size(); }) < IndexFrom)
-        return;
+    // Most words have a few links and no index: nothing to do, and no call.
+    if (word.indexes || WithLinks(word, kind, [](const auto& links) { return links.size(); }) >= IndexFrom)
+        IndexLongLinks(word, kind, id);
+}
+
+void CData::IndexLongLinks(WordRecord& word, LinkKind kind, int id)
+{
     if (IdHashTable* table = LinkTable(word, kind)) {
         FileLink(*table, kind, id);
         return;
@@ -424,7 +428,7 @@ void CData::StoreMembership(int foreignId, int groupId)
         return;
     word.groups.push_back(groupId);
     IndexLink(word, LinkKind::Group, groupId);
-    if (m_activeGroups.count(groupId))
+    if (!m_activeGroups.empty() && m_activeGroups.count(groupId))
         m_inActiveGroup[static_cast<size_t>(foreignId)] = 1;
 }
 

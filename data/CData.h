@@ -343,6 +343,7 @@ private:
     void FileLink(IdHashTable& table, LinkKind kind, int id);
     // Keep the word's index in step with its list (after the add, before the removal).
     void IndexLink(WordRecord& word, LinkKind kind, int id);
+    void IndexLongLinks(WordRecord& word, LinkKind kind, int id);
     void UnindexLink(WordRecord& word, LinkKind kind, int id);
     // Removes the link from the word's list and index.
     void EraseLink(WordRecord& word, LinkKind kind, int id);

@@ -31,7 +31,7 @@ size_t SequenceLength(unsigned char lead)
 
 TextPool::TextPool() = default;
 
-TextPool::Ref TextPool::Add(std::string_view bytes)
+TextPool::Ref TextPool::AddLong(std::string_view bytes)
 {
     if (bytes.empty())
         return 0;
@@ -169,13 +169,16 @@ bool TextPool::IsStrictUtf8(const char* bytes, size_t length)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     const unsigned char* const end = p + length;
     while (p < end) {
-        // Sixteen bytes of ASCII at a time: most texts are mostly ASCII.
-        while (end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size) &&
-               ByteBlock(reinterpret_cast<const char*>(p)).High() == 0)
-            p += ByteBlock::Size;
-        if (p == end)
-            break;
-        if (*p < 0x80) {
+        // Sixteen bytes at a time, stepping over their ASCII to the first
+        // byte that opens a sequence: most texts are mostly ASCII.
+        if (end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size)) {
+            const uint32_t high = ByteBlock(reinterpret_cast<const char*>(p)).High();
+            if (high == 0) {
+                p += ByteBlock::Size;
+                continue;
+            }
+            p += __builtin_ctz(high);
+        } else if (*p < 0x80) {
             ++p;
             continue;
         }

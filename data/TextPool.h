@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +27,27 @@ public:
 
     TextPool();
 
-    Ref Add(std::string_view bytes);
+    Ref Add(std::string_view bytes)
+    {
+        // Most texts are short and fit the block in use: one length byte,
+        // added where the caller stands.
+        const size_t size = bytes.size();
+        if (size == 0)
+            return 0;
+        if (size < 0x80 && !m_blocks.empty()) {
+            Block& block = m_blocks.back();
+            if (block.size - block.used > size) {
+                const Ref ref = (static_cast<Ref>(m_blocks.size()) << 32) | block.used;
+                char* const to = block.bytes.get() + block.used;
+                to[0] = static_cast<char>(size);
+                std::memcpy(to + 1, bytes.data(), size);
+                block.used += size + 1;
+                m_liveBytes += size;
+                return ref;
+            }
+        }
+        return AddLong(bytes);
+    }
     std::string_view Get(Ref ref) const;
     // The text is no longer used; its bytes count as waste until Clear.
     void Release(Ref ref);
@@ -46,6 +67,9 @@ public:
     static void AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace);
 
 private:
+    // Any text: a longer length, or a new block where the last lacks room.
+    Ref AddLong(std::string_view bytes);
+
     struct Block
     {
         std::unique_ptr<char[]> bytes;

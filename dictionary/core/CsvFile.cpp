@@ -76,6 +76,7 @@ CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
     m_bytes.clear();
     m_more = false;
     m_next = m_lineStart = m_lineEnd = 0;
+    m_lineHoldsControl = false;
     m_conv = &conv;
     if (!wxFileExists(path))
         return Status::Missing;
@@ -186,8 +187,30 @@ bool CsvFile::NextLine()
     const size_t size = m_bytes.size();
     m_lineStart = m_next;
     // A line ends at its first return or line feed; a return and a line feed
-    // after it are one line end.
-    m_lineEnd = static_cast<size_t>(FindEither(bytes + m_lineStart, bytes + size, '\r', '\n') - bytes);
+    // after it are one line end. Both are controls: the scan that finds the
+    // end also tells whether a control (C0, DEL, or C1 in UTF-8: C2 80 to
+    // C2 9F) comes before it, so that a line without one is not read again.
+    const std::string_view rest(bytes + m_lineStart, size - m_lineStart);
+    m_lineEnd = size;
+    m_lineHoldsControl = false;
+    ForEachMarkedByte(
+        rest, [](const ByteBlock& block) { return block.AtMost(0x1F) | block.Equal(0x7F) | block.Equal('\xC2'); },
+        [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2; },
+        [&](size_t i) {
+            const auto c = static_cast<unsigned char>(rest[i]);
+            if (c == '\r' || c == '\n') {
+                m_lineEnd = m_lineStart + i;
+                return true;
+            }
+            if (c != 0xC2)
+                m_lineHoldsControl = true;
+            else if (i + 1 < rest.size()) {
+                // A C2 just before the line end is the line's last byte.
+                const auto next = static_cast<unsigned char>(rest[i + 1]);
+                m_lineHoldsControl = m_lineHoldsControl || (next <= 0x9F && next != '\r' && next != '\n');
+            }
+            return false;
+        });
     if (m_lineEnd == size)
         m_next = size;
     else

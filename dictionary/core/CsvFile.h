@@ -47,6 +47,11 @@ public:
         return std::string_view(m_bytes).substr(m_lineStart, m_lineEnd - m_lineStart);
     }
 
+    // Whether that line holds a control of UTF-8 text (C0, DEL, or C1 as
+    // C2 80 to C2 9F), as HoldsControlUtf8 tells of its bytes; asked of a
+    // file with strict texts.
+    bool LineHoldsControl() const { return m_lineHoldsControl; }
+
     // The first count fields of that line, as ParseCsvField gives them when
     // called count times on a copy of it.
     void GetFields(const CsvChoices& choices, wxString* fields, size_t count) const;
@@ -86,4 +91,5 @@ private:
     bool m_more = false;     // whether NextLine has a line to give
     size_t m_lineStart = 0;  // the current line, without its line end
     size_t m_lineEnd = 0;
+    bool m_lineHoldsControl = false;
 };

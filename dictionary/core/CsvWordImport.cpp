@@ -45,7 +45,7 @@ int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices&
         file.GetFieldTexts(choices, fields, held, 3);
         // Controls first: a field of nothing but them or of white space is
         // empty. A strict file's line without them gives fields without them.
-        if (!checked || HoldsControlUtf8(file.GetLineBytes())) {
+        if (!checked || file.LineHoldsControl()) {
             for (size_t k = 0; k < 3; ++k)
                 fields[k] = BlankedControlsUtf8(fields[k], blanked[k]);
         }

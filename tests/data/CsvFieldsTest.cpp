@@ -269,6 +269,38 @@ TEST_F(CsvFileLines, SplitsTheLinesAsTheToolkitsTextFile)
     }
 }
 
+TEST_F(CsvFileLines, TellsOfAControlAsTheLinesOwnBytesDo)
+{
+    // Controls around the sixteen-byte blocks and next to each line end; a C2
+    // just before the end is not a C1 control. Latin-1 takes every byte.
+    const wxCSConv latin1("ISO-8859-1");
+    const std::string bodies[] = {
+        "plain; text",
+        "tab\there",
+        "del\x7f",
+        "c1 \xC2\x85 x",
+        "no-break\xC2\xA0space",
+        "ends in \xC2",
+        std::string(15, 'a') + "\xC2\x9F",
+        std::string(15, 'a') + "\xC2",
+        std::string(16, 'a') + "\x01",
+        std::string(31, 'b') + "\xC2\xBF" + std::string(20, 'c') + "\x1F",
+        "\xC2\x41",
+        "",
+    };
+    const std::string ends[] = {"\n", "\r\n", "\r", ""};
+    for (const std::string& end : ends) {
+        for (const std::string& body : bodies) {
+            ASSERT_TRUE(WriteBytes(Path(), body + end + body + "\xC2" + end));
+            CsvFile file;
+            ASSERT_EQ(file.Read(Path(), latin1), CsvFile::Status::Read);
+            while (file.NextLine())
+                EXPECT_EQ(file.LineHoldsControl(), HoldsControlUtf8(file.GetLineBytes()))
+                    << Show({wxString(file.GetLineBytes().data(), wxConvISO8859_1, file.GetLineBytes().size())}, "");
+        }
+    }
+}
+
 TEST_F(CsvFileLines, TakesTheBytesTheToolkitsTextFileTakes)
 {
     // The toolkit's UTF-8 takes surrogates, values beyond U+10FFFF and some
