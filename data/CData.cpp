@@ -543,9 +543,9 @@ template <typename Vector> void ReserveMore(Vector& records, size_t more)
 
 void CData::Reserve(size_t words, size_t natives)
 {
-    // Id 0 is never given, but has a record. The word index is left to grow
-    // as words come: its room is written when made.
+    // Id 0 is never given, but has a record.
     const size_t wordRecords = words + (m_words.empty() ? 1 : 0);
+    m_wordIndex.ReserveMore(words);
     ReserveMore(m_words, wordRecords);
     ReserveMore(m_inActiveGroup, wordRecords);
     ReserveMore(m_wordOrder, words);

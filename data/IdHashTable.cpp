@@ -66,6 +66,13 @@ void IdHashTable::Reserve(size_t count)
         Rebuild(capacity);
 }
 
+void IdHashTable::ReserveMore(size_t more)
+{
+    const size_t capacity = CapacityFor(m_count + more);
+    if (capacity > 2 * m_slots.size())
+        Rebuild(capacity);
+}
+
 void IdHashTable::Rebuild(size_t capacity)
 {
     std::vector<Slot> old;

@@ -41,6 +41,9 @@ public:
     bool Erase(uint32_t hash, int id);
     void Clear();
     void Reserve(size_t count);
+    // Room for more ids where adding them one by one would rebuild the table
+    // more than once; otherwise it grows as they come.
+    void ReserveMore(size_t more);
     size_t Size() const { return m_count; }
 
 private:

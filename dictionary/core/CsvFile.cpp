@@ -48,21 +48,24 @@ bool IsAscii(const char* bytes, size_t length)
     return (any & 0x8080808080808080ull) == 0;
 }
 
-// The first of the bytes from p to end that is a or b, or end: a field or a
-// line is mostly short, and a call of the C library's memchr costs as much
-// as looking at it.
-const char* FindEither(const char* p, const char* end, char a, char b)
+// The first byte c from p to end, or end; the bytes from begin on may be
+// read, so that the last block overlaps the one before it, as a field is
+// mostly short and a call of the C library's memchr costs as much as
+// looking at it.
+inline const char* FindByte(const char* begin, const char* p, const char* end, char c)
 {
-    const char* found = end;
-    ForEachMarkedByte(
-        std::string_view(p, static_cast<size_t>(end - p)),
-        [a, b](const ByteBlock& block) { return block.Equal(a) | block.Equal(b); },
-        [a, b](unsigned char c) { return c == static_cast<unsigned char>(a) || c == static_cast<unsigned char>(b); },
-        [&](size_t i) {
-            found = p + i;
-            return true;
-        });
-    return found;
+    for (; end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size); p += ByteBlock::Size) {
+        if (const uint32_t mask = ByteBlock(p).Equal(c))
+            return p + __builtin_ctz(mask);
+    }
+    if (end - begin >= static_cast<std::ptrdiff_t>(ByteBlock::Size)) {
+        const char* const at = end - ByteBlock::Size;
+        const uint32_t mask = ByteBlock(at).Equal(c) >> (p - at);
+        return mask != 0 ? p + __builtin_ctz(mask) : end;
+    }
+    while (p < end && *p != c)
+        ++p;
+    return p;
 }
 
 // The validation pass decodes blocks of about this size, so that it keeps no
@@ -165,15 +168,19 @@ size_t CsvFile::ByteOrderMarkLength() const
 
 size_t CsvFile::CountLines() const
 {
+    // Counted sixteen bytes at a time: most lines are short, and a search
+    // for each line end costs a call.
     const auto count = [this](char end) {
+        const char* const p = m_bytes.data();
+        const size_t size = m_bytes.size();
         size_t lines = 0;
-        const char* p = m_bytes.data();
-        const char* const last = p + m_bytes.size();
-        while (const void* at = std::memchr(p, end, static_cast<size_t>(last - p))) {
-            ++lines;
-            p = static_cast<const char*>(at) + 1;
-        }
-        return lines + (p < last ? 1 : 0);
+        size_t i = 0;
+        for (; i + ByteBlock::Size <= size; i += ByteBlock::Size)
+            lines += static_cast<size_t>(__builtin_popcount(ByteBlock(p + i).Equal(end)));
+        for (; i < size; ++i)
+            lines += p[i] == end ? 1 : 0;
+        // A last line without its end counts too.
+        return lines + (size > 0 && p[size - 1] != end ? 1 : 0);
     };
     const size_t feeds = count('\n');
     return feeds > 1 ? feeds : std::max(feeds, count('\r'));
@@ -271,7 +278,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
             continue;
         }
         if (*p != delimiter) {
-            const char* const stop = FindEither(p, end, separator, separator);
+            const char* const stop = FindByte(m_bytes.data(), p, end, separator);
             take(k, p, static_cast<size_t>(stop - p), true);
             p = stop < end ? stop + 1 : end;
             continue;
@@ -280,7 +287,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
         // Most quoted fields close before the separator without a doubled
         // delimiter: they stand whole in the file.
         {
-            const char* const close = FindEither(p, end, delimiter, delimiter);
+            const char* const close = FindByte(m_bytes.data(), p, end, delimiter);
             const char* const after = close < end ? close + 1 : end;
             if ((after == end || *after == separator) && !(after < end && *after == delimiter)) {
                 take(k, p, static_cast<size_t>(close - p), true);
@@ -325,21 +332,22 @@ void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t coun
         fields[k] = ParseCsvField(line, choices.separator, choices.delimiter);
 }
 
+std::string_view CsvFile::HeldText(const char* bytes, size_t length, std::string& held) const
+{
+    if (m_form != Form::Conv)
+        held.assign(bytes, length);
+    else
+        TextPool::Encode(Decode(bytes, length), held);
+    return held;
+}
+
 void CsvFile::GetFieldTexts(const CsvChoices& choices, std::string_view* fields, std::string* held,
                             size_t count) const
 {
     // Bytes of the UTF-8 and the pooled forms are the course's form already.
     const bool asTheyAre = m_form != Form::Conv;
     const bool cut = CutFields(choices, count, [&](size_t k, const char* bytes, size_t length, bool inFile) {
-        if (asTheyAre && inFile) {
-            fields[k] = std::string_view(bytes, length);
-            return;
-        }
-        if (asTheyAre)
-            held[k].assign(bytes, length);
-        else
-            TextPool::Encode(Decode(bytes, length), held[k]);
-        fields[k] = held[k];
+        fields[k] = asTheyAre && inFile ? std::string_view(bytes, length) : HeldText(bytes, length, held[k]);
     });
     if (cut)
         return;

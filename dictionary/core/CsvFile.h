@@ -76,6 +76,8 @@ private:
     };
 
     wxString Decode(const char* bytes, size_t length) const;
+    // A field's bytes in the course's text form, kept in held.
+    std::string_view HeldText(const char* bytes, size_t length, std::string& held) const;
     // Cuts the first count fields of the line in its bytes and hands each to
     // take(k, bytes, length, inFile) in the file's form, inFile telling
     // whether the bytes are the file's own; false, taking none, when the
