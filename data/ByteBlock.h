@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -27,13 +28,31 @@ public:
 #endif
     }
 
+    // Size copies of c, made once for a scan that tests many blocks for it.
+    static ByteBlock Filled(char c)
+    {
+        ByteBlock block;
+#if defined(__SSE2__)
+        block.m_bytes = _mm_set1_epi8(c);
+#else
+        std::memset(block.m_bytes, c, Size);
+#endif
+        return block;
+    }
+
     // The bytes equal to c.
-    uint32_t Equal(char c) const
+    uint32_t Equal(char c) const { return Equal(Filled(c)); }
+
+    // The bytes equal to the byte of other at the same place.
+    uint32_t Equal(const ByteBlock& other) const
     {
 #if defined(__SSE2__)
-        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(m_bytes, _mm_set1_epi8(c))));
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(m_bytes, other.m_bytes)));
 #else
-        return Mask([c](unsigned char b) { return b == static_cast<unsigned char>(c); });
+        uint32_t mask = 0;
+        for (size_t i = 0; i < Size; ++i)
+            mask |= m_bytes[i] == other.m_bytes[i] ? uint32_t(1) << i : 0;
+        return mask;
 #endif
     }
 
@@ -58,7 +77,32 @@ public:
 #endif
     }
 
+    // How many of the size bytes from p are c: sixteen at a time, each
+    // block's matches summed in bytes before the sums are added up.
+    static size_t CountEqual(const char* p, size_t size, char c)
+    {
+        size_t count = 0;
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i filled = _mm_set1_epi8(c);
+        while (size - i >= Size) {
+            // A byte's sum holds up to 255 matches.
+            const size_t blocks = std::min<size_t>((size - i) / Size, 255);
+            __m128i sums = _mm_setzero_si128();
+            for (size_t b = 0; b < blocks; ++b, i += Size)
+                sums = _mm_sub_epi8(sums, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), filled));
+            const __m128i halves = _mm_sad_epu8(sums, _mm_setzero_si128());
+            count += static_cast<size_t>(_mm_cvtsi128_si32(halves)) + static_cast<size_t>(_mm_extract_epi16(halves, 4));
+        }
+#endif
+        for (; i < size; ++i)
+            count += p[i] == c ? 1 : 0;
+        return count;
+    }
+
 private:
+    ByteBlock() = default;
+
 #if defined(__SSE2__)
     __m128i m_bytes;
 #else

@@ -40,7 +40,7 @@ public:
                 const Ref ref = (static_cast<Ref>(m_blocks.size()) << 32) | block.used;
                 char* const to = block.bytes.get() + block.used;
                 to[0] = static_cast<char>(size);
-                std::memcpy(to + 1, bytes.data(), size);
+                CopyShort(to + 1, bytes.data(), size);
                 block.used += size + 1;
                 m_liveBytes += size;
                 return ref;
@@ -67,6 +67,31 @@ public:
     static void AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace);
 
 private:
+    // Copies 1 to 127 bytes: up to sixteen in two moves that may overlap,
+    // with no call, since most texts are a word or two.
+    static void CopyShort(char* to, const char* from, size_t size)
+    {
+        if (size > 16) {
+            std::memcpy(to, from, size);
+        } else if (size >= 8) {
+            uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + size - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + size - 8, &tail, 8);
+        } else if (size >= 4) {
+            uint32_t head, tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + size - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + size - 4, &tail, 4);
+        } else {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
+
     // Any text: a longer length, or a new block where the last lacks room.
     Ref AddLong(std::string_view bytes);
 

@@ -48,19 +48,19 @@ bool IsAscii(const char* bytes, size_t length)
     return (any & 0x8080808080808080ull) == 0;
 }
 
-// The first byte c from p to end, or end; the bytes from begin on may be
-// read, so that the last block overlaps the one before it, as a field is
-// mostly short and a call of the C library's memchr costs as much as
-// looking at it.
-inline const char* FindByte(const char* begin, const char* p, const char* end, char c)
+// The first byte c from p to end, or end; filled holds Size copies of c.
+// The bytes from begin on may be read, so that the last block overlaps the
+// one before it, as a field is mostly short and a call of the C library's
+// memchr costs as much as looking at it.
+inline const char* FindByte(const char* begin, const char* p, const char* end, char c, const ByteBlock& filled)
 {
     for (; end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size); p += ByteBlock::Size) {
-        if (const uint32_t mask = ByteBlock(p).Equal(c))
+        if (const uint32_t mask = ByteBlock(p).Equal(filled))
             return p + __builtin_ctz(mask);
     }
     if (end - begin >= static_cast<std::ptrdiff_t>(ByteBlock::Size)) {
         const char* const at = end - ByteBlock::Size;
-        const uint32_t mask = ByteBlock(at).Equal(c) >> (p - at);
+        const uint32_t mask = ByteBlock(at).Equal(filled) >> (p - at);
         return mask != 0 ? p + __builtin_ctz(mask) : end;
     }
     while (p < end && *p != c)
@@ -76,15 +76,17 @@ const size_t kCheckBlock = size_t(1) << 20;
 
 CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
 {
-    m_bytes.clear();
+    Forget();
     m_more = false;
     m_next = m_lineStart = m_lineEnd = 0;
     m_lineHoldsControl = false;
     m_conv = &conv;
     if (!wxFileExists(path))
         return Status::Missing;
-    if (!ReadFileBytes(path, m_bytes))
+    size_t size = 0;
+    if (!ReadFileBytes(path, m_read, size))
         return Status::Unreadable;
+    m_bytes = std::string_view(m_read.get(), size);
 
     // The locale's UTF-8 goes through the C library's iconv, which takes
     // exactly what the program's own strict reader takes; the toolkit's
@@ -105,17 +107,26 @@ CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
         wxLogNull quiet;
         const wxString text(m_bytes.data(), conv, m_bytes.size());
         if (text.empty()) {
-            m_bytes.clear();
+            Forget();
             return Status::Unreadable;
         }
-        TextPool::Encode(text, m_bytes);
+        TextPool::Encode(text, m_pooled);
+        m_read.reset();
+        m_bytes = m_pooled;
     } else if (!validated && !Validates()) {
-        m_bytes.clear();
+        Forget();
         return Status::Unreadable;
     }
     m_next = ByteOrderMarkLength();
     m_more = !m_bytes.empty();
     return Status::Read;
+}
+
+void CsvFile::Forget()
+{
+    m_bytes = std::string_view();
+    m_read.reset();
+    m_pooled = std::string();
 }
 
 bool CsvFile::Validates() const
@@ -168,19 +179,10 @@ size_t CsvFile::ByteOrderMarkLength() const
 
 size_t CsvFile::CountLines() const
 {
-    // Counted sixteen bytes at a time: most lines are short, and a search
-    // for each line end costs a call.
     const auto count = [this](char end) {
-        const char* const p = m_bytes.data();
-        const size_t size = m_bytes.size();
-        size_t lines = 0;
-        size_t i = 0;
-        for (; i + ByteBlock::Size <= size; i += ByteBlock::Size)
-            lines += static_cast<size_t>(__builtin_popcount(ByteBlock(p + i).Equal(end)));
-        for (; i < size; ++i)
-            lines += p[i] == end ? 1 : 0;
         // A last line without its end counts too.
-        return lines + (size > 0 && p[size - 1] != end ? 1 : 0);
+        return ByteBlock::CountEqual(m_bytes.data(), m_bytes.size(), end) +
+               (!m_bytes.empty() && m_bytes.back() != end ? 1 : 0);
     };
     const size_t feeds = count('\n');
     return feeds > 1 ? feeds : std::max(feeds, count('\r'));
@@ -265,6 +267,8 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
     // white space are plain bytes, so each is the character it stands for.
     const char separator = static_cast<char>(choices.separator.GetValue());
     const char delimiter = static_cast<char>(choices.delimiter.GetValue());
+    const ByteBlock separators = ByteBlock::Filled(separator);
+    const ByteBlock delimiters = ByteBlock::Filled(delimiter);
     const char* p = m_bytes.data() + m_lineStart;
     const char* end = m_bytes.data() + m_lineEnd;
     while (end > p && IsTrimmedByte(end[-1]))
@@ -278,7 +282,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
             continue;
         }
         if (*p != delimiter) {
-            const char* const stop = FindByte(m_bytes.data(), p, end, separator);
+            const char* const stop = FindByte(m_bytes.data(), p, end, separator, separators);
             take(k, p, static_cast<size_t>(stop - p), true);
             p = stop < end ? stop + 1 : end;
             continue;
@@ -287,7 +291,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
         // Most quoted fields close before the separator without a doubled
         // delimiter: they stand whole in the file.
         {
-            const char* const close = FindByte(m_bytes.data(), p, end, delimiter);
+            const char* const close = FindByte(m_bytes.data(), p, end, delimiter, delimiters);
             const char* const after = close < end ? close + 1 : end;
             if ((after == end || *after == separator) && !(after < end && *after == delimiter)) {
                 take(k, p, static_cast<size_t>(close - p), true);

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ class CsvFile
 public:
     enum class Status { Read, Missing, Unreadable };
 
+    CsvFile() = default;
+    // The lines are views of the bytes held.
+    CsvFile(const CsvFile&) = delete;
+    CsvFile& operator=(const CsvFile&) = delete;
+
     // Reads the whole file; its lines end at any of the usual line ends.
     // Unreadable covers a file that cannot be opened and one whose bytes do
     // not decode in conv. A byte-order mark at the start is not part of the
@@ -44,7 +50,7 @@ public:
     // Its bytes, in the file's own character set.
     std::string_view GetLineBytes() const
     {
-        return std::string_view(m_bytes).substr(m_lineStart, m_lineEnd - m_lineStart);
+        return m_bytes.substr(m_lineStart, m_lineEnd - m_lineStart);
     }
 
     // Whether that line holds a control of UTF-8 text (C0, DEL, or C1 as
@@ -84,9 +90,14 @@ private:
     // separator or the delimiter is not a plain byte.
     template <typename Take> bool CutFields(const CsvChoices& choices, size_t count, Take take) const;
     bool Validates() const;
+    // Lets go of the bytes held.
+    void Forget();
     size_t ByteOrderMarkLength() const;
 
-    std::string m_bytes;
+    // The bytes as read, or in the pooled form; m_bytes views one of them.
+    std::unique_ptr<char[]> m_read;
+    std::string m_pooled;
+    std::string_view m_bytes;
     const wxMBConv* m_conv = nullptr;
     Form m_form = Form::Utf8;
     size_t m_next = 0;       // where the next line starts

@@ -269,6 +269,33 @@ TEST_F(CsvFileLines, SplitsTheLinesAsTheToolkitsTextFile)
     }
 }
 
+TEST_F(CsvFileLines, CountsTheLinesItsLineFeedsOrReturnsEnd)
+{
+    // Thousands of line ends in a row pass the counter's sums of 255 blocks.
+    struct Case
+    {
+        std::string bytes;
+        size_t lines;
+    };
+    const std::vector<Case> cases = {
+        {"", 0},
+        {"a", 1},
+        {"a\n", 1},
+        {"a\nb", 2},
+        {"a\rb\rc", 3},
+        {"a\r\nb\r\n", 2},
+        {std::string(5000, '\n'), 5000},
+        {std::string(70000, '\n') + "last", 70001},
+        {std::string(4081, 'x') + "\n" + std::string(17, 'y'), 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteBytes(Path(), c.bytes));
+        CsvFile file;
+        ASSERT_EQ(file.Read(Path(), wxConvUTF8), CsvFile::Status::Read);
+        EXPECT_EQ(file.CountLines(), c.lines) << c.bytes.size() << " bytes";
+    }
+}
+
 TEST_F(CsvFileLines, TellsOfAControlAsTheLinesOwnBytesDo)
 {
     // Controls around the sixteen-byte blocks and next to each line end; a C2
