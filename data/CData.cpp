@@ -73,12 +73,15 @@ std::string_view EncodedEntry(const wxString& text, std::string& buffer)
     return buffer;
 }
 
-// True when the pool's bytes are those EncodedEntry gives for their text.
-bool IsCourseBytes(std::string_view bytes, bool checked = false)
+bool IsUncheckedCourseBytes(std::string_view bytes)
 {
-    return bytes.size() <= LineSplitter::MaxLineBytes &&
-           (checked ||
-            (bytes.find('\n') == std::string_view::npos && TextPool::IsStrictUtf8(bytes.data(), bytes.size())));
+    return bytes.find('\n') == std::string_view::npos && TextPool::IsStrictUtf8(bytes.data(), bytes.size());
+}
+
+// True when the pool's bytes are those EncodedEntry gives for their text.
+inline bool IsCourseBytes(std::string_view bytes, bool checked = false)
+{
+    return bytes.size() <= LineSplitter::MaxLineBytes && (checked || IsUncheckedCourseBytes(bytes));
 }
 
 } // namespace
@@ -309,13 +312,13 @@ int CData::FindWordBytes(std::string_view bytes) const
 
 int CData::FindWordBytes(std::string_view bytes, uint32_t hash) const
 {
-    return m_wordIndex.FindFirst(hash, [&](int id) { return Bytes(m_words[id].text) == bytes; });
+    return m_wordIndex.FindFirst(hash, [&](int id) { return TextPool::Same(Bytes(m_words[id].text), bytes); });
 }
 
 int CData::FindGroupBytes(std::string_view bytes) const
 {
     return m_groupIndex.FindFirst(HashText(bytes, 0), [&](int id) {
-        return Bytes(m_groupTexts[static_cast<size_t>(id)]) == bytes;
+        return TextPool::Same(Bytes(m_groupTexts[static_cast<size_t>(id)]), bytes);
     });
 }
 
@@ -332,7 +335,7 @@ int CData::FindNativeBytes(int foreignId, std::string_view bytes) const
     if (!word)
         return -1;
     return FindLink(*word, LinkKind::Native, [&] { return HashText(bytes, 0); },
-                    [&](int id) { return Bytes(m_nativeTexts[static_cast<size_t>(id)]) == bytes; });
+                    [&](int id) { return TextPool::Same(Bytes(m_nativeTexts[static_cast<size_t>(id)]), bytes); });
 }
 
 int CData::FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const
@@ -424,7 +427,8 @@ bool CData::HasMembership(const WordRecord& word, int groupId) const
 void CData::StoreMembership(int foreignId, int groupId)
 {
     WordRecord& word = m_words[static_cast<size_t>(foreignId)];
-    if (HasMembership(word, groupId))
+    // A new word has no group yet: nothing to search.
+    if (!word.groups.empty() && HasMembership(word, groupId))
         return;
     word.groups.push_back(groupId);
     IndexLink(word, LinkKind::Group, groupId);
@@ -729,7 +733,11 @@ void CData::AddNativesUtf8(int foreignId, const std::vector<std::string_view>& t
         const std::string_view text = texts[k];
         const auto before = texts.begin() + static_cast<std::ptrdiff_t>(k);
         if (onlyTheLine && !text.empty() && IsCourseBytes(text, checked)) {
-            if (std::find(texts.begin(), before, text) == before)
+            // A line has a few texts: a plain walk.
+            bool repeated = false;
+            for (auto other = texts.begin(); other != before && !repeated; ++other)
+                repeated = TextPool::Same(*other, text);
+            if (!repeated)
                 StoreNative(foreignId, text, true, 0, 0);
             continue;
         }

@@ -57,6 +57,28 @@ public:
     size_t LiveBytes() const { return m_liveBytes; }
     size_t WasteBytes() const { return m_wasteBytes; }
 
+    // Whether two texts are the same bytes: a short one, as most are,
+    // compared in two loads that may overlap, with no call.
+    static bool Same(std::string_view a, std::string_view b)
+    {
+        const size_t size = a.size();
+        if (size != b.size())
+            return false;
+        if (size > 16)
+            return std::memcmp(a.data(), b.data(), size) == 0;
+        if (size >= 8)
+            return Load<uint64_t>(a.data()) == Load<uint64_t>(b.data()) &&
+                   Load<uint64_t>(a.data() + size - 8) == Load<uint64_t>(b.data() + size - 8);
+        if (size >= 4)
+            return Load<uint32_t>(a.data()) == Load<uint32_t>(b.data()) &&
+                   Load<uint32_t>(a.data() + size - 4) == Load<uint32_t>(b.data() + size - 4);
+        for (size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+
     // The pool's form of a toolkit string, replacing out.
     static void Encode(const wxString& text, std::string& out);
     static wxString Decode(std::string_view bytes);
@@ -67,6 +89,13 @@ public:
     static void AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace);
 
 private:
+    template <typename Word> static Word Load(const char* p)
+    {
+        Word word;
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    }
+
     // Copies 1 to 127 bytes: up to sixteen in two moves that may overlap,
     // with no call, since most texts are a word or two.
     static void CopyShort(char* to, const char* from, size_t size)
@@ -74,15 +103,13 @@ private:
         if (size > 16) {
             std::memcpy(to, from, size);
         } else if (size >= 8) {
-            uint64_t head, tail;
-            std::memcpy(&head, from, 8);
-            std::memcpy(&tail, from + size - 8, 8);
+            const auto head = Load<uint64_t>(from);
+            const auto tail = Load<uint64_t>(from + size - 8);
             std::memcpy(to, &head, 8);
             std::memcpy(to + size - 8, &tail, 8);
         } else if (size >= 4) {
-            uint32_t head, tail;
-            std::memcpy(&head, from, 4);
-            std::memcpy(&tail, from + size - 4, 4);
+            const auto head = Load<uint32_t>(from);
+            const auto tail = Load<uint32_t>(from + size - 4);
             std::memcpy(to, &head, 4);
             std::memcpy(to + size - 4, &tail, 4);
         } else {
