@@ -134,17 +134,21 @@ inline bool ForEachMarkedByte(std::string_view text, Marks marks, IsMark isMark,
         }
         return false;
     }
-    for (size_t i = 0;; i += ByteBlock::Size) {
-        const bool last = i + ByteBlock::Size >= length;
-        const size_t at = last ? length - ByteBlock::Size : i;
-        uint32_t mask = marks(ByteBlock(p + at));
-        if (last)
-            mask &= ~uint32_t(0) << (i - at); // the bytes before i were seen
+    const auto each = [&found](size_t at, uint32_t mask) {
         for (; mask != 0; mask &= mask - 1) {
             if (found(at + static_cast<size_t>(__builtin_ctz(mask))))
                 return true;
         }
-        if (last)
-            return false;
+        return false;
+    };
+    size_t i = 0;
+    for (; i + ByteBlock::Size <= length; i += ByteBlock::Size) {
+        if (each(i, marks(ByteBlock(p + i))))
+            return true;
     }
+    if (i == length)
+        return false;
+    const size_t at = length - ByteBlock::Size;
+    // The bytes before i were seen.
+    return each(at, marks(ByteBlock(p + at)) & (~uint32_t(0) << (i - at)));
 }
