@@ -73,6 +73,7 @@ std::string_view EncodedEntry(const wxString& text, std::string& buffer)
     return buffer;
 }
 
+// The checks of a text whose bytes nobody has looked at yet.
 bool IsUncheckedCourseBytes(std::string_view bytes)
 {
     return bytes.find('\n') == std::string_view::npos && TextPool::IsStrictUtf8(bytes.data(), bytes.size());
