@@ -321,9 +321,10 @@ TEST_F(CsvFileLines, TellsOfAControlAsTheLinesOwnBytesDo)
             ASSERT_TRUE(WriteBytes(Path(), body + end + body + "\xC2" + end));
             CsvFile file;
             ASSERT_EQ(file.Read(Path(), latin1), CsvFile::Status::Read);
-            while (file.NextLine())
+            while (file.NextLine()) {
                 EXPECT_EQ(file.LineHoldsControl(), HoldsControlUtf8(file.GetLineBytes()))
                     << Show({wxString(file.GetLineBytes().data(), wxConvISO8859_1, file.GetLineBytes().size())}, "");
+            }
         }
     }
 }

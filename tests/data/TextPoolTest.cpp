@@ -43,11 +43,13 @@ TEST(TextPool, SameTellsTextsApartByAnyByte)
         const std::string text = Text(size, 'a');
         const std::string copy = text;
         EXPECT_TRUE(TextPool::Same(text, copy)) << size;
-        if (size > 0)
+        if (size > 0) {
             EXPECT_FALSE(TextPool::Same(text, std::string_view(copy).substr(0, size - 1))) << size;
-        if (size > 1) // the same length, shifted by a byte
+        }
+        if (size > 1) { // the same length, shifted by a byte
             EXPECT_FALSE(TextPool::Same(std::string_view(text).substr(1), std::string_view(copy).substr(0, size - 1)))
                 << size;
+        }
         for (size_t at = 0; at < size; ++at) {
             std::string changed = text;
             changed[at] = static_cast<char>(changed[at] ^ 0x40);
