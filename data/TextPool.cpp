@@ -33,8 +33,6 @@ TextPool::TextPool() = default;
 
 TextPool::Ref TextPool::AddLong(std::string_view bytes)
 {
-    if (bytes.empty())
-        return 0;
     unsigned char length[10];
     size_t lengthBytes = 0;
     for (size_t n = bytes.size(); ; n >>= 7) {

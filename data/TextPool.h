@@ -119,7 +119,8 @@ private:
         }
     }
 
-    // Any text: a longer length, or a new block where the last lacks room.
+    // A text that is not empty: a longer length, or a new block where the
+    // last lacks room.
     Ref AddLong(std::string_view bytes);
 
     struct Block

@@ -202,24 +202,17 @@ bool CsvFile::NextLine()
     const std::string_view rest(bytes + m_lineStart, size - m_lineStart);
     m_lineEnd = size;
     m_lineHoldsControl = false;
-    ForEachMarkedByte(
-        rest, [](const ByteBlock& block) { return block.AtMost(0x1F) | block.Equal(0x7F) | block.Equal('\xC2'); },
-        [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2; },
-        [&](size_t i) {
-            const auto c = static_cast<unsigned char>(rest[i]);
-            if (c == '\r' || c == '\n') {
-                m_lineEnd = m_lineStart + i;
-                return true;
-            }
-            if (c != 0xC2)
-                m_lineHoldsControl = true;
-            else if (i + 1 < rest.size()) {
-                // A C2 just before the line end is the line's last byte.
-                const auto next = static_cast<unsigned char>(rest[i + 1]);
-                m_lineHoldsControl = m_lineHoldsControl || (next <= 0x9F && next != '\r' && next != '\n');
-            }
-            return false;
-        });
+    ForEachControlMarkUtf8(rest, [&](size_t i) {
+        const auto c = static_cast<unsigned char>(rest[i]);
+        if (c == '\r' || c == '\n') {
+            m_lineEnd = m_lineStart + i;
+            return true;
+        }
+        // A C2 just before the line end is the line's last byte.
+        if (c != 0xC2 || (LeadsC1ControlUtf8(rest, i) && rest[i + 1] != '\r' && rest[i + 1] != '\n'))
+            m_lineHoldsControl = true;
+        return false;
+    });
     if (m_lineEnd == size)
         m_next = size;
     else

@@ -72,32 +72,23 @@ namespace {
 size_t FirstControlUtf8(std::string_view text)
 {
     size_t first = text.size();
-    // C2 leads C1 controls and other characters: only the byte after it tells.
-    ForEachMarkedByte(
-        text, [](const ByteBlock& block) { return block.AtMost(0x1F) | block.Equal(0x7F) | block.Equal('\xC2'); },
-        [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2; },
-        [&](size_t i) {
-            if (static_cast<unsigned char>(text[i]) == 0xC2 &&
-                !(i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F))
-                return false;
-            first = i;
-            return true;
-        });
+    ForEachControlMarkUtf8(text, [&](size_t i) {
+        if (static_cast<unsigned char>(text[i]) == 0xC2 && !LeadsC1ControlUtf8(text, i))
+            return false;
+        first = i;
+        return true;
+    });
     return first;
 }
 
-} // namespace
-
-void BlankControlsUtf8(std::string& text)
+// Blanks the controls of the text from i, its first one.
+void BlankControlsFrom(std::string& text, size_t i)
 {
-    // Most fields have no control: they are only read.
-    const size_t length = text.size();
-    size_t i = FirstControlUtf8(text);
     // C1 controls are the two bytes C2 80 to C2 9F: each becomes one space.
     size_t to = i;
-    for (; i < length; ++i) {
+    for (; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c == 0xC2 && i + 1 < length && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+        if (c == 0xC2 && LeadsC1ControlUtf8(text, i)) {
             text[to++] = ' ';
             ++i;
             continue;
@@ -107,6 +98,14 @@ void BlankControlsUtf8(std::string& text)
     text.resize(to);
 }
 
+} // namespace
+
+void BlankControlsUtf8(std::string& text)
+{
+    // Most fields have no control: they are only read.
+    BlankControlsFrom(text, FirstControlUtf8(text));
+}
+
 bool HoldsControlUtf8(std::string_view text)
 {
     return FirstControlUtf8(text) < text.size();
@@ -114,10 +113,11 @@ bool HoldsControlUtf8(std::string_view text)
 
 std::string_view BlankedControlsUtf8(std::string_view text, std::string& held)
 {
-    if (!HoldsControlUtf8(text))
+    const size_t first = FirstControlUtf8(text);
+    if (first == text.size())
         return text;
     held.assign(text);
-    BlankControlsUtf8(held);
+    BlankControlsFrom(held, first);
     return held;
 }
 

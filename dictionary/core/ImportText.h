@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ByteBlock.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -29,6 +31,23 @@ wxArrayString SplitPieces(const wxString& text, const wxString& separators);
 inline bool IsTrimmedByte(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Calls found(i) for each byte of a UTF-8 text that may be a control, in
+// order, until found returns true: C0, DEL, and C2, which leads the C1
+// controls and other characters alike.
+template <typename Found> bool ForEachControlMarkUtf8(std::string_view text, Found found)
+{
+    return ForEachMarkedByte(
+        text, [](const ByteBlock& block) { return block.AtMost(0x1F) | block.Equal(0x7F) | block.Equal('\xC2'); },
+        [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2; }, found);
+}
+
+// Whether the C2 at i leads a C1 control (C2 80 to C2 9F): only the byte
+// after it tells.
+inline bool LeadsC1ControlUtf8(std::string_view text, size_t i)
+{
+    return i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
 }
 
 // The same rules on a text in the course's form (UTF-8 bytes), for imports
