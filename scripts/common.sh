@@ -4,8 +4,10 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev zlib1g-dev libx11-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth stardict-czech)
+BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev zlib1g-dev libx11-dev gettext)
+# A virtual display, for windows on a machine without one.
+DISPLAY_PACKAGES=(xvfb xauth)
+TEST_PACKAGES=(libgtest-dev libgmock-dev "${DISPLAY_PACKAGES[@]}" stardict-czech)
 
 ensure_packages() {
     local missing=()
