@@ -383,6 +383,8 @@ private:
 
     template <typename List> bool NextLinkOf(const List* links, LinkPosition& position) const;
     static void EraseFromOrder(std::vector<int>& order, int id);
+    // The next entry to learn from the cursor, forward (+1) or back (-1).
+    int StepNative(int direction, bool move);
 
     wxTimer* m_autosaveTimer = nullptr;
     CDataEventHandler* m_timerOwner = nullptr;

@@ -5,9 +5,7 @@
 #include "dictionary/core/StarDictArticle.h"
 #include "dictionary/core/StarDictOptions.h"
 
-#include <wx/init.h>
-#include <wx/log.h>
-#include <wx/utils.h>
+#include "tests/fuzz/FuzzSetup.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,11 +28,7 @@ bool Usable(const wxString& text)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer initializer;
-    static wxLogNull quiet;
-    char pattern[] = "/tmp/tarmelo-fuzz-XXXXXX";
-    if (const char* home = mkdtemp(pattern))
-        wxSetEnv("HOME", home);
+    StartFuzzing();
     return 0;
 }
 

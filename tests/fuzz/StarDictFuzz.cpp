@@ -5,8 +5,7 @@
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/StarDictImport.h"
 
-#include <wx/init.h>
-#include <wx/log.h>
+#include "tests/fuzz/FuzzSetup.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -27,10 +26,14 @@ void Check(bool ok)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    StartFuzzing();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
-    static wxInitializer initializer;
-    static wxLogNull quiet;
     static CData* data = [] {
         theData = new CData();
         return theData;
