@@ -13,12 +13,6 @@
 
 namespace {
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
 bool Usable(const wxString& text)
 {
     return !wxString(text).Trim(true).Trim(false).empty() && text.find('\n') == wxString::npos;
@@ -34,10 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
-    static CData* data = [] {
-        theData = new CData();
-        return theData;
-    }();
+    CData* data = &FuzzCourse();
     if (size < 1)
         return 0;
     const unsigned bits = bytes[0];

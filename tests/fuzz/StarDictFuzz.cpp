@@ -18,12 +18,6 @@ bool HasLineFeed(const wxString& text)
     return text.find('\n') != wxString::npos;
 }
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -34,10 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
-    static CData* data = [] {
-        theData = new CData();
-        return theData;
-    }();
+    CData* data = &FuzzCourse();
     if (size < 3)
         return 0;
 
