@@ -44,8 +44,8 @@ private:
 };
 
 // What the walks over all native entries need of one entry, kept by entry id
-// beside the tree of entries: a scan of this array reads memory in order
-// instead of chasing the tree's nodes.
+// apart from the entry's text and marks: such a walk reads only this array,
+// in order.
 struct NativeSlot
 {
     int foreignId = 0;

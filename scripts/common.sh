@@ -28,6 +28,6 @@ ensure_packages() {
     fi
 }
 
-jobs() {
+build_jobs() {
     nproc 2>/dev/null || echo 2
 }

@@ -483,8 +483,9 @@ TEST_F(CourseFile, DamagedFilesLoadWhatIsThereAndAreKept)
         EXPECT_EQ(data->GetWordOrder().size(), words) << c.name;
         for (size_t i = 0; i < words; ++i) {
             const wxString text = data->GetWordText(static_cast<int>(i) + 1);
-            if (text.StartsWith("word"))
+            if (text.StartsWith("word")) {
                 EXPECT_TRUE(text.StartsWith(wxString::Format("word%zu ", i))) << c.name << ": " << text;
+            }
         }
 
         // Told once, when the file is read, with a copy of its bytes.

@@ -100,8 +100,9 @@ protected:
     {
         const wxString path = localeFolder + "/" + folder;
         ASSERT_TRUE(wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-        if (!messages.empty())
+        if (!messages.empty()) {
             ASSERT_TRUE(WriteBytes(path + "/" + wxTheApp->GetAppName() + ".mo", MoFile(messages)));
+        }
     }
 
     static MainFrame* Frame() { return dynamic_cast<MainFrame*>(wxGetApp().GetTopWindow()); }
