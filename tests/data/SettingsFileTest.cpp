@@ -133,7 +133,7 @@ TEST_F(SettingsFile, HomeFolderThatCannotBeMadeUsesTheCurrentFolder)
     EXPECT_TRUE(saved);
     EXPECT_EQ(written, "d file=spanish\n");
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Can not create home directory");
+    EXPECT_EQ(ui.messages[0].text, "Can not create home directory (" + home.AppFolder() + ")");
 }
 
 TEST_F(SettingsFile, LinesAndTextPastTheBoundAreNotRead)
