@@ -58,6 +58,38 @@ TEST(AppStartup, HomeFolderTakenByAFileIsSaidOnceWithItsPath)
     log.CheckNoUnexpectedErrors();
 }
 
+TEST(AppStartup, CutSettingsFileIsKeptAndSaidSo)
+{
+    TempHome home;
+    TestLog log;
+    const wxString settings = home.AppFolder() + "settings";
+    {
+        CData prepared;
+        prepared.SetSetting('d', "file", "cours", true);
+        ASSERT_TRUE(prepared.SaveSettings(WindowPlacement()));
+    }
+    const std::string cut = ReadBytes(settings).substr(0, 35);
+    ASSERT_EQ(cut.size(), 35u);
+    ASSERT_TRUE(WriteBytes(settings, cut));
+
+    TarmeloApp& app = wxGetApp();
+    MessageAnswer::Seen seen;
+    wxTEST_DIALOG(EXPECT_TRUE(app.OnInit()), MessageAnswer(wxOK, &seen));
+    EXPECT_EQ(seen.message, "Settings file could not be read to its end, a copy is kept (" + settings + ".bak)");
+    EXPECT_EQ(seen.caption, "Warning");
+    EXPECT_NE(seen.style & wxICON_EXCLAMATION, 0);
+    EXPECT_EQ(ReadBytes(settings + ".bak"), cut);
+
+    wxWindow* top = app.GetTopWindow();
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->Close());
+    app.ProcessIdle();
+    EXPECT_EQ(app.OnExit(), 0);
+    EXPECT_EQ(ReadBytes(settings + ".bak"), cut);
+    EXPECT_NE(ReadBytes(settings), cut); // the close wrote new settings beside the copy
+    log.CheckNoUnexpectedErrors();
+}
+
 TEST(AppStartup, CommandLineTableSurvivesARepeat)
 {
     for (int call = 0; call < 3; ++call) {
