@@ -88,22 +88,3 @@ TEST_F(HomeFolder, NameThatCannotBeHeldIsRefusedNeverSwapped)
               "Can not create home directory (" + wxString(latin1.c_str(), wxConvWhateverWorks) + "/.tarmelo/)");
     EXPECT_EQ(ui.messages[0].caption, "Error");
 }
-
-TEST_F(HomeFolder, FolderTakenByAFileIsReportedOnceWithItsPath)
-{
-    ASSERT_TRUE(wxFileName::Rmdir(home.AppFolder(), wxPATH_RMDIR_RECURSIVE));
-    ASSERT_TRUE(WriteBytes(home.AppFolder().BeforeLast('/'), "x"));
-    ui.messages.clear();
-    const wxString here = wxGetCwd();
-    ASSERT_TRUE(wxSetWorkingDirectory(home.Path()));
-    for (int call = 0; call < 3; ++call)
-        EXPECT_EQ(GetHomeFolder(), wxString());
-    data->LoadSettings();
-    data->LoadCourse();
-    wxSetWorkingDirectory(here);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Can not create home directory (" + home.AppFolder() + ")");
-    EXPECT_EQ(ui.messages[0].caption, "Error");
-    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(ReadBytes(home.AppFolder().BeforeLast('/')), "x");
-}

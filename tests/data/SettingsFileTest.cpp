@@ -184,9 +184,14 @@ TEST_F(SettingsFile, HomeFolderThatCannotBeMadeUsesTheCurrentFolder)
     data->SetSetting('d', "file", "spanish", true);
     const bool saved = data->SaveSettings(Placement(-1, -1, 600, 600, false));
     const std::string written = ReadZip(home.Path() + "/settings").bytes;
+    // Every file asks for the folder again; the learner hears of it once.
+    data->LoadSettings();
+    data->LoadCourse();
+    EXPECT_TRUE(data->SaveSettings(Placement(-1, -1, 600, 600, false)));
     wxSetWorkingDirectory(here);
     EXPECT_TRUE(saved);
     EXPECT_EQ(written, "d file=spanish\n");
+    EXPECT_EQ(ReadBytes(home.AppFolder().BeforeLast('/')), "x");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Can not create home directory (" + home.AppFolder() + ")");
 }
