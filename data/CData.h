@@ -270,6 +270,7 @@ private:
     bool LoadExpressionRecord(int wordId, const RecordFields& fields);
     void LoadGroupRecord(int wordId, const RecordFields& fields);
     bool KeepUnreadCourseFile();
+    bool KeepUnreadSettingsFile();
     // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).
     void StoreTotalTime();
 
@@ -426,6 +427,11 @@ private:
     // is not yet copied aside (the copy is made at the load, or else before
     // the next save replaces the file).
     wxString m_unreadCourseFile;
+    // A course file that the last load could not read at all: no save of
+    // the course in memory replaces it.
+    wxString m_unreadableCourseFile;
+    // The same for the settings file, which is moved aside where it cannot be read.
+    wxString m_unreadSettingsFile;
     bool m_saving = false; // a save is under way (a tick can come from its message box)
 };
 
