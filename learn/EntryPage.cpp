@@ -33,9 +33,9 @@ void EntryPage::AddCounter(wxSizer* row, wxWindowID id, const char* name)
 
 void EntryPage::BindSteps()
 {
-    m_previousButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepBack(); });
-    m_nextButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepForward(); });
-    m_clipboardBox->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { CopyToClipboard(); });
+    m_previousButton->Bind(wxEVT_BUTTON, &EntryPage::OnPrevious, this);
+    m_nextButton->Bind(wxEVT_BUTTON, &EntryPage::OnNext, this);
+    m_clipboardBox->Bind(wxEVT_CHECKBOX, &EntryPage::OnClipboard, this);
 }
 
 void EntryPage::Start()
@@ -49,6 +49,11 @@ void EntryPage::Start()
     m_mainSizer->Layout();
 }
 
+void EntryPage::OnNext(wxCommandEvent&)
+{
+    StepForward();
+}
+
 void EntryPage::StepForward()
 {
     if (!m_entries.Forward())
@@ -57,12 +62,17 @@ void EntryPage::StepForward()
     ShowEntry();
 }
 
-void EntryPage::StepBack()
+void EntryPage::OnPrevious(wxCommandEvent&)
 {
     if (!m_entries.Back())
         return;
     OnStepped();
     ShowEntry();
+}
+
+void EntryPage::OnClipboard(wxCommandEvent&)
+{
+    CopyToClipboard();
 }
 
 void EntryPage::ShowPosition()

@@ -29,8 +29,12 @@ protected:
     // Binds the step buttons and the clipboard box once the page has made them.
     void BindSteps();
 
-    // One step forward, wrapping round to the first entry of the order.
+    // "&Next": one step forward, wrapping round to the first entry of the order.
+    void OnNext(wxCommandEvent& event);
     void StepForward();
+    // "&Previous": one step back, none before the first entry.
+    void OnPrevious(wxCommandEvent& event);
+    void OnClipboard(wxCommandEvent& event);
     // Shows the position after a step; the counter grows with its text.
     void ShowPosition();
     void CopyToClipboard();
@@ -52,6 +56,4 @@ private:
     virtual void ShowNothing() = 0;
     // What the clipboard box copies of the entry shown.
     virtual wxString ClipboardText(int entry) const = 0;
-
-    void StepBack();
 };

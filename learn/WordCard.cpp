@@ -85,10 +85,10 @@ void WordCard::OnOpposite(wxCommandEvent&)
 {
     m_foreignSide = !m_foreignSide;
     if (theData != nullptr && !m_entries.Empty())
-        ShowEntry();
+        ShowCard();
 }
 
-void WordCard::ShowEntry()
+void WordCard::ShowCard()
 {
     const int entry = theData->GetCurrentNative();
     if (entry == -1)

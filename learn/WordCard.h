@@ -20,7 +20,8 @@ private:
     void OnOpposite(wxCommandEvent& event);
 
     void OnStepped() override;
-    void ShowEntry() override;
+    void ShowEntry() override { ShowCard(); }
+    void ShowCard();
     void ShowNothing() override;
     wxString ClipboardText(int entry) const override;
 

@@ -29,7 +29,7 @@ const int ID_TIMER = 5999;
 } // namespace
 
 wxBEGIN_EVENT_TABLE(WordLearn, wxPanel)
-    EVT_BUTTON(ID_BUTTON4, WordLearn::OnWordClick)
+    EVT_BUTTON(ID_BUTTON4, WordLearn::OnNext)
     EVT_TIMER(ID_TIMER, WordLearn::OnTimer)
 wxEND_EVENT_TABLE()
 
@@ -120,17 +120,12 @@ void WordLearn::UpdateFont()
     ApplyFontSize(m_wordButton, "learn_size");
 }
 
-void WordLearn::OnWordClick(wxCommandEvent&)
-{
-    StepForward();
-}
-
 void WordLearn::OnStepped()
 {
     RestartTimer();
 }
 
-void WordLearn::ShowEntry()
+void WordLearn::ShowWord()
 {
     const int entry = theData->GetCurrentNative();
     if (entry == -1)

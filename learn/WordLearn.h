@@ -25,13 +25,13 @@ public:
     void UpdateFont();
 
 private:
-    void OnWordClick(wxCommandEvent& event);
     void OnAutoTimeChange(wxSpinEvent& event);
     void OnAutoButton(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
 
     void OnStepped() override;
-    void ShowEntry() override;
+    void ShowEntry() override { ShowWord(); }
+    void ShowWord();
     void ShowNothing() override;
     wxString ClipboardText(int entry) const override;
     void SetWordText(wxString foreign, wxString native);
