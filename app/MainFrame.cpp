@@ -160,6 +160,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_MENU, &MainFrame::OnDonate, this, ID_DONATE);
     Bind(wxEVT_MENU, &MainFrame::OnAbout, this, ID_ABOUT);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &MainFrame::OnPageChanged, this);
     Bind(TARMELO_EVT_HOTKEY, &MainFrame::OnHotKey, this, ID_SCREENSHOT);
 
