@@ -240,6 +240,9 @@ public:
     wxString GetDictFolder() const;
     int ListCourses(wxArrayString& names) const;
     bool ImportCourse(const wxString& path);
+    // Removes the temporary files that a save or copy killed half-way left in
+    // the application and course folders; only for the run that holds them.
+    void RemoveStaleTemporaries() const;
     bool OpenUrl(const wxString& url);
 
     // Course file and settings file

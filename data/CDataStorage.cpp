@@ -113,6 +113,36 @@ bool CData::ImportCourse(const wxString& path)
     return true;
 }
 
+void CData::RemoveStaleTemporaries() const
+{
+    // Only plain files: nothing this program writes makes a folder or a link there.
+    const auto removeFile = [](const wxString& path) {
+        if (wxFileName::Exists(path, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW))
+            wxRemoveFile(path);
+    };
+    const wxString home = GetHomeFolder();
+    if (home.empty())
+        return;
+    removeFile(AtomicFileWriter::TemporaryPath(SettingsFilePath()));
+    // The course folder is not made here: its first use reports a failure.
+    const wxString dict = home + "dict" + PathSeparator();
+    if (!wxDirExists(dict))
+        return;
+    wxLogNull quiet;
+    wxDir dir(dict);
+    if (!dir.IsOpened())
+        return;
+    wxArrayString names;
+    wxString file;
+    // Course files, and the copies kept of damaged ones.
+    for (const char* pattern : {"*.tml.tmp", "*.tml.bak*.tmp"}) {
+        for (bool more = dir.GetFirst(&file, pattern, wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&file))
+            names.Add(file);
+    }
+    for (const wxString& name : names)
+        removeFile(dict + name);
+}
+
 bool CData::OpenUrl(const wxString& url)
 {
     if (Ui().OpenUrl(url))
