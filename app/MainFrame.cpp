@@ -632,9 +632,9 @@ void MainFrame::OnClose(wxCloseEvent& event)
     // The first request does the work; any later one finds nothing to do.
     if (m_closed)
         return;
-    // A save's message box is up (an autosave tick): the course must outlive
-    // that save, so the close waits for it where it can.
-    const bool saving = theData && theData->IsSaving();
+    // A save, load or course switch is under way (its box is up): the course
+    // must outlive it, so the close waits for it where it can.
+    const bool saving = theData && theData->IsAutosaveHeld();
     if (saving && event.CanVeto()) {
         event.Veto();
         return;

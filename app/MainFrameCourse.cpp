@@ -35,6 +35,8 @@ void MainFrame::OpenCourseFile(wxCommandEvent&)
     wxString path;
     if (!Dialogs().ChooseFile(this, _("Choose a dictionary file"), "Dictionary|*.tml", path))
         return;
+    // From the save to the load no autosave runs; the course keeps its own name till it is replaced.
+    CData::AutosaveHold hold(*theData);
     if (!SaveBeforeSwitch())
         return;
     if (!theData->ImportCourse(path))
@@ -54,6 +56,7 @@ void MainFrame::OpenCourse(wxCommandEvent&)
     if (IsClosed() || selection < 0 || selection >= static_cast<int>(names.size()))
         return;
     const wxString chosen = names[selection];
+    CData::AutosaveHold hold(*theData);
     // Choosing the current course reloads its last saved state on purpose.
     if (chosen != theData->GetSetting('d', "file") && !SaveBeforeSwitch())
         return;
@@ -86,11 +89,12 @@ void MainFrame::NewCourse(bool copy)
     // The current course's name is taken even before its file exists: the save
     // below would write that file, and the new course would later replace it.
     const wxString folder = theData->GetDictFolder();
-    if (name == theData->GetSetting('d', "file") ||
+    if (name == theData->CourseName() ||
         (!folder.empty() && wxFileExists(CoursePath(folder, name)))) {
         Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
         return;
     }
+    CData::AutosaveHold hold(*theData);
     if (!SaveBeforeSwitch())
         return;
 
@@ -99,7 +103,7 @@ void MainFrame::NewCourse(bool copy)
     else
         theData->Clear();
     theData->ResetCourseSettings();
-    theData->SetSetting('d', "file", name, true);
+    theData->NameCourse(name);
     CourseChanged();
 }
 
@@ -122,10 +126,8 @@ void MainFrame::RenameCourse(wxCommandEvent&)
         return;
     }
 
-    theData->SetSetting('d', "file", name, true);
-    if (!theData->SaveCourse()) {
+    if (!theData->SaveCourseAs(name)) {
         // The course keeps its old name and file; the save has shown why.
-        theData->SetSetting('d', "file", old, true);
         CourseChanged();
         return;
     }

@@ -3,18 +3,22 @@
 #include "app/CommandDialogs.h"
 #include "app/LanguageManager.h"
 #include "app/MainFrame.h"
+#include "app/SessionEndWatch.h"
 #include "app/WxUserInterface.h"
 #include "data/AppFolders.h"
 #include "data/CData.h"
 #include "resources/ProgramIcon.h"
 
 #include <wx/cmdline.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/snglinst.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #ifdef __GLIBC__
@@ -29,13 +33,14 @@ namespace {
 
 WxUserInterface g_userInterface;
 
-// True unless the file is there and no process holds a lock on it. A file
-// system without locks gives no answer: the file counts as held then.
+// True unless the file is missing or no process holds a lock on it. A file
+// that cannot be read, or a file system without locks, gives no answer: the
+// file counts as held then.
 bool LockFileHeld(const wxString& path)
 {
-    const int fd = open(path.fn_str(), O_RDONLY);
+    const int fd = open(path.fn_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno != ENOENT; // there but unreadable: another user's program may hold it
     struct flock query = {};
     query.l_type = F_WRLCK;
     query.l_whence = SEEK_SET;
@@ -59,7 +64,9 @@ bool TarmeloApp::ClaimSettingsFolder()
     const wxString name = "tarmelo.lock";
     wxLogNull quiet; // the toolkit's notes on stale or foreign lock files are not the learner's business
     m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
-    if (!m_instanceChecker->Create(name, folder) || !m_instanceChecker->IsAnotherRunning())
+    if (!m_instanceChecker->Create(name, folder))
+        return !LockFileHeld(folder + name); // a folder that cannot be locked blocks nothing
+    if (!m_instanceChecker->IsAnotherRunning())
         return true;
     // The checker trusts the number in the file: after a restart another
     // process may have it. The program that holds the lock keeps the file locked.
@@ -119,9 +126,17 @@ bool TarmeloApp::OnInit()
         theData = nullptr;
         return true;
     }
-    theData->ImportCourse(m_courseFile);
-    m_languageManager = new LanguageManager(this, theData->GetIntSetting('l', "language"));
-    theData->LoadCourse();
+    // What a killed save left behind is this run's to clear, now that it holds the folder.
+    theData->RemoveStaleTemporaries();
+    m_sessionEnd = std::make_unique<SessionEndWatch>([this] { EndSession(); }, [this] { SaveForLostDisplay(); });
+    m_endSessionRetry = std::make_unique<wxTimer>();
+    m_endSessionRetry->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EndSession(); });
+    {
+        CData::AutosaveHold hold(*theData);
+        theData->ImportCourse(m_courseFile);
+        m_languageManager = new LanguageManager(this, theData->GetIntSetting('l', "language"));
+        theData->LoadCourse();
+    }
     CreateMainFrame(false);
     return true;
 }
@@ -135,10 +150,49 @@ int TarmeloApp::OnRun()
 
 int TarmeloApp::OnExit()
 {
+    m_endSessionRetry.reset();
+    m_sessionEnd.reset();
     delete m_languageManager;
     m_languageManager = nullptr;
     m_instanceChecker.reset();
     return 0;
+}
+
+void TarmeloApp::EndSession()
+{
+    // What the learner typed just before the signal reaches the course first.
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop && !loop->IsYielding())
+        loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+    // Nobody is there to answer: whatever waits for an answer is cancelled,
+    // and the close comes once those loops, and any save or switch, are over.
+    bool wait = theData && theData->IsAutosaveHeld();
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->IsModal()) {
+            dialog->EndModal(wxID_CANCEL);
+            wait = true;
+        }
+    }
+    if (wait) {
+        if (m_endSessionRetry)
+            m_endSessionRetry->StartOnce(50);
+        return;
+    }
+    if (auto* frame = dynamic_cast<MainFrame*>(GetTopWindow()))
+        frame->Close(true); // a close that cannot be refused asks nothing
+    // The window is deleted, and the program ends, at the next idle time,
+    // which nothing else brings here: no event started this.
+    wxWakeUpIdle();
+}
+
+void TarmeloApp::SaveForLostDisplay()
+{
+    // No busy cursor and no box: both would need the display.
+    SetUserInterface(nullptr);
+    if (theData && !theData->IsSaving())
+        theData->SaveCourse();
+    m_instanceChecker.reset(); // the lock goes with the program
 }
 
 void TarmeloApp::CreateMainFrame(bool switchLanguage)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/SessionEndWatch.h"
+
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/dynarray.h>
 #include <wx/snglinst.h>
+#include <wx/timer.h>
 
 #include <memory>
 
@@ -29,11 +32,18 @@ private:
     // True when no other run of the program holds this settings folder; the
     // lock is kept until OnExit. A folder that cannot be locked blocks nothing.
     bool ClaimSettingsFolder();
+    // The session ends (a signal): the main window closes as Alt-F4 closes
+    // it, asking nothing, once no save, load or dialog is under way.
+    void EndSession();
+    // The display has gone: the course is saved, with nothing shown.
+    void SaveForLostDisplay();
 
     wxString m_courseFile;
     LanguageManager* m_languageManager = nullptr;
     std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
     bool m_alreadyRunning = false;
+    std::unique_ptr<SessionEndWatch> m_sessionEnd;
+    std::unique_ptr<wxTimer> m_endSessionRetry;
 };
 
 wxDECLARE_APP(TarmeloApp);

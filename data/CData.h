@@ -240,11 +240,24 @@ public:
     wxString GetDictFolder() const;
     int ListCourses(wxArrayString& names) const;
     bool ImportCourse(const wxString& path);
+    // Removes the temporary files that a save or copy killed half-way left in
+    // the application and course folders; only for the run that holds them.
+    void RemoveStaleTemporaries() const;
     bool OpenUrl(const wxString& url);
 
     // Course file and settings file
     void LoadCourse();
+    // Writes the course in memory under its own name (CourseName).
     bool SaveCourse();
+    // Writes the course under name and, once written, makes that its own
+    // name and the current course's (a rename).
+    bool SaveCourseAs(const wxString& name);
+    // The name the course in memory was loaded or created with; until a load
+    // or a command names it, the name 'd' "file" gives. A name set for the
+    // next course during a switch is not the course's.
+    wxString CourseName() const;
+    // Names the course in memory, and makes that name the current course's.
+    void NameCourse(const wxString& name);
     // The lines of the course file's entry, as SaveCourse writes them.
     void WriteCourseLines(LineWriter& out) const;
     void ParseSettingLine(wxChar section, const wxString& text, bool global);
@@ -262,6 +275,23 @@ public:
     // Whether a save is under way (its message box may be showing).
     bool IsSaving() const { return m_saving; }
 
+    // While one lives no autosave tick runs: a save, a load or a whole course
+    // switch is one step. The timer runs again, a full period from then, when
+    // the last one ends; ApplyAutosave inside only says what it is to do then.
+    class AutosaveHold
+    {
+    public:
+        explicit AutosaveHold(CData& data);
+        ~AutosaveHold();
+        AutosaveHold(const AutosaveHold&) = delete;
+        AutosaveHold& operator=(const AutosaveHold&) = delete;
+
+    private:
+        CData& m_data;
+    };
+    // Whether an AutosaveHold lives: a save, load or switch is under way.
+    bool IsAutosaveHeld() const { return m_autosaveHolds > 0; }
+
 private:
     // Course file: the record loaders and the writer's walk (CDataStorage.cpp).
     friend class CourseFileReader;
@@ -271,6 +301,7 @@ private:
     void LoadGroupRecord(int wordId, const RecordFields& fields);
     bool KeepUnreadCourseFile();
     bool KeepUnreadSettingsFile();
+    bool WriteCourseFile(const wxString& name);
     // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).
     void StoreTotalTime();
 
@@ -387,8 +418,13 @@ private:
     // The next entry to learn from the cursor, forward (+1) or back (-1).
     int StepNative(int direction, bool move);
 
+    void StartAutosaveTimer();
+
     wxTimer* m_autosaveTimer = nullptr;
     CDataEventHandler* m_timerOwner = nullptr;
+    int m_autosaveHolds = 0;
+    bool m_autosaveWanted = false; // the timer is to run once the holds end
+    wxString m_courseName; // the course in memory's own name; empty until named
     SettingsMap m_settings;
     int m_wordCursor = -1;
     int m_nativeCursor = -1;

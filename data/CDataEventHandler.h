@@ -6,6 +6,11 @@
 // The identifier of the autosave timer, allocated when the program starts.
 extern const int ID_AUTOSAVE_TIMER;
 
+// The milliseconds of one minute of the autosave period: 60000, unless a
+// test makes its ticks come sooner.
+int AutosaveMinute();
+void SetAutosaveMinute(int milliseconds);
+
 // Owns no window: receives the autosave timer's ticks and saves the course
 // that is current at that moment.
 class CDataEventHandler : public wxEvtHandler

@@ -150,6 +150,36 @@ bool CData::ImportCourse(const wxString& path)
     return true;
 }
 
+void CData::RemoveStaleTemporaries() const
+{
+    // Only plain files: nothing this program writes makes a folder or a link there.
+    const auto removeFile = [](const wxString& path) {
+        if (wxFileName::Exists(path, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW))
+            wxRemoveFile(path);
+    };
+    const wxString home = GetHomeFolder();
+    if (home.empty())
+        return;
+    removeFile(AtomicFileWriter::TemporaryPath(SettingsFilePath()));
+    // The course folder is not made here: its first use reports a failure.
+    const wxString dict = home + "dict" + PathSeparator();
+    if (!wxDirExists(dict))
+        return;
+    wxLogNull quiet;
+    wxDir dir(dict);
+    if (!dir.IsOpened())
+        return;
+    wxArrayString names;
+    wxString file;
+    // Course files, and the copies kept of damaged ones.
+    for (const char* pattern : {"*.tml.tmp", "*.tml.bak*.tmp"}) {
+        for (bool more = dir.GetFirst(&file, pattern, wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&file))
+            names.Add(file);
+    }
+    for (const wxString& name : names)
+        removeFile(dict + name);
+}
+
 bool CData::OpenUrl(const wxString& url)
 {
     if (Ui().OpenUrl(url))
@@ -237,6 +267,9 @@ void CData::WriteCourseLines(LineWriter& out) const
 void CData::LoadCourse()
 {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // The busy cursor and the boxes below let timers run: no tick may save
+    // the course in memory while its name is being replaced.
+    AutosaveHold hold(*this);
 
     const wxString folder = GetDictFolder();
     const wxString name = GetSetting('d', "file");
@@ -245,8 +278,13 @@ void CData::LoadCourse()
         ResetSetting('d', "file");
         const wxString fallback = GetSetting('d', "file");
         path = CoursePath(folder, fallback);
-        if (fallback == name || !IsPlainCourseName(fallback) || !wxFileExists(path))
+        if (fallback == name || !IsPlainCourseName(fallback) || !wxFileExists(path)) {
+            // Nothing read: the course in memory stays, and so does its name.
+            if (!m_courseName.empty())
+                SetSetting('d', "file", m_courseName, true);
+            m_courseName = GetSetting('d', "file");
             return;
+        }
     }
 
     {
@@ -254,6 +292,7 @@ void CData::LoadCourse()
         Clear();
         ResetCourseSettings();
         m_unreadableCourseFile.clear();
+        m_courseName = GetSetting('d', "file");
         CourseFileReader reader(*this);
         m_unreadCourseFile = reader.ReadFile(path) ? wxString() : path;
         SetActiveGroups(GetSetting('g', "active"));
@@ -262,6 +301,17 @@ void CData::LoadCourse()
     // that cannot be made now is tried again before the file is replaced.
     KeepUnreadCourseFile();
     ApplyAutosave();
+}
+
+wxString CData::CourseName() const
+{
+    return m_courseName.empty() ? GetSetting('d', "file") : m_courseName;
+}
+
+void CData::NameCourse(const wxString& name)
+{
+    SetSetting('d', "file", name, true);
+    m_courseName = name;
 }
 
 // A file that was not read to its end is copied beside itself before it can
@@ -286,6 +336,19 @@ bool CData::KeepUnreadCourseFile()
 
 bool CData::SaveCourse()
 {
+    return WriteCourseFile(CourseName());
+}
+
+bool CData::SaveCourseAs(const wxString& name)
+{
+    if (!WriteCourseFile(name))
+        return false;
+    NameCourse(name);
+    return true;
+}
+
+bool CData::WriteCourseFile(const wxString& name)
+{
     if (m_saving)
         return false;
     m_saving = true;
@@ -294,12 +357,13 @@ bool CData::SaveCourse()
         bool& flag;
         ~SavingScope() { flag = false; }
     } saving{m_saving};
+    // A tick inside the busy cursor's yield or a box would save again.
+    AutosaveHold hold(*this);
 
     StoreTotalTime();
     const wxString folder = GetDictFolder();
     if (folder.empty())
         return false;
-    const wxString name = GetSetting('d', "file");
     const wxString path = CoursePath(folder, name);
     if (!IsPlainCourseName(name)) {
         AtomicFileWriter::ReportFailure(path);

@@ -49,6 +49,7 @@ void CData::StoreTotalTime()
 void CData::ApplyAutosave()
 {
     const int minutes = GetIntSetting('o', "autosave");
+    m_autosaveWanted = minutes > 0;
     if (minutes <= 0) {
         delete m_autosaveTimer;
         m_autosaveTimer = nullptr;
@@ -56,13 +57,36 @@ void CData::ApplyAutosave()
         m_timerOwner = nullptr;
         return;
     }
-    // An edited settings file can hold any number: the timer takes an int.
-    const int64_t period = std::min<int64_t>(static_cast<int64_t>(minutes) * 60000, INT_MAX);
     if (!m_timerOwner)
         m_timerOwner = new CDataEventHandler;
     if (!m_autosaveTimer)
         m_autosaveTimer = new wxTimer(m_timerOwner, ID_AUTOSAVE_TIMER);
-    m_autosaveTimer->Start(static_cast<int>(period), wxTIMER_CONTINUOUS);
+    if (m_autosaveHolds == 0)
+        StartAutosaveTimer();
+}
+
+void CData::StartAutosaveTimer()
+{
+    // An edited settings file can hold any number: the timer takes an int.
+    const int64_t period = std::min<int64_t>(static_cast<int64_t>(GetIntSetting('o', "autosave")) * AutosaveMinute(), INT_MAX);
+    if (m_autosaveTimer && period > 0)
+        m_autosaveTimer->Start(static_cast<int>(period), wxTIMER_CONTINUOUS);
+}
+
+CData::AutosaveHold::AutosaveHold(CData& data) : m_data(data)
+{
+    if (m_data.m_autosaveHolds++ > 0)
+        return;
+    // A timer that is not running (none was started yet) stays so.
+    m_data.m_autosaveWanted = m_data.m_autosaveTimer && m_data.m_autosaveTimer->IsRunning();
+    if (m_data.m_autosaveWanted)
+        m_data.m_autosaveTimer->Stop();
+}
+
+CData::AutosaveHold::~AutosaveHold()
+{
+    if (--m_data.m_autosaveHolds == 0 && m_data.m_autosaveWanted)
+        m_data.StartAutosaveTimer();
 }
 
 int CData::GetAutosavePeriod() const

@@ -365,6 +365,42 @@ TEST_F(CourseFile, MissingCourseFallsBackToDefault)
     EXPECT_EQ(DumpCourse(*data), "a; ");
 }
 
+// A switch names the next course before it loads it: a save in between
+// writes the course in memory under its own name, never over the other file.
+TEST_F(CourseFile, SaveWritesTheCourseUnderTheNameItWasLoadedWith)
+{
+    PutCourse("O\nFa1\n", "aaa");
+    PutCourse("O\nFz1\n", "zzz");
+    data->SetSetting('d', "file", "zzz", true);
+    data->LoadCourse();
+    EXPECT_EQ(data->CourseName(), "zzz");
+    data->AddWord("z2");
+    data->SetSetting('d', "file", "aaa", true);
+    EXPECT_EQ(data->CourseName(), "zzz");
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_EQ(ReadZip(CoursePath("aaa")).bytes, "O\nFa1\n");
+    EXPECT_EQ(ReadZip(CoursePath("zzz")).bytes, "O\nFz1\nFz2\n");
+    data->LoadCourse();
+    EXPECT_EQ(data->CourseName(), "aaa");
+    EXPECT_EQ(DumpCourse(*data), "a1; ");
+
+    // A course named for New or Copy, and a rename, are the course's own names.
+    data->NameCourse("fresh");
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_EQ(ReadZip(CoursePath("fresh")).bytes, "O\nFa1\n");
+    ASSERT_TRUE(data->SaveCourseAs("renamed"));
+    EXPECT_EQ(data->CourseName(), "renamed");
+    EXPECT_EQ(data->GetSetting('d', "file"), "renamed");
+
+    // A course whose file has gone (nor is there a default one) is not
+    // replaced: it keeps its name, and the current course stays it.
+    wxRemoveFile(CoursePath("renamed"));
+    data->SetSetting('d', "file", "gone", true);
+    data->LoadCourse();
+    EXPECT_EQ(data->GetSetting('d', "file"), "renamed");
+    EXPECT_EQ(DumpCourse(*data), "a1; ");
+}
+
 TEST_F(CourseFile, NeitherFileLeavesTheCourseAndSeedsAnyway)
 {
     data->AddWord("kept");
@@ -397,8 +433,8 @@ TEST_F(CourseFile, CourseNameThatIsNoPlainFileName)
         EXPECT_EQ(data->GetSetting('d', "file"), "default") << name;
         EXPECT_EQ(DumpCourse(*data), "a; ") << name;
 
-        data->SetSetting('d', "file", name, true);
-        EXPECT_FALSE(data->SaveCourse()) << name;
+        EXPECT_FALSE(data->SaveCourseAs(name)) << name; // as Rename would
+        EXPECT_EQ(data->GetSetting('d', "file"), "default") << name;
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages.back().caption, "Error");
         EXPECT_EQ(ui.messages.back().text, "Can not save file (" + home.DictFolder() + name + ".tml)");

@@ -124,6 +124,49 @@ TEST_F(LearningTime, AutosavePeriod)
     }
 }
 
+TEST_F(LearningTime, NoTickInsideASaveOrSwitch)
+{
+    data->SetSetting('o', "autosave", "5", true);
+    data->ApplyAutosave();
+    {
+        CData::AutosaveHold hold(*data);
+        EXPECT_TRUE(data->IsAutosaveHeld());
+        EXPECT_EQ(data->GetAutosavePeriod(), 0);
+        {
+            CData::AutosaveHold inner(*data);
+            data->ApplyAutosave(); // as a load inside a switch does
+            EXPECT_EQ(data->GetAutosavePeriod(), 0);
+        }
+        EXPECT_EQ(data->GetAutosavePeriod(), 0);
+    }
+    EXPECT_FALSE(data->IsAutosaveHeld());
+    EXPECT_EQ(data->GetAutosavePeriod(), 300000);
+
+    // The period set inside a hold is the one that runs after it; off stays off.
+    {
+        CData::AutosaveHold hold(*data);
+        data->SetSetting('o', "autosave", "0", true);
+        data->ApplyAutosave();
+    }
+    EXPECT_EQ(data->GetAutosavePeriod(), 0);
+    {
+        CData::AutosaveHold hold(*data);
+    }
+    EXPECT_EQ(data->GetAutosavePeriod(), 0);
+
+    // A tick that came inside one would not save.
+    data->AddWord("a");
+    data->SetSetting('d', "file", "held", true);
+    CDataEventHandler handler;
+    wxTimer timer(&handler, ID_AUTOSAVE_TIMER);
+    wxTimerEvent tick(timer);
+    {
+        CData::AutosaveHold hold(*data);
+        handler.ProcessEvent(tick);
+    }
+    EXPECT_FALSE(wxFileExists(home.DictFolder() + "held.tml"));
+}
+
 TEST_F(LearningTime, TickSavesTheCurrentCourse)
 {
     data->AddWord("a");

@@ -1,15 +1,23 @@
+#include "app/CommandDialogs.h"
 #include "app/TarmeloApp.h"
 #include "data/CData.h"
+#include "data/UserInterface.h"
+#include "tests/gui/FakeCommandDialogs.h"
 #include "tests/gui/MessageAnswer.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
 
 #include <wx/cmdline.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 TEST(AppStartup, EmptyHomeShowsWindowAndClosesCleanly)
 {
@@ -97,4 +105,64 @@ TEST(AppStartup, CommandLineTableSurvivesARepeat)
         wxGetApp().OnInitCmdLine(parser);
         EXPECT_NE(parser.GetUsageString().find("Dictionary file"), wxString::npos) << call;
     }
+}
+
+TEST(AppStartup, ALockFileThatCannotBeReadCountsAsHeld)
+{
+    // A link to itself cannot be opened even by root; a file of mode 0 only
+    // by root (another user's lock of mode 0600 is such a file).
+    for (const bool loop : {true, false}) {
+        if (!loop && geteuid() == 0)
+            continue;
+        TempHome home;
+        TestLog log;
+        const wxString lock = home.AppFolder() + "tarmelo.lock";
+        ASSERT_TRUE(wxDirExists(home.AppFolder()) || wxMkdir(home.AppFolder()));
+        if (loop) {
+            ASSERT_EQ(symlink("tarmelo.lock", lock.fn_str()), 0);
+        } else {
+            ASSERT_TRUE(WriteBytes(lock, "1"));
+            ASSERT_EQ(chmod(lock.fn_str(), 0), 0);
+        }
+        FakeCommandDialogs dialogs;
+        SetCommandDialogs(&dialogs);
+        TarmeloApp& app = wxGetApp();
+        EXPECT_TRUE(app.OnInit());
+        EXPECT_EQ(theData, nullptr) << loop;
+        EXPECT_EQ(app.GetTopWindow(), nullptr) << loop;
+        EXPECT_EQ(app.OnRun(), 0);
+        EXPECT_EQ(app.OnExit(), 0);
+        SetCommandDialogs(nullptr);
+        SetUserInterface(nullptr);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << loop;
+        EXPECT_EQ(dialogs.messages[0].text, "Tarmelo is already running.");
+        EXPECT_TRUE(wxFileName::Exists(lock, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) << loop;
+        EXPECT_FALSE(wxFileExists(home.AppFolder() + "settings")) << loop;
+        chmod(lock.fn_str(), 0600);
+        log.TakeErrors();
+    }
+}
+
+TEST(AppStartup, StaleTemporariesGoOnceTheFolderIsHeld)
+{
+    TempHome home;
+    TestLog log;
+    ASSERT_TRUE(wxFileName::Mkdir(home.DictFolder(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const std::vector<wxString> stale = {home.AppFolder() + "settings.tmp", home.DictFolder() + "default.tml.tmp",
+                                         home.DictFolder() + "other.tml.tmp",
+                                         home.DictFolder() + "other.tml.bak.tmp"};
+    for (const wxString& path : stale)
+        ASSERT_TRUE(WriteBytes(path, "half"));
+    ASSERT_TRUE(WriteBytes(home.DictFolder() + "notes.tmp", "not ours"));
+
+    TarmeloApp& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    ASSERT_NE(theData, nullptr);
+    for (const wxString& path : stale)
+        EXPECT_FALSE(wxFileExists(path)) << path;
+    EXPECT_TRUE(wxFileExists(home.DictFolder() + "notes.tmp"));
+    app.GetTopWindow()->Close();
+    app.ProcessIdle();
+    EXPECT_EQ(app.OnExit(), 0);
+    log.CheckNoUnexpectedErrors();
 }

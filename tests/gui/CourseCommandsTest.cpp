@@ -62,7 +62,7 @@ TEST_F(CourseCommandsTest, NewTakesAPlainNameAndEmptiesTheCourse)
         SCOPED_TRACE(c.typed);
         theData->Clear();
         FillCourse();
-        theData->SetSetting('d', "file", "default", true);
+        theData->NameCourse("default");
         MenuItem("Options", "Sound")->Check(true);
         const wxString hint = HintText();
         dialogs.texts.push_back(wxString(c.typed));

@@ -92,13 +92,17 @@ bool FindWindowCentre(Display* display, const char* title, int& x, int& y, pid_t
 class Program
 {
 public:
-    Program(const std::string& home, const wxString& cwd, const std::vector<std::string>& args = {})
+    // With display given, the program runs on that X display.
+    Program(const std::string& home, const wxString& cwd, const std::vector<std::string>& args = {},
+            bool closeStandardFiles = false, const std::string& display = std::string())
     {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "HOME=", 5) != 0)
+            if (std::strncmp(*e, "HOME=", 5) != 0 && (display.empty() || std::strncmp(*e, "DISPLAY=", 8) != 0))
                 env.push_back(*e);
         env.push_back("HOME=" + home);
+        if (!display.empty())
+            env.push_back("DISPLAY=" + display);
         std::vector<char*> envp;
         for (std::string& e : env)
             envp.push_back(e.data());
@@ -112,7 +116,12 @@ public:
 
         const wxString oldCwd = wxGetCwd();
         wxSetWorkingDirectory(cwd);
-        m_started = posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (int fd = 0; closeStandardFiles && fd <= 2; ++fd)
+            posix_spawn_file_actions_addclose(&actions, fd);
+        m_started = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+        posix_spawn_file_actions_destroy(&actions);
         wxSetWorkingDirectory(oldCwd);
     }
     ~Program() { Kill(); }
@@ -143,6 +152,54 @@ private:
     int m_status = 0;
     bool m_started = false;
     bool m_ended = false;
+};
+
+// An X server of the test's own, which the test can take away.
+class OwnDisplay
+{
+public:
+    OwnDisplay()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        const std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> argStrings = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten",
+                                               "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : argStrings)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const bool spawned = posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, argv.data(), environ) == 0;
+        close(fds[1]);
+        // The server writes its display number, then a line feed, once it is ready.
+        std::string number;
+        char c = 0;
+        while (spawned && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        m_started = spawned;
+        if (!number.empty())
+            m_name = ":" + number;
+    }
+    ~OwnDisplay() { Stop(); }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    void Stop()
+    {
+        if (m_started) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+            m_started = false;
+        }
+    }
+
+private:
+    pid_t m_pid = 0;
+    bool m_started = false;
+    std::string m_name;
 };
 
 // Presses the key on the window titled title (or any window of pid) until
@@ -193,6 +250,23 @@ bool Shown(Display* display, const char* title)
 }
 
 const char* const MainTitle = "tarmelo 1.72";
+
+// Types text into the window titled title, once; without a window manager
+// keys go to the window under the pointer.
+bool TypeInto(Display* display, const char* title, const wxString& text)
+{
+    int x = 0;
+    int y = 0;
+    if (!FindWindowCentre(display, title, x, y))
+        return false;
+    XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    wxUIActionSimulator simulator;
+    simulator.Text(text.utf8_str());
+    XSync(display, False);
+    return true;
+}
 
 // Quits the running program with Alt-F4 and waits for its end.
 bool Quit(Display* display, Program& program)
@@ -330,7 +404,10 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
     const auto settingsStamp = FileStamp(settings);
     const auto courseStamp = FileStamp(course);
 
-    // A second start, even with a course file to import, says so and ends.
+    // A second start, even with a course file to import, says so and ends;
+    // a temporary file is the first run's, which may be writing it.
+    const wxString temporary = home.DictFolder() + "default.tml.tmp";
+    ASSERT_TRUE(WriteBytes(temporary, "being written"));
     {
         Program second(home.Path().utf8_string(), home.Path(), {other.utf8_string()});
         ASSERT_TRUE(second.Started());
@@ -339,6 +416,7 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
         EXPECT_TRUE(second.EndedCleanly());
     }
     EXPECT_FALSE(wxFileExists(home.DictFolder() + "other.tml"));
+    EXPECT_EQ(ReadBytes(temporary), "being written");
     EXPECT_EQ(ReadBytes(settings), settingsBytes);
     EXPECT_EQ(ReadBytes(course), courseBytes);
     EXPECT_EQ(FileStamp(settings), settingsStamp);
@@ -417,4 +495,86 @@ TEST_F(TarmeloEndToEnd, AFailedSaveAtCloseKeepsTheWindowOnReturnAndSpace)
     CData reread;
     reread.LoadCourse();
     EXPECT_NE(reread.FindWord("prepared"), -1);
+}
+
+TEST_F(TarmeloEndToEnd, SigtermAndSighupSaveWhatTheLearnerDid)
+{
+    const std::string settings = home.AppFolder().utf8_string() + "settings";
+    const wxString lock = home.AppFolder() + "tarmelo.lock";
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        // Each a first start, whose window has the name box in the focus.
+        wxFileName::Rmdir(home.AppFolder(), wxPATH_RMDIR_RECURSIVE);
+        PrepareCourse();
+        const wxString name = signal == SIGTERM ? "Terry" : "Hubert";
+        ASSERT_FALSE(wxFileExists(wxString::FromUTF8(settings.c_str())));
+        Program program(home.Path().utf8_string(), home.Path());
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+        // The window has settled (the first start shows every page once).
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ASSERT_TRUE(TypeInto(display, MainTitle, name));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_EQ(kill(program.Pid(), signal), 0);
+        ASSERT_TRUE(WaitFor([&] { return program.Ended(); }, 30)) << signal;
+        EXPECT_TRUE(program.EndedCleanly()) << signal;
+
+        SetUserInterface(&ui);
+        CData reread;
+        reread.LoadCourse();
+        EXPECT_EQ(reread.GetSetting('l', "student"), name) << signal;
+        EXPECT_NE(reread.FindWord("prepared"), -1) << signal;
+        EXPECT_TRUE(wxFileExists(wxString::FromUTF8(settings.c_str()))) << signal;
+        EXPECT_FALSE(wxFileExists(lock)) << signal;
+        SetUserInterface(nullptr);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(TarmeloEndToEnd, StartedWithTheStandardFilesClosed)
+{
+    PrepareCourse();
+    Program program(home.Path().utf8_string(), home.Path(), {}, true);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+    ASSERT_FALSE(program.Ended());
+    for (int fd = 0; fd <= 2; ++fd) {
+        char target[256] = {};
+        const std::string link = "/proc/" + std::to_string(program.Pid()) + "/fd/" + std::to_string(fd);
+        const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+        EXPECT_EQ(std::string(target, length > 0 ? static_cast<size_t>(length) : 0), "/dev/null") << fd;
+    }
+    // The lock holds the program's number and nothing else.
+    const std::string lock = ReadBytes(home.AppFolder() + "tarmelo.lock");
+    EXPECT_EQ(lock.substr(0, lock.find_first_not_of("0123456789")), std::to_string(program.Pid()));
+    const std::string digits("0123456789\n\0", 12); // the toolkit ends the number with a zero
+    EXPECT_EQ(lock.find_first_not_of(digits), std::string::npos);
+    ASSERT_TRUE(Quit(display, program));
+    EXPECT_TRUE(program.EndedCleanly());
+}
+
+TEST_F(TarmeloEndToEnd, LosingTheDisplaySavesTheCourse)
+{
+    PrepareCourse();
+    const std::string course = home.DictFolder().utf8_string() + "default.tml";
+    const auto before = FileStamp(course);
+    OwnDisplay own;
+    ASSERT_FALSE(own.Name().empty());
+    Display* other = XOpenDisplay(own.Name().c_str());
+    ASSERT_NE(other, nullptr);
+    Program program(home.Path().utf8_string(), home.Path(), {}, false, own.Name());
+    ASSERT_TRUE(program.Started());
+    const bool shown = WaitFor([&] { return program.Ended() || Shown(other, MainTitle); });
+    XCloseDisplay(other);
+    ASSERT_TRUE(shown);
+    ASSERT_FALSE(program.Ended());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    own.Stop();
+    ASSERT_TRUE(WaitFor([&] { return program.Ended(); }, 30));
+    EXPECT_NE(FileStamp(course), before); // written again at the end
+    SetUserInterface(&ui);
+    CData reread;
+    reread.LoadCourse();
+    EXPECT_NE(reread.FindWord("prepared"), -1);
+    EXPECT_FALSE(wxFileExists(home.AppFolder() + "tarmelo.lock"));
 }
