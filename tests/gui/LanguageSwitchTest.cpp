@@ -251,11 +251,12 @@ TEST_F(LanguageSwitchTest, MenuListsTheCatalogsAndTheSwitchKeepsTheCourse)
     wxMenuBar* bar = Frame()->GetMenuBar();
     EXPECT_EQ(bar->GetMenuLabelText(0), wxString::FromUTF8("Wörterbuch"));
     EXPECT_EQ(bar->GetMenuLabelText(1), "Optionen");
-    EXPECT_EQ(bar->GetMenuLabelText(2), "Help"); // not in the catalog
     auto* notebook = dynamic_cast<wxAuiNotebook*>(wxWindow::FindWindowByName("ID_AUINOTEBOOK1", Frame()));
     ASSERT_NE(notebook, nullptr);
     EXPECT_EQ(notebook->GetSelection(), 0);
     EXPECT_EQ(notebook->GetPageText(0), "Fortschritt");
+    // Not in the catalog, nor in the toolkit's own.
+    EXPECT_EQ(notebook->GetPageText(3), "For => Nat");
     EXPECT_NE(theData->FindWord("kept"), -1);
     EXPECT_EQ(theData->GetIntSetting('t', "total"), 3600);
     EXPECT_GE(theData->GetTotalTime(), totalBefore);
