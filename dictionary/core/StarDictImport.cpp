@@ -91,8 +91,8 @@ bool StarDictImport::ImportFiles(const wxString& indexPath)
             error = WithPath(_("Can not read file"), articlePath);
         else if (!indexRead)
             error = WithPath(_("Can not open file"), indexPath);
-        else
-            ImportEntries(index.data(), index.size(), articles);
+        else if (!ImportEntries(index.data(), index.size(), articles))
+            error = WithPath(_("Can not read file"), articlePath);
     }
     if (!error.empty()) {
         Ui().ShowError(error);
@@ -101,8 +101,25 @@ bool StarDictImport::ImportFiles(const wxString& indexPath)
     return true;
 }
 
-void StarDictImport::ImportEntries(const char* index, size_t size, const StarDictArticles& articles)
+bool StarDictImport::EntriesFit(const char* index, size_t size, const StarDictArticles& articles)
 {
+    const uint64_t dataSize = articles.DataSize();
+    StarDictIndex reader(index, size);
+    StarDictIndex::Entry entry;
+    while (reader.Next(entry)) {
+        if (uint64_t(entry.offset) + entry.size > dataSize)
+            return false;
+    }
+    return true;
+}
+
+bool StarDictImport::ImportEntries(const char* index, size_t size, const StarDictArticles& articles)
+{
+    // An entry that runs past the data would give its word the articles
+    // after its own, or nothing: the whole index is refused before the
+    // first word is added.
+    if (!EntriesFit(index, size, articles))
+        return false;
     StarDictIndex reader(index, size);
     StarDictIndex::Entry entry;
     while (reader.Next(entry)) {
@@ -110,6 +127,7 @@ void StarDictImport::ImportEntries(const char* index, size_t size, const StarDic
         ImportEntry(entry, articles);
     }
     Report(true);
+    return true;
 }
 
 void StarDictImport::Report(bool last)

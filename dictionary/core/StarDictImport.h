@@ -30,8 +30,10 @@ public:
     // error box, when the dictionary cannot be read; nothing is added then.
     bool ImportFiles(const wxString& indexPath);
 
-    // Imports index bytes against article data already in memory.
-    void ImportEntries(const char* index, size_t size, const StarDictArticles& articles);
+    // Imports index bytes against article data already in memory. False,
+    // with nothing added, when an entry points past the end of the data:
+    // such an index is damaged.
+    bool ImportEntries(const char* index, size_t size, const StarDictArticles& articles);
 
     // Entries processed: every entry but those without a usable headword.
     int GetCount() const { return m_count; }
@@ -47,6 +49,7 @@ public:
     static bool IsSupported(const wxString& indexPath);
 
 private:
+    static bool EntriesFit(const char* index, size_t size, const StarDictArticles& articles);
     void ImportEntry(const StarDictIndex::Entry& entry, const StarDictArticles& articles);
     void Report(bool last);
 

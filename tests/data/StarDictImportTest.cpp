@@ -2,6 +2,7 @@
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/StarDictImport.h"
 #include "tests/support/DataTest.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/StarDictBytes.h"
 
 #include <clocale>
@@ -89,15 +90,12 @@ TEST_F(StarDictImportTest, DamagedAndOddIndexEntries)
     AppendEntry(index, "\x01\x02\r\n", 0, 3);      // only controls: empty, skipped, not counted
     AppendEntry(index, " \x7f" "edge\t", 0, 3);     // trimmed after the blanking
     AppendEntry(index, "nul", 0, 10);              // the text ends at a 0 byte
-    AppendEntry(index, "past", 1000, 5);           // nothing there: an empty article
-    AppendEntry(index, "partly", 10, 100);         // only the bytes that exist
-    AppendEntry(index, "rest", 10, 0xFFFFFFFFu);   // the largest size
     AppendEntry(index, std::string(300, 'z'), 0, 3); // damaged: passed over
     AppendEntry(index, "after", 10, 3);
     AppendEntry(index, "x\xc3", 0, 3);              // cut UTF-8 sequence
     index += "cut";
 
-    EXPECT_EQ(Import(index, articles), 10);
+    EXPECT_EQ(Import(index, articles), 7);
     EXPECT_EQ(Describe("edge"), "edge[]: one;");
     EXPECT_EQ(data->FindWord(" "), -1);
     EXPECT_EQ(data->FindWord("00abc"), -1);
@@ -106,9 +104,6 @@ TEST_F(StarDictImportTest, DamagedAndOddIndexEntries)
     EXPECT_EQ(Describe("c  d"), "c  d[]: one;");
     EXPECT_EQ(Describe("tab x"), "tab x[]: one;");
     EXPECT_EQ(Describe("nul"), "nul[]: one;");
-    EXPECT_EQ(Describe("past"), "past[]:");
-    EXPECT_EQ(Describe("partly"), "partly[]: two;");
-    EXPECT_EQ(Describe("rest"), "rest[]: two;");
     EXPECT_EQ(Describe("after"), "after[]: two;");
     EXPECT_EQ(data->FindWord(wxString(300, 'z')), -1);
     EXPECT_EQ(data->FindWord("cut"), -1);
@@ -233,11 +228,16 @@ TEST_F(StarDictImportTest, ArticleLimit)
     EXPECT_EQ(limited.DataSize(), 4u);
     std::string index;
     AppendEntry(index, "in", 0, 4);
-    AppendEntry(index, "across", 2, 4);
-    AppendEntry(index, "beyond", 5, 2);
+    AppendEntry(index, "end", 4, 0);
     StarDictImport import{StarDictOptions()};
-    import.ImportEntries(index.data(), index.size(), limited);
-    EXPECT_EQ(Course(), "in[]: abcd;\nacross[]: cd;\nbeyond[]:\n");
+    EXPECT_TRUE(import.ImportEntries(index.data(), index.size(), limited));
+    EXPECT_EQ(Course(), "in[]: abcd;\nend[]:\n");
+    // What lies past the limit is not there.
+    data->Clear();
+    AppendEntry(index, "across", 2, 4);
+    StarDictImport beyond{StarDictOptions()};
+    EXPECT_FALSE(beyond.ImportEntries(index.data(), index.size(), limited));
+    EXPECT_EQ(Course(), "");
 
     StarDictArticles compressed(3);
     EXPECT_TRUE(compressed.SetCompressed(StarDictBytes::Gzip("abcdef")));
@@ -249,8 +249,8 @@ TEST_F(StarDictImportTest, OverlongArticleIsCutAtALineFeed)
     const std::string head = "first\nsecond\n";
     std::string articles = head + std::string(StarDictImport::MaxArticle, 'y') + "\nlast";
     std::string index;
-    AppendEntry(index, "long", 0, 0xFFFFFFFFu);
-    AppendEntry(index, "oneline", uint32_t(head.size()), 0xFFFFFFFFu);
+    AppendEntry(index, "long", 0, uint32_t(articles.size()));
+    AppendEntry(index, "oneline", uint32_t(head.size()), uint32_t(articles.size() - head.size()));
     EXPECT_EQ(Import(index, articles), 2);
     EXPECT_EQ(Describe("long"), "long[]: first; second;");
     EXPECT_EQ(Describe("oneline"), "oneline[]:");
@@ -459,4 +459,62 @@ TEST_F(StarDictImportTest, RealDebianDictionary)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Can not read file (" + Folder() + "/cut.dict.dz)");
     EXPECT_EQ(data->GetWordOrder().size(), words);
+}
+
+// Hostile files: each is refused with the course unchanged, or imported,
+// within its bound of memory.
+TEST_F(StarDictImportTest, HostileFilesAreAnsweredWithinBounds)
+{
+    std::string lines;
+    std::string fullSizes, pastEnd, oneByteOver;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string text = "t" + std::to_string(i) + "\n";
+        AppendEntry(fullSizes, "w" + std::to_string(i), uint32_t(lines.size()), 0xFFFFFFFFu);
+        AppendEntry(pastEnd, "w" + std::to_string(i), uint32_t(1000000 + i), 5);
+        AppendEntry(oneByteOver, "w" + std::to_string(i), uint32_t(lines.size()),
+                    uint32_t(text.size() + (i == 1999 ? 1 : 0)));
+        lines += text;
+    }
+    enum class File { Plain, Dictzip, Gzip };
+    const struct
+    {
+        const char* what;
+        std::string index;
+        const std::string& articles;
+        File file;
+        bool reads;
+        double peakMiB;
+    } cases[] = {
+        {"every size FFFFFFFF", fullSizes, lines, File::Plain, false, 20},
+        {"every size FFFFFFFF, dictzip", fullSizes, lines, File::Dictzip, false, 20},
+        {"every size FFFFFFFF, gzip", fullSizes, lines, File::Gzip, false, 20},
+        {"offsets past the end", pastEnd, lines, File::Plain, false, 20},
+        {"offsets past the end, gzip", pastEnd, lines, File::Gzip, false, 20},
+        {"the last article one byte over", oneByteOver, lines, File::Plain, false, 20},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->Clear();
+        ui.messages.clear();
+        Native(Word("kept"), "before");
+        const std::string before = Course().ToStdString(wxConvUTF8);
+        const wxString base = Folder() + "/hostile" + std::to_string(n++);
+        ASSERT_TRUE(StarDictBytes::WriteFile(base + ".idx", c.index));
+        const wxString articlePath = base + (c.file == File::Plain ? ".dict" : ".dict.dz");
+        ASSERT_TRUE(StarDictBytes::WriteFile(articlePath, c.file == File::Plain     ? c.articles
+                                                           : c.file == File::Gzip ? StarDictBytes::Gzip(c.articles)
+                                                                                  : StarDictBytes::Dictzip(c.articles)));
+        ResetPeak();
+        const double start = PeakMiB();
+        StarDictImport import{StarDictOptions()};
+        EXPECT_EQ(import.ImportFiles(base + ".idx"), c.reads);
+        EXPECT_LE(PeakMiB() - start, c.peakMiB);
+        if (!c.reads) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].text, "Can not read file (" + articlePath + ")");
+            EXPECT_EQ(ui.messages[0].caption, "Error");
+            EXPECT_EQ(Course().ToStdString(wxConvUTF8), before);
+        }
+    }
 }
