@@ -475,6 +475,23 @@ TEST_F(StarDictImportTest, HostileFilesAreAnsweredWithinBounds)
                     uint32_t(text.size() + (i == 1999 ? 1 : 0)));
         lines += text;
     }
+    // Many entries on one long article of few texts: imported, each line
+    // taken apart about once. Entries on overlapping long articles that
+    // come to more than the import reads: refused.
+    std::string repeated;
+    while (repeated.size() < (size_t(1) << 20))
+        repeated += "x\ny, x\n";
+    std::string shared, expected;
+    for (int i = 0; i < 100; ++i) {
+        AppendEntry(shared, "s" + std::to_string(i), 0, uint32_t(repeated.size()));
+        expected += "s" + std::to_string(i) + "[]: x; y;\n";
+    }
+    const std::string overlapping(StarDictImport::MaxArticle + 100, 'z');
+    std::string tooMuch;
+    const uint32_t reads = uint32_t(StarDictArticles::MaxInflated / StarDictImport::MaxArticle) + 1;
+    for (uint32_t i = 0; i < reads; ++i)
+        AppendEntry(tooMuch, "o" + std::to_string(i), i, uint32_t(StarDictImport::MaxArticle));
+
     enum class File { Plain, Dictzip, Gzip };
     const struct
     {
@@ -484,6 +501,8 @@ TEST_F(StarDictImportTest, HostileFilesAreAnsweredWithinBounds)
         File file;
         bool reads;
         double peakMiB;
+        const char* course = "";
+        uint64_t linesParsed = 0;
     } cases[] = {
         {"every size FFFFFFFF", fullSizes, lines, File::Plain, false, 20},
         {"every size FFFFFFFF, dictzip", fullSizes, lines, File::Dictzip, false, 20},
@@ -491,6 +510,10 @@ TEST_F(StarDictImportTest, HostileFilesAreAnsweredWithinBounds)
         {"offsets past the end", pastEnd, lines, File::Plain, false, 20},
         {"offsets past the end, gzip", pastEnd, lines, File::Gzip, false, 20},
         {"the last article one byte over", oneByteOver, lines, File::Plain, false, 20},
+        {"100 entries on one article of repeated lines", shared, repeated, File::Plain, true, 60, expected.c_str(), 300},
+        {"the same, dictzip", shared, repeated, File::Dictzip, true, 60, expected.c_str(), 300},
+        {"more than the import reads", tooMuch, overlapping, File::Plain, false, 20},
+        {"more than the import reads, dictzip", tooMuch, overlapping, File::Dictzip, false, 20},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -510,11 +533,50 @@ TEST_F(StarDictImportTest, HostileFilesAreAnsweredWithinBounds)
         StarDictImport import{StarDictOptions()};
         EXPECT_EQ(import.ImportFiles(base + ".idx"), c.reads);
         EXPECT_LE(PeakMiB() - start, c.peakMiB);
-        if (!c.reads) {
+        if (c.reads) {
+            EXPECT_EQ(Course().ToStdString(wxConvUTF8), before + c.course);
+            EXPECT_LE(import.GetLinesParsed(), c.linesParsed);
+        } else {
             ASSERT_EQ(ui.messages.size(), 1u);
             EXPECT_EQ(ui.messages[0].text, "Can not read file (" + articlePath + ")");
             EXPECT_EQ(ui.messages[0].caption, "Error");
             EXPECT_EQ(Course().ToStdString(wxConvUTF8), before);
         }
+    }
+}
+
+// A line met again adds what it added before: it is passed over only where
+// neither the spelling nor a first-word check can take from it.
+TEST_F(StarDictImportTest, RepeatedLinesGiveWhatTheyGave)
+{
+    const std::string article = "[sp] a\n[sp] a\nb, a\nb\n[sp] a\nc - d;\nc - d;\nw, e\nw, e";
+    StarDictOptions expressions;
+    expressions.ignoreExpressions = false;
+    StarDictOptions line = expressions;
+    line.ignoreFirstWordInLine = true;
+    StarDictOptions translation = expressions;
+    translation.ignoreFirstWordInTranslation = true;
+    const struct
+    {
+        const char* what;
+        StarDictOptions options;
+        const char* course;
+    } cases[] = {
+        {"defaults", StarDictOptions(), "w[sp]: a; [sp] a; b; c - d; w; e;\nv[sp]: a; [sp] a; b; c - d; w; e;\n"},
+        {"expressions", expressions, "w[sp]: a; [sp] a; b; w; e; {c=d}\nv[sp]: a; [sp] a; b; w; e; {c=d}\n"},
+        {"first word in every line", line, "w[sp]: a; b; e; {c=d}\nv[sp]: a; b; w; e; {c=d}\n"},
+        {"first word in the translation", translation,
+         "w[sp]: a; [sp] a; b; w; e; {c=d}\nv[sp]: a; [sp] a; b; w; e; {c=d}\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->Clear();
+        // The entries after the first meet the article again.
+        std::string index;
+        AppendEntry(index, "w", 0, uint32_t(article.size()));
+        AppendEntry(index, "w", 0, uint32_t(article.size()));
+        AppendEntry(index, "v", 0, uint32_t(article.size()));
+        EXPECT_EQ(Import(index, article, c.options), 3);
+        EXPECT_EQ(Course(), c.course);
     }
 }
