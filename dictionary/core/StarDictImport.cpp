@@ -3,6 +3,7 @@
 #include "data/CData.h"
 #include "data/LowerCase.h"
 #include "data/UserInterface.h"
+#include "dictionary/core/CharacterReferences.h"
 #include "dictionary/core/StarDictArticle.h"
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/FileBytes.h"
@@ -173,6 +174,10 @@ void StarDictImport::ReadArticle(const StarDictIndex::Entry& entry, const StarDi
     ForEachBracketPair([&](const wxChar* open, const wxChar* close) {
         StarDictArticle::RemoveBracketed(article, open, close);
     });
+    // Character references are markup as the tags are: where the tags go,
+    // the references become their characters.
+    if (m_options.ignoreAngleBrackets)
+        DecodeCharacterReferences(article);
     if (m_options.translationToLower)
         MakeLowerCase(article);
     m_lines.Cut();
@@ -220,6 +225,8 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
         MakeLowerCase(headword);
     if (o.applyToForeign) {
         ForEachBracketPair([&](const wxChar* open, const wxChar* close) { RemoveBracketed(headword, open, close); });
+        if (o.ignoreAngleBrackets)
+            DecodeCharacterReferences(headword);
         if (o.translationToLower)
             MakeLowerCase(headword);
         headword = RemoveWords(headword, m_ignoreList);

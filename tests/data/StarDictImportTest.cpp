@@ -172,6 +172,25 @@ TEST_F(StarDictImportTest, LowerCaseOptionsLowerEveryScriptUnderTheCLocale)
     EXPECT_EQ(Course(), wxString::FromUTF8("\xC3\xA4pfel[]: \xD0\xB6\xD0\xB8\xD0\xB7\xD0\xBD\xD1\x8C;\n"));
 }
 
+TEST_F(StarDictImportTest, CharacterReferencesAreDecodedWhereTagsGo)
+{
+    const std::string article = "<b>x &amp;#8222;y&amp;#8220; &lt;z&gt;; a&#59;b</b>";
+    EXPECT_EQ(Import({{"w&#8217;s", article}}), 1);
+    EXPECT_EQ(Describe(L"w&#8217;s"), L"w&#8217;s[]: <b>x &amp;#8222;y&amp;#8220; &lt;z&gt;; a&#59;b</b>;");
+
+    StarDictOptions tags;
+    tags.ignoreAngleBrackets = true;
+    data->Clear();
+    EXPECT_EQ(Import({{"w&#8217;s", article}}, tags), 1);
+    EXPECT_EQ(Describe(L"w&#8217;s"), L"w&#8217;s[]: x \u201Ey\u201C <z>; a&#59;b;");
+
+    tags.applyToForeign = true;
+    tags.translationToLower = true;
+    data->Clear();
+    EXPECT_EQ(Import({{"<i>W&#8217;S&Eacute;</i>", "&Eacute;"}}, tags), 1);
+    EXPECT_EQ(Course(), L"w\u2019s\u00E9[]: \u00E9;\n");
+}
+
 TEST_F(StarDictImportTest, BracketsSpanLinesInTheirOrder)
 {
     StarDictOptions o;
@@ -445,6 +464,31 @@ TEST_F(StarDictImportTest, RealDebianDictionary)
     EXPECT_EQ(Describe("favorit"), L"favorit[]: oblíbenec; chráněnec; předpokládaný vítěz;");
     EXPECT_EQ(Describe(L"žžonka"), L"žžonka[]: nápoj z cukru a pálenky; který se na moment zapálí;");
     EXPECT_TRUE(ui.messages.empty());
+
+    // With the dialog's defaults a character reference is never cut apart.
+    data->Clear();
+    StarDictImport defaults{StarDictOptions()};
+    ASSERT_TRUE(defaults.ImportFiles(index));
+    const wxString bahai = L"<b>(arabsky &amp;#8222;Bůh je nejslavnější&amp;#8220;) &amp;#8211; Bahá&amp;#8217;í "
+                           L"pozdrav (jen při uvítání)</b>";
+    EXPECT_EQ(Describe(L"Alláh&#8217;u&#8217;Abhá"), L"Alláh&#8217;u&#8217;Abhá[]: " + bahai + ";");
+    int cutApart = 0;
+    for (int id : data->GetWordOrder()) {
+        LinkPosition n;
+        while (data->NextNativeOf(n, id)) {
+            const wxString text = data->GetNativeText(n.Id());
+            if (text.EndsWith("&amp") || text.StartsWith("#8222") || text.StartsWith("#82"))
+                ++cutApart;
+        }
+    }
+    EXPECT_EQ(cutApart, 0);
+    // Where the tags go, the references become their characters.
+    data->Clear();
+    ASSERT_TRUE(StarDictImport(o).ImportFiles(index));
+    EXPECT_EQ(Describe("andropauza"),
+              L"andropauza[]: Andropauza je soubor příznaků spojených s vyšším věkem a tzv. „mužským přechodem“ "
+              L"(klimakteriem) související se sníženou hladinou (biologicky dostupného) mužského pohlavního "
+              L"hormonu - testosteronu.;");
 
     // The same dictionary with its article file cut in half changes nothing.
     std::string indexBytes, articleBytes;
