@@ -237,7 +237,7 @@ TEST_F(StarDictChunksTest, OnlyWhatTheIndexNeedsIsHeld)
     EXPECT_EQ(StarDictIndex::ArticlesEnd(index.data(), 0), 0u);
 }
 
-TEST_F(StarDictChunksTest, ReadsFarOutOfFileOrderEndInHoldingTheData)
+TEST_F(StarDictChunksTest, ReadsFarOutOfFileOrderInflateEachChunkOnceMore)
 {
     std::string text;
     for (int i = 0; text.size() < (size_t(4) << 20); ++i)
@@ -247,9 +247,9 @@ TEST_F(StarDictChunksTest, ReadsFarOutOfFileOrderEndInHoldingTheData)
     StarDictChunks chunks;
     ASSERT_TRUE(chunks.Open(path));
     std::mt19937 pick(11);
-    int reads = 0;
-    // Each read a chunk the cache lost: within a few thousand, the data is held.
-    for (; reads < 6000; ++reads) {
+    // Each read a chunk the small cache lost: the work stays bounded however
+    // many reads come.
+    for (int reads = 0; reads < 20000; ++reads) {
         const uint64_t offset = pick() % text.size();
         const size_t size = pick() % 1000;
         const char* bytes = nullptr;
@@ -257,11 +257,8 @@ TEST_F(StarDictChunksTest, ReadsFarOutOfFileOrderEndInHoldingTheData)
         chunks.Read(offset, size, bytes, length);
         ASSERT_EQ(length, std::min<size_t>(size, text.size() - offset));
         ASSERT_EQ(std::memcmp(bytes, text.data() + offset, length), 0) << offset;
-        if (chunks.Held() && reads % 100 == 99)
-            break;
     }
-    EXPECT_TRUE(chunks.Held());
-    EXPECT_LT(reads, 3000);
+    EXPECT_LE(chunks.Inflated(), 5 * text.size() + (uint64_t(64) << 20) + 2 * 58315);
     const char* bytes = nullptr;
     size_t length = 0;
     chunks.Read(text.size() - 5, 100, bytes, length);
