@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -58,6 +59,7 @@ bool StarDictChunks::Open(const wxString& path)
     m_inflater = std::make_unique<Inflater>();
     m_size = 0;
     m_cache.clear();
+    m_store.reset();
     m_capacity = CachedChunks;
     m_nextSlot = 0;
     m_inflated = 0;
@@ -185,11 +187,23 @@ const StarDictChunks::Cached* StarDictChunks::Chunk(uint32_t chunk)
         return &m_cache[size_t(m_slotOf[chunk])];
     // Read far out of file order, the chunks would be inflated again and
     // again: from then on each is kept.
-    if (m_capacity == CachedChunks && m_inflated > 4 * m_size + (uint64_t(64) << 20))
-        m_capacity = std::max<size_t>(CachedChunks, size_t(std::min<uint64_t>(m_sizes.size(), MaxCached / m_chunkLength)));
+    const size_t stride = size_t(m_chunkLength) + 1;
+    size_t capacity = m_capacity;
+    if (capacity == CachedChunks && m_inflated > 4 * m_size + (uint64_t(64) << 20))
+        capacity = std::max<size_t>(CachedChunks, size_t(std::min<uint64_t>(m_sizes.size(), MaxCached / m_chunkLength)));
+    if (!m_store || capacity != m_capacity) {
+        std::unique_ptr<char[]> store(new char[capacity * stride]);
+        if (m_store)
+            std::memcpy(store.get(), m_store.get(), m_cache.size() * stride);
+        m_store = std::move(store);
+        m_capacity = capacity;
+        for (size_t i = 0; i < m_cache.size(); ++i)
+            m_cache[i].bytes = m_store.get() + i * stride;
+    }
     size_t slot = m_cache.size();
     if (slot < m_capacity) {
         m_cache.emplace_back();
+        m_cache.back().bytes = m_store.get() + slot * stride;
     } else {
         // The cache is full: the slot filled longest ago.
         slot = m_nextSlot;
@@ -199,8 +213,7 @@ const StarDictChunks::Cached* StarDictChunks::Chunk(uint32_t chunk)
     }
     Cached& c = m_cache[slot];
     c.chunk = NoChunk;
-    c.bytes.resize(size_t(m_chunkLength) + 1);
-    const long got = Inflate(chunk, c.bytes.data());
+    const long got = Inflate(chunk, c.bytes);
     if (got < 0)
         return nullptr;
     m_inflated += uint64_t(got);
@@ -225,7 +238,7 @@ void StarDictChunks::Read(uint64_t offset, size_t length, const char*& text, siz
         const Cached* c = Chunk(first);
         const size_t from = size_t(offset - uint64_t(first) * m_chunkLength);
         if (c && c->length > from) {
-            text = c->bytes.data() + from;
+            text = c->bytes + from;
             got = std::min<size_t>(size_t(end - offset), c->length - from);
         }
         return;
@@ -239,7 +252,7 @@ void StarDictChunks::Read(uint64_t offset, size_t length, const char*& text, siz
         const size_t from = k == first ? size_t(offset - start) : 0;
         const size_t to = std::min<size_t>(c->length, size_t(end - start));
         if (to > from)
-            m_block.insert(m_block.end(), c->bytes.data() + from, c->bytes.data() + to);
+            m_block.insert(m_block.end(), c->bytes + from, c->bytes + to);
         if (c->length < m_chunkLength)
             break;
     }

@@ -54,7 +54,7 @@ private:
     {
         uint32_t chunk = NoChunk;
         size_t length = 0;
-        std::vector<char> bytes;
+        char* bytes = nullptr; // in m_store
     };
 
     bool ReadTable(uint64_t fileLength);
@@ -75,6 +75,10 @@ private:
     std::vector<unsigned char> m_compressed;
     std::vector<Cached> m_cache;
     size_t m_capacity = CachedChunks;
+    // One block for every slot (room for one byte more than a chunk each),
+    // so that its memory goes back to the system with it; not touched
+    // before a slot is used.
+    std::unique_ptr<char[]> m_store;
     // Where each chunk is in the cache, or -1; the slot to give up next.
     std::vector<int32_t> m_slotOf;
     size_t m_nextSlot = 0;
