@@ -7,8 +7,8 @@
 //                         (the peak memory is also given less the resident
 //                         memory at the end, which the course holds; the
 //                         articles are shuffled through the whole file, so
-//                         the dictzip reader ends up holding them as a
-//                         stream's are held)
+//                         the dictzip reader ends up keeping every chunk
+//                         it inflates)
 //   the save of its course floor: deflating the same data.txt at the level written
 //   the load of the course floor: inflating it
 //   the resident memory with the course loaded, against the size of data.txt.

@@ -3,7 +3,9 @@
 // out of index order) against the floor of reading the index and reading or
 // inflating the article file alone, measured in the same run. Then a gzip
 // bomb (6 GiB of zeros, no random-access table) against inflating the 1 GiB
-// the import may inflate of it, and the Debian XMLittre dictionary (when
+// the import may inflate of it; hostile indexes (many entries on one long
+// article, or on a dictzip file of 2.1 GB) against reading or inflating
+// their files once; and the Debian XMLittre dictionary (when
 // stardict-xmlittre is installed) against inflating it with zlib and against
 // stardict-bin2text (stardict-tools) converting it to text.
 #include "data/CData.h"
@@ -33,6 +35,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -151,6 +154,7 @@ struct Measure
     double peakMiB = 0;
     double startMiB = 0;
     double endMiB = 0; // resident at the end
+    int result = 0;    // what the work gives back
 };
 
 template <class Work> Measure InChild(Work work)
@@ -168,7 +172,10 @@ template <class Work> Measure InChild(Work work)
         Measure m;
         m.startMiB = PeakMiB();
         const auto start = Clock::now();
-        work();
+        if constexpr (std::is_same_v<decltype(work()), int>)
+            m.result = work();
+        else
+            work();
         m.seconds = Seconds(start);
         m.peakMiB = PeakMiB();
         m.endMiB = ResidentMiB();
@@ -294,6 +301,69 @@ int main()
         std::fflush(stdout);
         wxRemoveFile(base + ".idx");
         wxRemoveFile(base + ".dict.dz");
+    }
+
+    // Hostile indexes: each must be answered, imported or refused, in
+    // bounded time and memory; here against reading its files once.
+    {
+        std::printf("\n%-40s %7s %7s %7s %9s %9s\n", "hostile index", "floor", "import", "/floor", "import mem",
+                    "result");
+        std::string longArticle;
+        while (longArticle.size() < (size_t(16) << 20))
+            longArticle += "x\n";
+        std::string chunk;
+        while (chunk.size() < 65535)
+            chunk += "some words, more words\n";
+        chunk.resize(65535);
+        const unsigned chunks = 32000; // 2.1 GB
+        const uint64_t bigSize = uint64_t(chunks) * chunk.size();
+        struct Hostile
+        {
+            std::string what;
+            std::string index;
+            bool big; // on the dictzip file of 2.1 GB, else on the long article
+        };
+        std::vector<Hostile> cases;
+        for (int count : {50, 150}) {
+            Hostile h{std::to_string(count) + " entries on one 16 MiB article", "", false};
+            for (int i = 0; i < count; ++i)
+                StarDictBytes::AppendEntry(h.index, "w" + std::to_string(i), 0, uint32_t(longArticle.size()));
+            cases.push_back(h);
+        }
+        for (int count : {200, 60}) {
+            Hostile h{"2.1 GB dictzip, " + std::to_string(count) + " of 16 MiB", "", true};
+            for (int i = 0; i < count; ++i)
+                StarDictBytes::AppendEntry(h.index, "w" + std::to_string(i), uint32_t(bigSize / count * i), 16u << 20);
+            cases.push_back(h);
+        }
+        const wxString longBase = folder + "/long";
+        const wxString bigBase = folder + "/big";
+        Write(longBase + ".dict", longArticle, false);
+        Write(bigBase + ".dict.dz", StarDictBytes::RepeatedDictzip(chunk, chunks), false);
+        for (const Hostile& h : cases) {
+            const wxString base = h.big ? bigBase : longBase;
+            Write(base + ".idx", h.index, false);
+            const Measure floor = InChild([&] {
+                if (h.big)
+                    InflateFile(base + ".dict.dz");
+                else
+                    Floor(base + ".idx", base + ".dict", false);
+            });
+            const Measure import = InChild([&] {
+                theData = new CData();
+                StarDictImport import{StarDictOptions()};
+                import.SetProgress([](int) {});
+                return import.ImportFiles(base + ".idx") ? import.GetCount() : -1;
+            });
+            std::printf("%-40s %7.3f %7.3f %7.2f %9.1f %9s\n", h.what.c_str(), floor.seconds, import.seconds,
+                        import.seconds / floor.seconds, import.peakMiB - import.startMiB,
+                        import.result < 0 ? "refused" : "imported");
+            std::fflush(stdout);
+        }
+        wxRemoveFile(longBase + ".idx");
+        wxRemoveFile(longBase + ".dict");
+        wxRemoveFile(bigBase + ".idx");
+        wxRemoveFile(bigBase + ".dict.dz");
     }
 
     // A real dictionary: its import against zlib inflating its article file,

@@ -2,6 +2,7 @@
 
 #include "data/CData.h"
 #include "data/LowerCase.h"
+#include "dictionary/core/CharacterReferences.h"
 #include "dictionary/core/ImportText.h"
 
 #include <wx/wxcrt.h>
@@ -55,9 +56,40 @@ void TrimSpan(const wxChar*& begin, const wxChar*& end)
         --end;
 }
 
-bool IsPieceSeparator(wxChar c)
+// The next ";" or "," that cuts the text: the ";" that closes a character
+// reference is part of it.
+const wxChar* NextSeparator(const wxChar* p, const wxChar* end)
 {
-    return c == ';' || c == ',';
+    for (; p != end; ++p) {
+        if (*p == ';' || *p == ',')
+            return p;
+        if (*p == '&') {
+            if (const wxChar* const after = CharacterReferenceEnd(p, end))
+                p = after - 1;
+        }
+    }
+    return end;
+}
+
+// Where the last ";" that cuts the text is; npos without one. Whether the
+// text ends with a character reference.
+size_t LastCuttingSemicolon(const wxString& text, bool& endsWithReference)
+{
+    const wxChar* const begin = text.wc_str();
+    const wxChar* const end = begin + text.length();
+    size_t last = wxString::npos;
+    endsWithReference = false;
+    for (const wxChar* p = begin; p != end; ++p) {
+        if (*p == ';')
+            last = size_t(p - begin);
+        else if (*p == '&') {
+            if (const wxChar* const after = CharacterReferenceEnd(p, end)) {
+                p = after - 1;
+                endsWithReference = after == end;
+            }
+        }
+    }
+    return last;
 }
 
 void RemoveWordsInPlace(wxString& text, const wxArrayString& list)
@@ -136,10 +168,12 @@ void ParseArticleLine(const wxChar* begin, const wxChar* end, int foreignId, boo
                 continue;
             const wxString left = line.substr(0, at);
             wxString right = line.substr(at + separator.length());
-            if (!right.empty() && right.Last() == ';')
+            bool endsWithReference = false;
+            LastCuttingSemicolon(right, endsWithReference);
+            if (!right.empty() && right.Last() == ';' && !endsWithReference)
                 right.RemoveLast();
             wxString text;
-            const size_t semicolon = left.rfind(';');
+            const size_t semicolon = LastCuttingSemicolon(left, endsWithReference);
             if (semicolon == wxString::npos) {
                 text = left;
                 line.clear();
@@ -183,7 +217,7 @@ void ParseArticleLine(const wxChar* begin, const wxChar* end, int foreignId, boo
     const wxChar* next = line.wc_str();
     while (next != lineEnd) {
         const wxChar* pieceBegin = next;
-        const wxChar* pieceEnd = std::find_if(pieceBegin, lineEnd, IsPieceSeparator);
+        const wxChar* pieceEnd = NextSeparator(pieceBegin, lineEnd);
         next = pieceEnd == lineEnd ? lineEnd : pieceEnd + 1;
         // An empty piece is no piece; one of spaces still uses up the checks.
         if (pieceBegin == pieceEnd)

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -58,9 +59,10 @@ bool StarDictChunks::Open(const wxString& path)
     m_inflater = std::make_unique<Inflater>();
     m_size = 0;
     m_cache.clear();
+    m_store.reset();
+    m_capacity = CachedChunks;
+    m_nextSlot = 0;
     m_inflated = 0;
-    m_held = m_holdTried = false;
-    m_whole.clear();
     bool ok = m_inflater->ok && m_file->Open(path, wxFile::read);
     const wxFileOffset length = ok ? m_file->Length() : wxInvalidOffset;
     ok = ok && length > 0 && ReadTable(uint64_t(length));
@@ -86,7 +88,7 @@ bool StarDictChunks::Open(const wxString& path)
         m_size = 0;
         return false;
     }
-    m_cache.resize(CachedChunks);
+    m_slotOf.assign(m_sizes.size(), -1);
     return true;
 }
 
@@ -181,46 +183,44 @@ long StarDictChunks::Inflate(uint32_t chunk, char* out)
 
 const StarDictChunks::Cached* StarDictChunks::Chunk(uint32_t chunk)
 {
-    Cached* oldest = &m_cache.front();
-    for (Cached& c : m_cache) {
-        if (c.used && c.chunk == chunk) {
-            c.used = ++m_uses;
-            return &c;
-        }
-        if (c.used < oldest->used)
-            oldest = &c;
+    if (m_slotOf[chunk] >= 0)
+        return &m_cache[size_t(m_slotOf[chunk])];
+    // Read far out of file order, the chunks would be inflated again and
+    // again: from then on each is kept.
+    const size_t stride = size_t(m_chunkLength) + 1;
+    size_t capacity = m_capacity;
+    if (capacity == CachedChunks && m_inflated > 4 * m_size + (uint64_t(64) << 20))
+        capacity = std::max<size_t>(CachedChunks, size_t(std::min<uint64_t>(m_sizes.size(), MaxCached / m_chunkLength)));
+    if (!m_store || capacity != m_capacity) {
+        std::unique_ptr<char[]> store(new char[capacity * stride]);
+        if (m_store)
+            std::memcpy(store.get(), m_store.get(), m_cache.size() * stride);
+        m_store = std::move(store);
+        m_capacity = capacity;
+        for (size_t i = 0; i < m_cache.size(); ++i)
+            m_cache[i].bytes = m_store.get() + i * stride;
     }
-    oldest->bytes.resize(size_t(m_chunkLength) + 1);
-    const long got = Inflate(chunk, oldest->bytes.data());
-    if (got < 0) {
-        oldest->used = 0;
+    size_t slot = m_cache.size();
+    if (slot < m_capacity) {
+        m_cache.emplace_back();
+        m_cache.back().bytes = m_store.get() + slot * stride;
+    } else {
+        // The cache is full: the slot filled longest ago.
+        slot = m_nextSlot;
+        m_nextSlot = (m_nextSlot + 1) % m_cache.size();
+        if (m_cache[slot].chunk != NoChunk)
+            m_slotOf[m_cache[slot].chunk] = -1;
+    }
+    Cached& c = m_cache[slot];
+    c.chunk = NoChunk;
+    const long got = Inflate(chunk, c.bytes);
+    if (got < 0)
         return nullptr;
-    }
     m_inflated += uint64_t(got);
-    oldest->chunk = chunk;
-    oldest->length = size_t(got);
-    oldest->used = ++m_uses;
-    return oldest;
-}
-
-void StarDictChunks::Hold()
-{
-    m_holdTried = true;
-    std::string whole;
-    whole.reserve(size_t(m_size));
-    std::vector<char> scratch(size_t(m_chunkLength) + 1);
-    for (uint32_t chunk = 0; chunk < m_sizes.size(); ++chunk) {
-        const long got = Inflate(chunk, scratch.data());
-        if (got < 0)
-            return; // stays with the chunks
-        whole.append(scratch.data(), size_t(got));
-    }
-    if (whole.size() != m_size)
-        return;
-    m_whole = std::move(whole);
-    m_held = true;
-    m_cache = std::vector<Cached>();
-    m_block = std::vector<char>();
+    c.chunk = chunk;
+    c.length = size_t(got);
+    m_slotOf[chunk] = int32_t(slot);
+    return &c;
 }
 
 void StarDictChunks::Read(uint64_t offset, size_t length, const char*& text, size_t& got)
@@ -231,13 +231,6 @@ void StarDictChunks::Read(uint64_t offset, size_t length, const char*& text, siz
         return;
     wxLogNull quiet; // a read that fails now gives a shorter article
     const uint64_t end = offset + std::min<uint64_t>(length, m_size - offset);
-    if (!m_held && !m_holdTried && m_size <= MaxHeld && m_inflated > 4 * m_size + (uint64_t(64) << 20))
-        Hold();
-    if (m_held) {
-        text = m_whole.data() + offset;
-        got = size_t(end - offset);
-        return;
-    }
     const uint32_t first = uint32_t(offset / m_chunkLength);
     const uint32_t last = uint32_t((end - 1) / m_chunkLength);
     if (first == last) {
@@ -245,7 +238,7 @@ void StarDictChunks::Read(uint64_t offset, size_t length, const char*& text, siz
         const Cached* c = Chunk(first);
         const size_t from = size_t(offset - uint64_t(first) * m_chunkLength);
         if (c && c->length > from) {
-            text = c->bytes.data() + from;
+            text = c->bytes + from;
             got = std::min<size_t>(size_t(end - offset), c->length - from);
         }
         return;
@@ -259,7 +252,7 @@ void StarDictChunks::Read(uint64_t offset, size_t length, const char*& text, siz
         const size_t from = k == first ? size_t(offset - start) : 0;
         const size_t to = std::min<size_t>(c->length, size_t(end - start));
         if (to > from)
-            m_block.insert(m_block.end(), c->bytes.data() + from, c->bytes.data() + to);
+            m_block.insert(m_block.end(), c->bytes + from, c->bytes + to);
         if (c->length < m_chunkLength)
             break;
     }

@@ -16,8 +16,8 @@ class wxFile;
 // its offset: an article is inflated from its own chunks, never the whole
 // file. A few recent chunks are kept, since articles are read in index order
 // rather than in file order. When they are read so far out of file order that
-// the chunks inflated come to four times the data and 64 MiB more, the data
-// (up to 1 GiB) is inflated once more and held whole instead, so that a
+// the chunks inflated come to four times the data and 64 MiB more, the cache
+// grows to keep every chunk it inflates (up to 1 GiB of them), so that a
 // shuffled file costs bounded time.
 class StarDictChunks
 {
@@ -40,21 +40,21 @@ public:
     // changed since it was opened) ends the bytes.
     void Read(uint64_t offset, size_t length, const char*& text, size_t& got);
 
-    // Whether the data is now held whole.
-    bool Held() const { return m_held; }
+    // Bytes inflated by reads since the file was opened.
+    uint64_t Inflated() const { return m_inflated; }
 
-    // Chunks kept inflated.
+    // Chunks kept inflated while the reads come in about file order.
     static constexpr size_t CachedChunks = 16;
-    // The most data held whole.
-    static constexpr uint64_t MaxHeld = uint64_t(1) << 30;
+    // The most inflated data kept when they do not.
+    static constexpr uint64_t MaxCached = uint64_t(1) << 30;
 
 private:
+    static constexpr uint32_t NoChunk = UINT32_MAX;
     struct Cached
     {
-        uint32_t chunk = 0;
-        uint64_t used = 0; // 0: empty
+        uint32_t chunk = NoChunk;
         size_t length = 0;
-        std::vector<char> bytes;
+        char* bytes = nullptr; // in m_store
     };
 
     bool ReadTable(uint64_t fileLength);
@@ -62,7 +62,6 @@ private:
     // gives its length or -1.
     long Inflate(uint32_t chunk, char* out);
     const Cached* Chunk(uint32_t chunk);
-    void Hold();
 
     std::unique_ptr<wxFile> m_file;
     struct Inflater;
@@ -75,10 +74,14 @@ private:
     uint64_t m_size = 0;
     std::vector<unsigned char> m_compressed;
     std::vector<Cached> m_cache;
-    uint64_t m_uses = 0;
+    size_t m_capacity = CachedChunks;
+    // One block for every slot (room for one byte more than a chunk each),
+    // so that its memory goes back to the system with it; not touched
+    // before a slot is used.
+    std::unique_ptr<char[]> m_store;
+    // Where each chunk is in the cache, or -1; the slot to give up next.
+    std::vector<int32_t> m_slotOf;
+    size_t m_nextSlot = 0;
     std::vector<char> m_block;
-    uint64_t m_inflated = 0; // by reads since the file was opened
-    bool m_held = false;
-    bool m_holdTried = false;
-    std::string m_whole;
+    uint64_t m_inflated = 0;
 };

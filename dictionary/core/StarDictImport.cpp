@@ -3,6 +3,7 @@
 #include "data/CData.h"
 #include "data/LowerCase.h"
 #include "data/UserInterface.h"
+#include "dictionary/core/CharacterReferences.h"
 #include "dictionary/core/StarDictArticle.h"
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/FileBytes.h"
@@ -91,8 +92,8 @@ bool StarDictImport::ImportFiles(const wxString& indexPath)
             error = WithPath(_("Can not read file"), articlePath);
         else if (!indexRead)
             error = WithPath(_("Can not open file"), indexPath);
-        else
-            ImportEntries(index.data(), index.size(), articles);
+        else if (!ImportEntries(index.data(), index.size(), articles))
+            error = WithPath(_("Can not read file"), articlePath);
     }
     if (!error.empty()) {
         Ui().ShowError(error);
@@ -101,8 +102,42 @@ bool StarDictImport::ImportFiles(const wxString& indexPath)
     return true;
 }
 
-void StarDictImport::ImportEntries(const char* index, size_t size, const StarDictArticles& articles)
+bool StarDictImport::ReadsAgain(const StarDictIndex::Entry& entry, const StarDictIndex::Entry* previous)
 {
+    return !previous || entry.offset != previous->offset || entry.size != previous->size;
+}
+
+bool StarDictImport::EntriesFit(const char* index, size_t size, const StarDictArticles& articles)
+{
+    const uint64_t dataSize = articles.DataSize();
+    uint64_t read = 0;
+    StarDictIndex reader(index, size);
+    StarDictIndex::Entry entry;
+    StarDictIndex::Entry previous;
+    bool first = true;
+    while (reader.Next(entry)) {
+        if (uint64_t(entry.offset) + entry.size > dataSize)
+            return false;
+        if (ReadsAgain(entry, first ? nullptr : &previous)) {
+            read += std::min<uint64_t>(entry.size, StarDictArticles::MaxRead);
+            if (read > StarDictArticles::MaxInflated)
+                return false;
+        }
+        previous = entry;
+        first = false;
+    }
+    return true;
+}
+
+bool StarDictImport::ImportEntries(const char* index, size_t size, const StarDictArticles& articles)
+{
+    // An entry that runs past the data would give its word the articles
+    // after its own, or nothing; an index that has the same long article
+    // read again and again would take hours. Either is refused before the
+    // first word is added.
+    if (!EntriesFit(index, size, articles))
+        return false;
+    m_haveArticle = false;
     StarDictIndex reader(index, size);
     StarDictIndex::Entry entry;
     while (reader.Next(entry)) {
@@ -110,6 +145,7 @@ void StarDictImport::ImportEntries(const char* index, size_t size, const StarDic
         ImportEntry(entry, articles);
     }
     Report(true);
+    return true;
 }
 
 void StarDictImport::Report(bool last)
@@ -124,33 +160,34 @@ void StarDictImport::Report(bool last)
     m_progress(m_count);
 }
 
-void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDictArticles& articles)
+void StarDictImport::ReadArticle(const StarDictIndex::Entry& entry, const StarDictArticles& articles)
 {
-    using namespace StarDictArticle;
-
-    wxString headword = wxString::FromUTF8(entry.headword, entry.length);
-    BlankControls(headword);
-    headword.Replace("  ", " ", true);
-    // After the blanking, so that a headword of control characters is empty.
-    headword.Trim(true).Trim(false);
-    const char* articleBytes = nullptr;
-    size_t articleLength = 0;
-    articles.Get(entry.offset, entry.size, articleBytes, articleLength);
-    if (articleLength > MaxArticle) {
-        const char* lineEnd = static_cast<const char*>(memrchr(articleBytes, '\n', MaxArticle));
-        articleLength = lineEnd ? size_t(lineEnd - articleBytes) : 0;
+    const char* bytes = nullptr;
+    size_t length = 0;
+    articles.Get(entry.offset, entry.size, bytes, length);
+    if (length > MaxArticle) {
+        const char* lineEnd = static_cast<const char*>(memrchr(bytes, '\n', MaxArticle));
+        length = lineEnd ? size_t(lineEnd - bytes) : 0;
     }
-    if (headword.empty() || headword.StartsWith("00"))
-        return;
+    m_lines.Decode(bytes, length);
+    wxString& article = m_lines.Text();
+    ForEachBracketPair([&](const wxChar* open, const wxChar* close) {
+        StarDictArticle::RemoveBracketed(article, open, close);
+    });
+    // Character references are markup as the tags are: where the tags go,
+    // the references become their characters.
+    if (m_options.ignoreAngleBrackets)
+        DecodeCharacterReferences(article);
+    if (m_options.translationToLower)
+        MakeLowerCase(article);
+    m_lines.Cut();
+    m_article = entry;
+    m_haveArticle = true;
+}
 
+template <typename Remove> void StarDictImport::ForEachBracketPair(Remove remove) const
+{
     const StarDictOptions& o = m_options;
-    if (o.foreignToLower)
-        MakeLowerCase(headword);
-    bool firstWordPending = o.ignoreFirstWordInTranslation || o.ignoreFirstWordInLine;
-    bool spellingPending = true;
-    bool headwordMatched = false;
-    wxString article = StrictUtf8(articleBytes, articleLength);
-
     const struct
     {
         bool on;
@@ -163,34 +200,59 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
         {o.ignoreAngleBrackets, wxT("<"), wxT(">")},
     };
     for (const auto& pair : brackets) {
-        if (!pair.on)
-            continue;
-        RemoveBracketed(article, pair.open, pair.close);
-        if (o.applyToForeign)
-            RemoveBracketed(headword, pair.open, pair.close);
+        if (pair.on)
+            remove(pair.open, pair.close);
     }
-    if (o.translationToLower) {
-        MakeLowerCase(article);
-        if (o.applyToForeign)
+}
+
+void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDictArticles& articles)
+{
+    using namespace StarDictArticle;
+
+    wxString headword = wxString::FromUTF8(entry.headword, entry.length);
+    BlankControls(headword);
+    headword.Replace("  ", " ", true);
+    // After the blanking, so that a headword of control characters is empty.
+    headword.Trim(true).Trim(false);
+    // An article met again right after itself is neither read nor cut again.
+    if (ReadsAgain(entry, m_haveArticle ? &m_article : nullptr))
+        ReadArticle(entry, articles);
+    if (headword.empty() || headword.StartsWith("00"))
+        return;
+
+    const StarDictOptions& o = m_options;
+    if (o.foreignToLower)
+        MakeLowerCase(headword);
+    if (o.applyToForeign) {
+        ForEachBracketPair([&](const wxChar* open, const wxChar* close) { RemoveBracketed(headword, open, close); });
+        if (o.ignoreAngleBrackets)
+            DecodeCharacterReferences(headword);
+        if (o.translationToLower)
             MakeLowerCase(headword);
-    }
-    if (o.applyToForeign)
         headword = RemoveWords(headword, m_ignoreList);
+    }
 
     if (!headword.empty()) {
         int id = -1;
         theData->AddWord(headword, id);
-        const wxChar* const articleEnd = article.wc_str() + article.length();
-        const wxChar* start = article.wc_str();
-        while (start != articleEnd) {
-            const wxChar* const end = std::find(start, articleEnd, wxChar('\n'));
-            if (end != start) {
-                ParseArticleLine(start, end, id, firstWordPending, spellingPending, m_ignoreList, m_lineStartList,
-                                 headwordMatched, o.ignoreExpressions, o.changeForeignIfSimilar, o.ignoreTill);
-                if (!firstWordPending)
-                    firstWordPending = o.ignoreFirstWordInLine;
-            }
-            start = end == articleEnd ? articleEnd : end + 1;
+        bool firstWordPending = o.ignoreFirstWordInTranslation || o.ignoreFirstWordInLine;
+        bool spellingPending = true;
+        bool headwordMatched = false;
+        m_parsedPlain.assign(m_lines.Texts(), false);
+        for (const uint32_t line : m_lines.Lines()) {
+            // With neither check pending a line only adds translations and
+            // expressions, which the same line adds no more a second time.
+            const bool plain = !firstWordPending && !spellingPending;
+            if (plain && m_parsedPlain[line])
+                continue;
+            ParseArticleLine(m_lines.Begin(line), m_lines.End(line), id, firstWordPending, spellingPending,
+                             m_ignoreList, m_lineStartList, headwordMatched, o.ignoreExpressions,
+                             o.changeForeignIfSimilar, o.ignoreTill);
+            ++m_linesParsed;
+            if (plain)
+                m_parsedPlain[line] = true;
+            if (!firstWordPending)
+                firstWordPending = o.ignoreFirstWordInLine;
         }
         if (headwordMatched && theData->CountNatives(id) == 0 && theData->CountExpressions(id) == 0)
             theData->AddNative(id, headword);

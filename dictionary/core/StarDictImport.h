@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/core/StarDictIndex.h"
+#include "dictionary/core/StarDictLines.h"
 #include "dictionary/core/StarDictOptions.h"
 
 #include <wx/arrstr.h>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 class StarDictArticles;
 
@@ -30,11 +32,18 @@ public:
     // error box, when the dictionary cannot be read; nothing is added then.
     bool ImportFiles(const wxString& indexPath);
 
-    // Imports index bytes against article data already in memory.
-    void ImportEntries(const char* index, size_t size, const StarDictArticles& articles);
+    // Imports index bytes against article data already in memory. False,
+    // with nothing added, when an entry points past the end of the data, or
+    // when the articles to read come to more than MaxInflated bytes (an
+    // article met again right after itself is not read again): such an
+    // index is damaged.
+    bool ImportEntries(const char* index, size_t size, const StarDictArticles& articles);
 
     // Entries processed: every entry but those without a usable headword.
     int GetCount() const { return m_count; }
+    // Article lines taken apart: a line met again where it can add nothing
+    // new is passed over.
+    uint64_t GetLinesParsed() const { return m_linesParsed; }
 
     // The longest article read; a longer one (which only a damaged index
     // gives) is cut after its last line feed within the limit, so that every
@@ -47,7 +56,13 @@ public:
     static bool IsSupported(const wxString& indexPath);
 
 private:
+    static bool ReadsAgain(const StarDictIndex::Entry& entry, const StarDictIndex::Entry* previous);
+    static bool EntriesFit(const char* index, size_t size, const StarDictArticles& articles);
     void ImportEntry(const StarDictIndex::Entry& entry, const StarDictArticles& articles);
+    // Reads the entry's article, applies the options that act on the whole
+    // article, and cuts it into lines.
+    void ReadArticle(const StarDictIndex::Entry& entry, const StarDictArticles& articles);
+    template <typename Remove> void ForEachBracketPair(Remove remove) const;
     void Report(bool last);
 
     StarDictOptions m_options;
@@ -57,4 +72,10 @@ private:
     std::chrono::steady_clock::time_point m_lastReport;
     bool m_reported = false;
     int m_count = 0;
+    uint64_t m_linesParsed = 0;
+    // The article last read, cut into lines.
+    StarDictIndex::Entry m_article;
+    bool m_haveArticle = false;
+    StarDictLines m_lines;
+    std::vector<bool> m_parsedPlain;
 };

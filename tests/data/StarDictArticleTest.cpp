@@ -1,3 +1,4 @@
+#include "dictionary/core/CharacterReferences.h"
 #include "dictionary/core/StarDictArticle.h"
 #include "dictionary/core/StarDictOptions.h"
 #include "tests/support/DataTest.h"
@@ -121,6 +122,16 @@ TEST_F(StarDictArticleTest, ParseArticleLine)
          {"haus", "", "[x] y", ""}, false, false, false},
         {"spelling pending used up by first piece", "haus", "y, [x] z", false, true, true, false, "", "", "",
          {"haus", "", "y|[x] z", ""}, false, false, false},
+        {"a reference's semicolon does not cut", "haus", "a &amp; b; c &#8222;d&#x201C;, e &unknown1;f", false,
+         false, true, false, "", "", "", {"haus", "", "a &amp; b|c &#8222;d&#x201C;|e &unknown1;f", ""}, false,
+         false, false},
+        {"a reference with its ampersand escaped", "haus", "(x &amp;#8222;y&amp;#8220;) &amp;#8211; z", false,
+         false, true, false, "", "", "", {"haus", "", "(x &amp;#8222;y&amp;#8220;) &amp;#8211; z", ""}, false,
+         false, false},
+        {"no reference without its semicolon or name", "haus", "a &amp b; c &; d &#; e &#x;f", false, false, true,
+         false, "", "", "", {"haus", "", "a &amp b|c &|d &#|e &#x|f", ""}, false, false, false},
+        {"references in expressions", "haus", "a &amp; b; c &lt; d - e &gt;", false, false, false, false, "", "",
+         "", {"haus", "", "a &amp; b", "c &lt; d=e &gt;"}, false, false, false},
     };
     for (const Case& c : cases) {
         data->Clear();
@@ -154,6 +165,30 @@ TEST_F(StarDictArticleTest, RenameRefusedKeepsTextButMatches)
     EXPECT_TRUE(matched);
     EXPECT_FALSE(first);
     EXPECT_EQ(data->CountNatives(id), 0);
+}
+
+TEST(StarDictText, DecodeCharacterReferences)
+{
+    const struct
+    {
+        const wchar_t* text;
+        const wchar_t* decoded;
+    } cases[] = {
+        {L"a &amp; b &lt;c&gt; &quot;d&apos; &eacute;&Eacute;&nbsp;", L"a & b <c> \"d' \u00E9\u00C9\u00A0"},
+        {L"&#8222;x&#x201C; &#X41;&#65;", L"\u201Ex\u201C AA"},
+        {L"&amp;#8222;Boh&amp;#8220;", L"\u201EBoh\u201C"},
+        {L"&amp;amp; &amp;lt;", L"&amp; &lt;"},
+        {L"&unknown; &amp &; &#; &#xZ; &#1114112; &#xD800;", L"&unknown; &amp &; &#; &#xZ; &#1114112; &#xD800;"},
+        // Never a line end or a separator.
+        {L"a&#10;b&#59;c&#44;d&#x9;e&#0;f&#x85;", L"a&#10;b&#59;c&#44;d&#x9;e&#0;f&#x85;"},
+        {L"&&amp;;", L"&&;"},
+        {L"", L""},
+    };
+    for (const auto& c : cases) {
+        wxString text = c.text;
+        DecodeCharacterReferences(text);
+        EXPECT_EQ(text, wxString(c.decoded)) << wxString(c.text).utf8_string();
+    }
 }
 
 TEST(StarDictText, RemoveBracketed)

@@ -23,7 +23,7 @@ namespace {
 
 // Articles of one to a few hundred bytes in several lines, stored in another
 // order than the index's; some entries share an article, one reads to the
-// end, one points past it.
+// end.
 void Articles(std::string& index, std::string& articles)
 {
     constexpr int Count = 300;
@@ -46,8 +46,7 @@ void Articles(std::string& index, std::string& articles)
         AppendEntry(index, "h" + std::to_string(i), offsets[i], uint32_t(texts[i].size()));
     AppendEntry(index, "shared", offsets[5], uint32_t(texts[5].size()));
     AppendEntry(index, "across", 100, 3000);
-    AppendEntry(index, "rest", uint32_t(articles.size() - 500), 0xFFFFFFFFu);
-    AppendEntry(index, "past", uint32_t(articles.size() + 10), 5);
+    AppendEntry(index, "rest", uint32_t(articles.size() - 500), 500);
 }
 
 class StarDictChunksTest : public DataTest
@@ -69,7 +68,7 @@ TEST_F(StarDictChunksTest, CompressedFilesReadAsThePlainOneOrChangeNothing)
     ASSERT_TRUE(plain.ImportFiles(base + ".idx"));
     const std::string expected = DumpCourse(*data);
     const int count = plain.GetCount();
-    ASSERT_EQ(count, 304);
+    ASSERT_EQ(count, 303);
     ASSERT_TRUE(wxRemoveFile(base + ".dict"));
 
     using namespace StarDictBytes;
@@ -238,7 +237,7 @@ TEST_F(StarDictChunksTest, OnlyWhatTheIndexNeedsIsHeld)
     EXPECT_EQ(StarDictIndex::ArticlesEnd(index.data(), 0), 0u);
 }
 
-TEST_F(StarDictChunksTest, ReadsFarOutOfFileOrderEndInHoldingTheData)
+TEST_F(StarDictChunksTest, ReadsFarOutOfFileOrderInflateEachChunkOnceMore)
 {
     std::string text;
     for (int i = 0; text.size() < (size_t(4) << 20); ++i)
@@ -248,9 +247,9 @@ TEST_F(StarDictChunksTest, ReadsFarOutOfFileOrderEndInHoldingTheData)
     StarDictChunks chunks;
     ASSERT_TRUE(chunks.Open(path));
     std::mt19937 pick(11);
-    int reads = 0;
-    // Each read a chunk the cache lost: within a few thousand, the data is held.
-    for (; reads < 6000; ++reads) {
+    // Each read a chunk the small cache lost: the work stays bounded however
+    // many reads come.
+    for (int reads = 0; reads < 20000; ++reads) {
         const uint64_t offset = pick() % text.size();
         const size_t size = pick() % 1000;
         const char* bytes = nullptr;
@@ -258,11 +257,8 @@ TEST_F(StarDictChunksTest, ReadsFarOutOfFileOrderEndInHoldingTheData)
         chunks.Read(offset, size, bytes, length);
         ASSERT_EQ(length, std::min<size_t>(size, text.size() - offset));
         ASSERT_EQ(std::memcmp(bytes, text.data() + offset, length), 0) << offset;
-        if (chunks.Held() && reads % 100 == 99)
-            break;
     }
-    EXPECT_TRUE(chunks.Held());
-    EXPECT_LT(reads, 3000);
+    EXPECT_LE(chunks.Inflated(), 5 * text.size() + (uint64_t(64) << 20) + 2 * 58315);
     const char* bytes = nullptr;
     size_t length = 0;
     chunks.Read(text.size() - 5, 100, bytes, length);

@@ -2,6 +2,7 @@
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/StarDictImport.h"
 #include "tests/support/DataTest.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/StarDictBytes.h"
 
 #include <clocale>
@@ -89,15 +90,12 @@ TEST_F(StarDictImportTest, DamagedAndOddIndexEntries)
     AppendEntry(index, "\x01\x02\r\n", 0, 3);      // only controls: empty, skipped, not counted
     AppendEntry(index, " \x7f" "edge\t", 0, 3);     // trimmed after the blanking
     AppendEntry(index, "nul", 0, 10);              // the text ends at a 0 byte
-    AppendEntry(index, "past", 1000, 5);           // nothing there: an empty article
-    AppendEntry(index, "partly", 10, 100);         // only the bytes that exist
-    AppendEntry(index, "rest", 10, 0xFFFFFFFFu);   // the largest size
     AppendEntry(index, std::string(300, 'z'), 0, 3); // damaged: passed over
     AppendEntry(index, "after", 10, 3);
     AppendEntry(index, "x\xc3", 0, 3);              // cut UTF-8 sequence
     index += "cut";
 
-    EXPECT_EQ(Import(index, articles), 10);
+    EXPECT_EQ(Import(index, articles), 7);
     EXPECT_EQ(Describe("edge"), "edge[]: one;");
     EXPECT_EQ(data->FindWord(" "), -1);
     EXPECT_EQ(data->FindWord("00abc"), -1);
@@ -106,9 +104,6 @@ TEST_F(StarDictImportTest, DamagedAndOddIndexEntries)
     EXPECT_EQ(Describe("c  d"), "c  d[]: one;");
     EXPECT_EQ(Describe("tab x"), "tab x[]: one;");
     EXPECT_EQ(Describe("nul"), "nul[]: one;");
-    EXPECT_EQ(Describe("past"), "past[]:");
-    EXPECT_EQ(Describe("partly"), "partly[]: two;");
-    EXPECT_EQ(Describe("rest"), "rest[]: two;");
     EXPECT_EQ(Describe("after"), "after[]: two;");
     EXPECT_EQ(data->FindWord(wxString(300, 'z')), -1);
     EXPECT_EQ(data->FindWord("cut"), -1);
@@ -177,6 +172,25 @@ TEST_F(StarDictImportTest, LowerCaseOptionsLowerEveryScriptUnderTheCLocale)
     EXPECT_EQ(Course(), wxString::FromUTF8("\xC3\xA4pfel[]: \xD0\xB6\xD0\xB8\xD0\xB7\xD0\xBD\xD1\x8C;\n"));
 }
 
+TEST_F(StarDictImportTest, CharacterReferencesAreDecodedWhereTagsGo)
+{
+    const std::string article = "<b>x &amp;#8222;y&amp;#8220; &lt;z&gt;; a&#59;b</b>";
+    EXPECT_EQ(Import({{"w&#8217;s", article}}), 1);
+    EXPECT_EQ(Describe(L"w&#8217;s"), L"w&#8217;s[]: <b>x &amp;#8222;y&amp;#8220; &lt;z&gt;; a&#59;b</b>;");
+
+    StarDictOptions tags;
+    tags.ignoreAngleBrackets = true;
+    data->Clear();
+    EXPECT_EQ(Import({{"w&#8217;s", article}}, tags), 1);
+    EXPECT_EQ(Describe(L"w&#8217;s"), L"w&#8217;s[]: x \u201Ey\u201C <z>; a&#59;b;");
+
+    tags.applyToForeign = true;
+    tags.translationToLower = true;
+    data->Clear();
+    EXPECT_EQ(Import({{"<i>W&#8217;S&Eacute;</i>", "&Eacute;"}}, tags), 1);
+    EXPECT_EQ(Course(), L"w\u2019s\u00E9[]: \u00E9;\n");
+}
+
 TEST_F(StarDictImportTest, BracketsSpanLinesInTheirOrder)
 {
     StarDictOptions o;
@@ -233,11 +247,16 @@ TEST_F(StarDictImportTest, ArticleLimit)
     EXPECT_EQ(limited.DataSize(), 4u);
     std::string index;
     AppendEntry(index, "in", 0, 4);
-    AppendEntry(index, "across", 2, 4);
-    AppendEntry(index, "beyond", 5, 2);
+    AppendEntry(index, "end", 4, 0);
     StarDictImport import{StarDictOptions()};
-    import.ImportEntries(index.data(), index.size(), limited);
-    EXPECT_EQ(Course(), "in[]: abcd;\nacross[]: cd;\nbeyond[]:\n");
+    EXPECT_TRUE(import.ImportEntries(index.data(), index.size(), limited));
+    EXPECT_EQ(Course(), "in[]: abcd;\nend[]:\n");
+    // What lies past the limit is not there.
+    data->Clear();
+    AppendEntry(index, "across", 2, 4);
+    StarDictImport beyond{StarDictOptions()};
+    EXPECT_FALSE(beyond.ImportEntries(index.data(), index.size(), limited));
+    EXPECT_EQ(Course(), "");
 
     StarDictArticles compressed(3);
     EXPECT_TRUE(compressed.SetCompressed(StarDictBytes::Gzip("abcdef")));
@@ -249,8 +268,8 @@ TEST_F(StarDictImportTest, OverlongArticleIsCutAtALineFeed)
     const std::string head = "first\nsecond\n";
     std::string articles = head + std::string(StarDictImport::MaxArticle, 'y') + "\nlast";
     std::string index;
-    AppendEntry(index, "long", 0, 0xFFFFFFFFu);
-    AppendEntry(index, "oneline", uint32_t(head.size()), 0xFFFFFFFFu);
+    AppendEntry(index, "long", 0, uint32_t(articles.size()));
+    AppendEntry(index, "oneline", uint32_t(head.size()), uint32_t(articles.size() - head.size()));
     EXPECT_EQ(Import(index, articles), 2);
     EXPECT_EQ(Describe("long"), "long[]: first; second;");
     EXPECT_EQ(Describe("oneline"), "oneline[]:");
@@ -446,6 +465,31 @@ TEST_F(StarDictImportTest, RealDebianDictionary)
     EXPECT_EQ(Describe(L"žžonka"), L"žžonka[]: nápoj z cukru a pálenky; který se na moment zapálí;");
     EXPECT_TRUE(ui.messages.empty());
 
+    // With the dialog's defaults a character reference is never cut apart.
+    data->Clear();
+    StarDictImport defaults{StarDictOptions()};
+    ASSERT_TRUE(defaults.ImportFiles(index));
+    const wxString bahai = L"<b>(arabsky &amp;#8222;Bůh je nejslavnější&amp;#8220;) &amp;#8211; Bahá&amp;#8217;í "
+                           L"pozdrav (jen při uvítání)</b>";
+    EXPECT_EQ(Describe(L"Alláh&#8217;u&#8217;Abhá"), L"Alláh&#8217;u&#8217;Abhá[]: " + bahai + ";");
+    int cutApart = 0;
+    for (int id : data->GetWordOrder()) {
+        LinkPosition n;
+        while (data->NextNativeOf(n, id)) {
+            const wxString text = data->GetNativeText(n.Id());
+            if (text.EndsWith("&amp") || text.StartsWith("#8222") || text.StartsWith("#82"))
+                ++cutApart;
+        }
+    }
+    EXPECT_EQ(cutApart, 0);
+    // Where the tags go, the references become their characters.
+    data->Clear();
+    ASSERT_TRUE(StarDictImport(o).ImportFiles(index));
+    EXPECT_EQ(Describe("andropauza"),
+              L"andropauza[]: Andropauza je soubor příznaků spojených s vyšším věkem a tzv. „mužským přechodem“ "
+              L"(klimakteriem) související se sníženou hladinou (biologicky dostupného) mužského pohlavního "
+              L"hormonu - testosteronu.;");
+
     // The same dictionary with its article file cut in half changes nothing.
     std::string indexBytes, articleBytes;
     ASSERT_TRUE(ReadFileBytes(index, indexBytes));
@@ -459,4 +503,124 @@ TEST_F(StarDictImportTest, RealDebianDictionary)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Can not read file (" + Folder() + "/cut.dict.dz)");
     EXPECT_EQ(data->GetWordOrder().size(), words);
+}
+
+// Hostile files: each is refused with the course unchanged, or imported,
+// within its bound of memory.
+TEST_F(StarDictImportTest, HostileFilesAreAnsweredWithinBounds)
+{
+    std::string lines;
+    std::string fullSizes, pastEnd, oneByteOver;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string text = "t" + std::to_string(i) + "\n";
+        AppendEntry(fullSizes, "w" + std::to_string(i), uint32_t(lines.size()), 0xFFFFFFFFu);
+        AppendEntry(pastEnd, "w" + std::to_string(i), uint32_t(1000000 + i), 5);
+        AppendEntry(oneByteOver, "w" + std::to_string(i), uint32_t(lines.size()),
+                    uint32_t(text.size() + (i == 1999 ? 1 : 0)));
+        lines += text;
+    }
+    // Many entries on one long article of few texts: imported, each line
+    // taken apart about once. Entries on overlapping long articles that
+    // come to more than the import reads: refused.
+    std::string repeated;
+    while (repeated.size() < (size_t(1) << 20))
+        repeated += "x\ny, x\n";
+    std::string shared, expected;
+    for (int i = 0; i < 100; ++i) {
+        AppendEntry(shared, "s" + std::to_string(i), 0, uint32_t(repeated.size()));
+        expected += "s" + std::to_string(i) + "[]: x; y;\n";
+    }
+    const std::string overlapping(StarDictImport::MaxArticle + 100, 'z');
+    std::string tooMuch;
+    const uint32_t reads = uint32_t(StarDictArticles::MaxInflated / StarDictImport::MaxArticle) + 1;
+    for (uint32_t i = 0; i < reads; ++i)
+        AppendEntry(tooMuch, "o" + std::to_string(i), i, uint32_t(StarDictImport::MaxArticle));
+
+    enum class File { Plain, Dictzip, Gzip };
+    const struct
+    {
+        const char* what;
+        std::string index;
+        const std::string& articles;
+        File file;
+        bool reads;
+        double peakMiB;
+        const char* course = "";
+        uint64_t linesParsed = 0;
+    } cases[] = {
+        {"every size FFFFFFFF", fullSizes, lines, File::Plain, false, 20},
+        {"every size FFFFFFFF, dictzip", fullSizes, lines, File::Dictzip, false, 20},
+        {"every size FFFFFFFF, gzip", fullSizes, lines, File::Gzip, false, 20},
+        {"offsets past the end", pastEnd, lines, File::Plain, false, 20},
+        {"offsets past the end, gzip", pastEnd, lines, File::Gzip, false, 20},
+        {"the last article one byte over", oneByteOver, lines, File::Plain, false, 20},
+        {"100 entries on one article of repeated lines", shared, repeated, File::Plain, true, 60, expected.c_str(), 300},
+        {"the same, dictzip", shared, repeated, File::Dictzip, true, 60, expected.c_str(), 300},
+        {"more than the import reads", tooMuch, overlapping, File::Plain, false, 20},
+        {"more than the import reads, dictzip", tooMuch, overlapping, File::Dictzip, false, 20},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->Clear();
+        ui.messages.clear();
+        Native(Word("kept"), "before");
+        const std::string before = Course().ToStdString(wxConvUTF8);
+        const wxString base = Folder() + "/hostile" + std::to_string(n++);
+        ASSERT_TRUE(StarDictBytes::WriteFile(base + ".idx", c.index));
+        const wxString articlePath = base + (c.file == File::Plain ? ".dict" : ".dict.dz");
+        ASSERT_TRUE(StarDictBytes::WriteFile(articlePath, c.file == File::Plain     ? c.articles
+                                                           : c.file == File::Gzip ? StarDictBytes::Gzip(c.articles)
+                                                                                  : StarDictBytes::Dictzip(c.articles)));
+        ResetPeak();
+        const double start = PeakMiB();
+        StarDictImport import{StarDictOptions()};
+        EXPECT_EQ(import.ImportFiles(base + ".idx"), c.reads);
+        EXPECT_LE(PeakMiB() - start, c.peakMiB);
+        if (c.reads) {
+            EXPECT_EQ(Course().ToStdString(wxConvUTF8), before + c.course);
+            EXPECT_LE(import.GetLinesParsed(), c.linesParsed);
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].text, "Can not read file (" + articlePath + ")");
+            EXPECT_EQ(ui.messages[0].caption, "Error");
+            EXPECT_EQ(Course().ToStdString(wxConvUTF8), before);
+        }
+    }
+}
+
+// A line met again adds what it added before: it is passed over only where
+// neither the spelling nor a first-word check can take from it.
+TEST_F(StarDictImportTest, RepeatedLinesGiveWhatTheyGave)
+{
+    const std::string article = "[sp] a\n[sp] a\nb, a\nb\n[sp] a\nc - d;\nc - d;\nw, e\nw, e";
+    StarDictOptions expressions;
+    expressions.ignoreExpressions = false;
+    StarDictOptions line = expressions;
+    line.ignoreFirstWordInLine = true;
+    StarDictOptions translation = expressions;
+    translation.ignoreFirstWordInTranslation = true;
+    const struct
+    {
+        const char* what;
+        StarDictOptions options;
+        const char* course;
+    } cases[] = {
+        {"defaults", StarDictOptions(), "w[sp]: a; [sp] a; b; c - d; w; e;\nv[sp]: a; [sp] a; b; c - d; w; e;\n"},
+        {"expressions", expressions, "w[sp]: a; [sp] a; b; w; e; {c=d}\nv[sp]: a; [sp] a; b; w; e; {c=d}\n"},
+        {"first word in every line", line, "w[sp]: a; b; e; {c=d}\nv[sp]: a; b; w; e; {c=d}\n"},
+        {"first word in the translation", translation,
+         "w[sp]: a; [sp] a; b; w; e; {c=d}\nv[sp]: a; [sp] a; b; w; e; {c=d}\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->Clear();
+        // The entries after the first meet the article again.
+        std::string index;
+        AppendEntry(index, "w", 0, uint32_t(article.size()));
+        AppendEntry(index, "w", 0, uint32_t(article.size()));
+        AppendEntry(index, "v", 0, uint32_t(article.size()));
+        EXPECT_EQ(Import(index, article, c.options), 3);
+        EXPECT_EQ(Course(), c.course);
+    }
 }

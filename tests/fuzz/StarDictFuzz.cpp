@@ -69,8 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     StarDictImport import(o);
     int reports = 0;
     import.SetProgress([&](int) { ++reports; });
-    import.ImportEntries(index.data(), index.size(), articles);
-    Check(reports >= 1);
+    // An index that points past the articles is refused with nothing added.
+    const bool read = import.ImportEntries(index.data(), index.size(), articles);
+    Check(read ? reports >= 1 : reports == 0 && data->GetWordOrder().empty());
 
     for (int id = 1; id <= import.GetCount(); ++id) {
         ForeignWord word;

@@ -77,6 +77,30 @@ inline void AppendLittle32(std::string& out, uint32_t n)
         out += char((n >> (8 * i)) & 0xff);
 }
 
+// The gzip header with the random-access field for chunks of these
+// compressed sizes, the deflate data, and the trailer.
+inline std::string DictzipFile(const std::vector<unsigned>& sizes, unsigned chunkLength, const std::string& body,
+                               uint32_t crc, uint64_t length)
+{
+    std::string file = std::string("\x1f\x8b\x08\x04\0\0\0\0\0\x03", 10);
+    const size_t field = 6 + 2 * sizes.size();
+    file.reserve(file.size() + 6 + field + body.size() + 8);
+    file.append(2 + 4 + field, '\0'); // XLEN, then the field with its id and length
+    PutLittle16(file, 10, unsigned(4 + field));
+    file[12] = 'R';
+    file[13] = 'A';
+    PutLittle16(file, 14, unsigned(field));
+    PutLittle16(file, RaVersion, 1);
+    PutLittle16(file, RaChunkLength, chunkLength);
+    PutLittle16(file, RaCount, unsigned(sizes.size()));
+    for (size_t i = 0; i < sizes.size(); ++i)
+        PutLittle16(file, RaSizes + 2 * i, sizes[i]);
+    file += body;
+    AppendLittle32(file, crc);
+    AppendLittle32(file, uint32_t(length));
+    return file;
+}
+
 // A dictzip file as the dictzip tool writes it: a gzip header whose extra
 // field "RA" lists the chunk length and each chunk's compressed size; every
 // chunk deflated with a full flush, so it inflates alone; the final empty
@@ -105,23 +129,36 @@ inline std::string Dictzip(const std::string& bytes, unsigned chunkLength = 5831
         sizes.push_back(unsigned(run(bytes.data() + at, std::min<size_t>(chunkLength, bytes.size() - at), Z_FULL_FLUSH)));
     run(nullptr, 0, Z_FINISH);
     deflateEnd(&z);
+    return DictzipFile(sizes, chunkLength, body, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()),
+                                                                 uInt(bytes.size()))),
+                       uint64_t(bytes.size()));
+}
 
-    std::string file = std::string("\x1f\x8b\x08\x04\0\0\0\0\0\x03", 10);
-    const size_t field = 6 + 2 * sizes.size();
-    file.append(2 + 4 + field, '\0'); // XLEN, then the field with its id and length
-    PutLittle16(file, 10, unsigned(4 + field));
-    file[12] = 'R';
-    file[13] = 'A';
-    PutLittle16(file, 14, unsigned(field));
-    PutLittle16(file, RaVersion, 1);
-    PutLittle16(file, RaChunkLength, chunkLength);
-    PutLittle16(file, RaCount, unsigned(sizes.size()));
-    for (size_t i = 0; i < sizes.size(); ++i)
-        PutLittle16(file, RaSizes + 2 * i, sizes[i]);
-    file += body;
-    AppendLittle32(file, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size()))));
-    AppendLittle32(file, uint32_t(bytes.size()));
-    return file;
+// A dictzip file of count chunks, each the same chunk of text: gigabytes of
+// data in a few MB, cheaply made.
+inline std::string RepeatedDictzip(const std::string& chunk, unsigned count)
+{
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    std::vector<unsigned char> out(deflateBound(&z, uLong(chunk.size())) + 64);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
+    z.avail_in = uInt(chunk.size());
+    z.next_out = out.data();
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FULL_FLUSH);
+    const std::string block(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+    deflateEnd(&z);
+    std::string body;
+    body.reserve(block.size() * count + 2);
+    const uLong chunkCrc = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), uInt(chunk.size()));
+    uLong crc = crc32(0, Z_NULL, 0);
+    for (unsigned i = 0; i < count; ++i) {
+        body += block;
+        crc = crc32_combine(crc, chunkCrc, z_off_t(chunk.size()));
+    }
+    body += std::string("\x03\0", 2); // the final empty block
+    return DictzipFile(std::vector<unsigned>(count, unsigned(block.size())), unsigned(chunk.size()), body,
+                       uint32_t(crc), uint64_t(chunk.size()) * count);
 }
 
 // A gzip file of mebibytes MiB of zeros, made cheaply: one fully flushed
