@@ -7,13 +7,17 @@
 #include "dictionary/core/FileBytes.h"
 #include "dictionary/core/ImportText.h"
 
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <typeinfo>
 #include <vector>
 
@@ -68,6 +72,71 @@ inline const char* FindByte(const char* begin, const char* p, const char* end, c
     return p;
 }
 
+// Whether a file's bytes can be held twice, as an import holds them with the
+// texts it makes of them, in the machine's memory.
+bool CanHoldTwice(uint64_t size)
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (size > SIZE_MAX / 2)
+        return false;
+    return pages <= 0 || pageSize <= 0 || size <= uint64_t(pages) / 2 * uint64_t(pageSize);
+}
+
+bool FileLength(const wxString& path, uint64_t& length)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+    const wxFileOffset offset = file.Length();
+    length = offset < 0 ? 0 : uint64_t(offset);
+    return offset >= 0;
+}
+
+// Reads the bytes of the file's first lines, as NextLine cuts them, into
+// bytes; a file with fewer lines is read whole.
+bool ReadFirstLineBytes(const wxString& path, size_t lines, std::string& bytes)
+{
+    constexpr size_t Chunk = size_t(1) << 16;
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+    bytes.clear();
+    size_t ends = 0;
+    size_t scanned = 0;
+    size_t lastReturn = SIZE_MAX; // a line feed right after a return ends no line
+    while (ends < lines) {
+        const size_t old = bytes.size();
+        bytes.resize(old + Chunk);
+        const ssize_t got = file.Read(&bytes[old], Chunk);
+        bytes.resize(got == wxInvalidOffset ? old : old + size_t(got));
+        if (got == wxInvalidOffset)
+            return false;
+        if (got == 0)
+            break;
+        for (;;) {
+            const auto found =
+                std::find_if(bytes.begin() + scanned, bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+            if (found == bytes.end()) {
+                scanned = bytes.size();
+                break;
+            }
+            const size_t at = static_cast<size_t>(found - bytes.begin());
+            scanned = at + 1;
+            if (*found == '\n' && lastReturn != SIZE_MAX && at == lastReturn + 1)
+                continue;
+            lastReturn = *found == '\r' ? at : SIZE_MAX;
+            if (++ends == lines) {
+                bytes.resize(at + 1);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 // The validation pass decodes blocks of about this size, so that it keeps no
 // more than one block's text.
 const size_t kCheckBlock = size_t(1) << 20;
@@ -76,6 +145,16 @@ const size_t kCheckBlock = size_t(1) << 20;
 
 CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
 {
+    return Load(path, conv, SIZE_MAX);
+}
+
+CsvFile::Status CsvFile::ReadFirstLines(const wxString& path, const wxMBConv& conv, size_t lines)
+{
+    return Load(path, conv, lines);
+}
+
+CsvFile::Status CsvFile::Load(const wxString& path, const wxMBConv& conv, size_t lines)
+{
     Forget();
     m_more = false;
     m_next = m_lineStart = m_lineEnd = 0;
@@ -83,10 +162,40 @@ CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
     m_conv = &conv;
     if (!wxFileExists(path))
         return Status::Missing;
-    size_t size = 0;
-    if (!ReadFileBytes(path, m_read, size))
+    // Memory that is short ends the reading, not the program.
+    try {
+        if (!ReadBytes(path, lines)) {
+            Forget();
+            return Status::Unreadable;
+        }
+        return Decodes() ? Status::Read : Status::Unreadable;
+    } catch (const std::bad_alloc&) {
+        Forget();
         return Status::Unreadable;
-    m_bytes = std::string_view(m_read.get(), size);
+    }
+}
+
+bool CsvFile::ReadBytes(const wxString& path, size_t lines)
+{
+    uint64_t length = 0;
+    if (!FileLength(path, length) || !CanHoldTwice(length))
+        return false;
+    if (lines == SIZE_MAX) {
+        size_t size = 0;
+        if (!ReadFileBytes(path, m_read, size))
+            return false;
+        m_bytes = std::string_view(m_read.get(), size);
+    } else {
+        if (!ReadFirstLineBytes(path, lines, m_held))
+            return false;
+        m_bytes = m_held;
+    }
+    return true;
+}
+
+bool CsvFile::Decodes()
+{
+    const wxMBConv& conv = *m_conv;
 
     // The locale's UTF-8 goes through the C library's iconv, which takes
     // exactly what the program's own strict reader takes; the toolkit's
@@ -108,25 +217,25 @@ CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
         const wxString text(m_bytes.data(), conv, m_bytes.size());
         if (text.empty()) {
             Forget();
-            return Status::Unreadable;
+            return false;
         }
-        TextPool::Encode(text, m_pooled);
+        TextPool::Encode(text, m_held);
         m_read.reset();
-        m_bytes = m_pooled;
+        m_bytes = m_held;
     } else if (!validated && !Validates()) {
         Forget();
-        return Status::Unreadable;
+        return false;
     }
     m_next = ByteOrderMarkLength();
     m_more = !m_bytes.empty();
-    return Status::Read;
+    return true;
 }
 
 void CsvFile::Forget()
 {
     m_bytes = std::string_view();
     m_read.reset();
-    m_pooled = std::string();
+    m_held = std::string();
 }
 
 bool CsvFile::Validates() const

@@ -32,10 +32,14 @@ public:
     CsvFile& operator=(const CsvFile&) = delete;
 
     // Reads the whole file; its lines end at any of the usual line ends.
-    // Unreadable covers a file that cannot be opened and one whose bytes do
-    // not decode in conv. A byte-order mark at the start is not part of the
-    // first line. conv must outlive the reading of the lines.
+    // Unreadable covers a file that cannot be opened, one too big to be
+    // held twice in memory and one whose bytes do not decode in conv. A
+    // byte-order mark at the start is not part of the first line. conv must
+    // outlive the reading of the lines.
     Status Read(const wxString& path, const wxMBConv& conv);
+    // The same for the first lines of the file only: the bytes after them
+    // are neither held nor checked.
+    Status ReadFirstLines(const wxString& path, const wxMBConv& conv, size_t lines);
 
     // About how many lines the file has: its line feeds, or its returns
     // where it has none.
@@ -81,6 +85,11 @@ private:
                 // and held in the course's text form
     };
 
+    // Reads the first lines of the file (SIZE_MAX: all of them).
+    Status Load(const wxString& path, const wxMBConv& conv, size_t lines);
+    bool ReadBytes(const wxString& path, size_t lines);
+    // Checks or decodes the bytes read in m_conv; false when they are not text of it.
+    bool Decodes();
     wxString Decode(const char* bytes, size_t length) const;
     // A field's bytes in the course's text form, kept in held.
     std::string_view HeldText(const char* bytes, size_t length, std::string& held) const;
@@ -94,9 +103,10 @@ private:
     void Forget();
     size_t ByteOrderMarkLength() const;
 
-    // The bytes as read, or in the pooled form; m_bytes views one of them.
+    // The bytes as read whole, or as read in part or in the pooled form;
+    // m_bytes views one of them.
     std::unique_ptr<char[]> m_read;
-    std::string m_pooled;
+    std::string m_held;
     std::string_view m_bytes;
     const wxMBConv* m_conv = nullptr;
     Form m_form = Form::Utf8;

@@ -204,6 +204,23 @@ TEST_F(DlgImportCSVTest, ByteOrderMarkAndControlCharactersAreNotShown)
     EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"haus|house home|"}));
 }
 
+TEST_F(DlgImportCSVTest, PreviewShowsTheStartOfLongFieldsAndReadsOnlyItsRows)
+{
+    // A field of two million characters shows its first few hundred; the
+    // bad byte after the rows shown is the import's to find.
+    std::string wide;
+    for (int i = 0; i < 2000000; ++i)
+        wide += "\xC3\xA9";
+    DlgImportCSV dialog(nullptr, wxID_ANY, Write(wide + ";b\n" + Lines(2, 12, ";") + "\xFF\n"), Titles());
+    const std::vector<std::string> rows = Rows(dialog);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows.front(), "w10|n10|g");
+    std::string shown;
+    for (int i = 0; i < 300; ++i)
+        shown += "\xC3\xA9";
+    EXPECT_EQ(rows.back(), shown + "|b|");
+}
+
 TEST_F(DlgImportCSVTest, MissingFileShowsNothing)
 {
     DlgImportCSV dialog(nullptr, wxID_ANY, home.Path() + "/none.csv", Titles());
