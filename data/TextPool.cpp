@@ -162,7 +162,9 @@ wxString TextPool::Decode(std::string_view bytes)
     return wxString(buffer.data(), static_cast<size_t>(w - buffer.data()));
 }
 
-bool TextPool::IsStrictUtf8(const char* bytes, size_t length)
+namespace {
+
+bool IsUtf8(const char* bytes, size_t length, bool toolkitRange)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     const unsigned char* const end = p + length;
@@ -181,10 +183,22 @@ bool TextPool::IsStrictUtf8(const char* bytes, size_t length)
             continue;
         }
         unsigned cp;
-        if (!ReadUtf8Sequence(p, end, cp))
+        if (!ReadUtf8Sequence(p, end, cp, toolkitRange))
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool TextPool::IsStrictUtf8(const char* bytes, size_t length)
+{
+    return IsUtf8(bytes, length, false);
+}
+
+bool TextPool::IsToolkitUtf8(const char* bytes, size_t length)
+{
+    return IsUtf8(bytes, length, true);
 }
 
 void TextPool::AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace)

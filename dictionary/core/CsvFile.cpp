@@ -199,13 +199,18 @@ bool CsvFile::Decodes()
 
     // The locale's UTF-8 goes through the C library's iconv, which takes
     // exactly what the program's own strict reader takes; the toolkit's
-    // UTF-8 takes more, and is asked itself about a file that is not strict
-    // UTF-8 (strict UTF-8 reads alike in both).
+    // UTF-8 takes more: surrogates and code points beyond U+10FFFF, read as
+    // it reads them, and overlong forms, which are refused as UTF-8 refuses
+    // them (strict UTF-8 reads alike in both).
     bool validated = false;
     if (dynamic_cast<const wxCSConv*>(&conv) && conv.IsUTF8())
         m_form = Form::Utf8;
-    else if (typeid(conv) == typeid(wxMBConvStrictUTF8) && TextPool::IsStrictUtf8(m_bytes.data(), m_bytes.size())) {
-        m_form = Form::Utf8;
+    else if (typeid(conv) == typeid(wxMBConvStrictUTF8)) {
+        m_form = TextPool::IsStrictUtf8(m_bytes.data(), m_bytes.size()) ? Form::Utf8 : Form::Conv;
+        if (m_form == Form::Conv && !TextPool::IsToolkitUtf8(m_bytes.data(), m_bytes.size())) {
+            Forget();
+            return false;
+        }
         validated = true;
     } else if (conv.GetMBNulLen() == 1 && !dynamic_cast<const wxMBConvUTF7*>(&conv))
         m_form = Form::Conv;

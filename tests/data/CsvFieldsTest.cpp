@@ -332,16 +332,23 @@ TEST_F(CsvFileLines, TellsOfAControlAsTheLinesOwnBytesDo)
 TEST_F(CsvFileLines, TakesTheBytesTheToolkitsTextFileTakes)
 {
     // The toolkit's UTF-8 takes surrogates, values beyond U+10FFFF and some
-    // overlong forms, the locale's refuses them: each is read as before.
+    // overlong forms, the locale's refuses them: each is read as before, but
+    // for the overlong forms, which no UTF-8 file holds.
     const std::string sequences[] = {
         "\xc3\xa9", "\xef\xbf\xbe", "\xf0\x9f\x98\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x8f\xbf\xbf",
         "\xe0\x9f\xbf", "\xc0\xaf", "\xc3", "\x80", "\xf8\x88\x80\x80\x80", "\xff",
+    };
+    const auto overlong = [](const std::string& sequence) {
+        const auto second = static_cast<unsigned char>(sequence[1]);
+        return (sequence[0] == '\xe0' && second < 0xa0) || (sequence[0] == '\xf0' && second < 0x90);
     };
     for (const wxMBConv* conv : {static_cast<const wxMBConv*>(&wxConvUTF8), static_cast<const wxMBConv*>(&wxConvLocal)}) {
         for (const std::string& sequence : sequences) {
             const std::string bytes = "a;" + sequence + "\nb";
             ASSERT_TRUE(WriteBytes(Path(), bytes));
-            const std::vector<wxString> before = ToolkitLines(*conv);
+            std::vector<wxString> before = ToolkitLines(*conv);
+            if (overlong(sequence))
+                before.clear();
             CsvFile file;
             const CsvFile::Status status = file.Read(Path(), *conv);
             EXPECT_EQ(status == CsvFile::Status::Read, !before.empty()) << bytes;

@@ -135,3 +135,36 @@ TEST_F(CsvHostileFile, TheFirstLinesAreReadWithoutTheRest)
     ASSERT_EQ(file.ReadFirstLines(Path(), wxConvUTF8, 1), CsvFile::Status::Read);
     EXPECT_LE(PeakMiB() - start, 3 * 24);
 }
+
+TEST_F(CsvHostileFile, OverlongUtf8IsRefusedByEveryImport)
+{
+    // Overlong forms of a line feed and of ';' would cut the file where its
+    // writer put none; the toolkit's UTF-8 decodes them, UTF-8 does not.
+    const std::string files[] = {
+        "a\xE0\x80\xBB" "b;x\n",
+        "the red\xE0\x80\x8Ahouse;y\n",
+        "the red house;\xF0\x80\x80\xBB\n",
+        "the red house;z\n\xE0\x9F\xBF\n",
+        "\xC0\xBB;q\n",
+    };
+    using Import = int (*)(const wxString&, const wxMBConv&, const CsvChoices&);
+    const Import imports[] = {ImportCsvWords, ImportCsvExpressions, ImportCsvSpellings};
+    for (const wxMBConv* conv : {static_cast<const wxMBConv*>(&wxConvUTF8), static_cast<const wxMBConv*>(&wxConvLocal)}) {
+        for (const std::string& bytes : files) {
+            for (const Import import : imports) {
+                Restart();
+                ui.messages.clear();
+                for (const char* word : {"a", "the", "red", "house"})
+                    Word(word);
+                const std::string before = DumpCourse(*data);
+                ASSERT_TRUE(WriteBytes(Path(), bytes));
+                EXPECT_EQ(import(Path(), *conv, CsvChoices()), -1) << bytes;
+                ASSERT_EQ(ui.messages.size(), 1u) << bytes;
+                EXPECT_EQ(ui.messages[0].text, "Can not read file (" + Path() + ")") << bytes;
+                EXPECT_EQ(DumpCourse(*data), before) << bytes;
+            }
+            CsvFile file;
+            EXPECT_EQ(file.ReadFirstLines(Path(), *conv, 10), CsvFile::Status::Unreadable) << bytes;
+        }
+    }
+}
