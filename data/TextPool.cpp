@@ -88,18 +88,23 @@ void TextPool::Clear()
 
 void TextPool::Encode(const wxString& text, std::string& out)
 {
-    const wchar_t* p = text.wc_str();
-    const size_t length = text.length();
+    out.clear();
+    AppendEncoded(text.wc_str(), text.length(), out);
+}
+
+void TextPool::AppendEncoded(const wchar_t* p, size_t length, std::string& out)
+{
     // Most texts are ASCII: their bytes are written in place, without a
     // check of the capacity at every character.
-    out.resize(length);
-    char* const ascii = &out[0];
+    const size_t start = out.size();
+    out.resize(start + length);
+    char* const ascii = &out[start];
     size_t i = 0;
     while (i < length && static_cast<uint32_t>(p[i]) < 0x80) {
         ascii[i] = static_cast<char>(p[i]);
         ++i;
     }
-    out.resize(i);
+    out.resize(start + i);
     for (; i < length; ++i) {
         const auto cp = static_cast<uint32_t>(p[i]);
         if (cp < 0x80) {

@@ -81,6 +81,8 @@ public:
 
     // The pool's form of a toolkit string, replacing out.
     static void Encode(const wxString& text, std::string& out);
+    // The pool's form of length wide characters, appended to out.
+    static void AppendEncoded(const wchar_t* text, size_t length, std::string& out);
     static wxString Decode(std::string_view bytes);
     // Whether the bytes are strict UTF-8, and so already in the pool's form.
     static bool IsStrictUtf8(const char* bytes, size_t length);

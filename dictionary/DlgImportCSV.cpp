@@ -137,12 +137,10 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
 
 DlgImportCSV::~DlgImportCSV() = default;
 
-const wxMBConv& DlgImportCSV::GetConv() const
+CsvCharset DlgImportCSV::GetCharset() const
 {
     // "Local" is the locale's character set (UTF-8 on Linux).
-    if (m_charset->GetSelection() == 0)
-        return wxConvLocal;
-    return wxConvUTF8;
+    return m_charset->GetSelection() == 0 ? CsvCharset::Local : CsvCharset::Utf8;
 }
 
 wxUniChar DlgImportCSV::GetSeparator() const
@@ -188,7 +186,7 @@ void DlgImportCSV::LoadPreview()
 {
     const CsvChoices choices = GetChoices();
     CsvFile file;
-    const CsvFile::Status status = file.ReadFirstLines(m_fileName, GetConv(), choices.fromRow + kPreviewRows);
+    const CsvFile::Status status = file.ReadFirstLines(m_fileName, GetCharset(), choices.fromRow + kPreviewRows);
     if (status == CsvFile::Status::Missing)
         return;
     m_preview->DeleteAllItems();

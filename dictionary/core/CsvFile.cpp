@@ -18,38 +18,23 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <typeinfo>
 #include <vector>
 
 namespace {
 
-// A byte that is a character of its own in the character sets read in the
-// bytes: trail bytes of multi-byte sets start at 0x40, except the digits of
-// GB18030's four-byte forms.
+// A byte that is a character of its own in every locale's character set:
+// trail bytes of multi-byte sets start at 0x40, except the digits of
+// GB18030's four-byte forms. A file is decoded in blocks that end after one.
 bool IsPlainByte(unsigned char c)
 {
     return c < 0x30 || (c > '9' && c < 0x40);
 }
 
-bool IsPlainChar(wxUniChar c)
+// In the course's text form an ASCII byte is the character it stands for:
+// other characters are bytes of 0x80 and above, overlong forms are refused.
+bool IsAsciiChar(wxUniChar c)
 {
-    return c.GetValue() < 0x40 && IsPlainByte(static_cast<unsigned char>(c.GetValue()));
-}
-
-// ASCII is text in every character set read in the bytes: such a block
-// needs no decoding to be checked.
-bool IsAscii(const char* bytes, size_t length)
-{
-    uint64_t any = 0;
-    size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        uint64_t eight;
-        std::memcpy(&eight, bytes + i, 8);
-        any |= eight;
-    }
-    for (; i < length; ++i)
-        any |= static_cast<unsigned char>(bytes[i]);
-    return (any & 0x8080808080808080ull) == 0;
+    return c.GetValue() < 0x80;
 }
 
 // The first byte c from p to end, or end; filled holds Size copies of c.
@@ -137,42 +122,45 @@ bool ReadFirstLineBytes(const wxString& path, size_t lines, std::string& bytes)
     return true;
 }
 
-// The validation pass decodes blocks of about this size, so that it keeps no
-// more than one block's text.
-const size_t kCheckBlock = size_t(1) << 20;
+// A file that is not UTF-8 is decoded in blocks of about this size, so that
+// no more than one block is held in wide characters.
+const size_t kDecodeBlock = size_t(1) << 20;
 
 } // namespace
 
-CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
+CsvFile::Status CsvFile::Read(const wxString& path, CsvCharset charset, const wxMBConv& local)
 {
-    return Load(path, conv, SIZE_MAX);
+    return Load(path, charset, local, SIZE_MAX);
 }
 
-CsvFile::Status CsvFile::ReadFirstLines(const wxString& path, const wxMBConv& conv, size_t lines)
+CsvFile::Status CsvFile::ReadFirstLines(const wxString& path, CsvCharset charset, size_t lines,
+                                        const wxMBConv& local)
 {
-    return Load(path, conv, lines);
+    return Load(path, charset, local, lines);
 }
 
-CsvFile::Status CsvFile::Load(const wxString& path, const wxMBConv& conv, size_t lines)
+CsvFile::Status CsvFile::Load(const wxString& path, CsvCharset charset, const wxMBConv& local, size_t lines)
 {
     Forget();
     m_more = false;
     m_next = m_lineStart = m_lineEnd = 0;
     m_lineHoldsControl = false;
-    m_conv = &conv;
     if (!wxFileExists(path))
         return Status::Missing;
     // Memory that is short ends the reading, not the program.
     try {
-        if (!ReadBytes(path, lines)) {
+        if (!ReadBytes(path, lines) || !TakeBytes(charset, local)) {
             Forget();
             return Status::Unreadable;
         }
-        return Decodes() ? Status::Read : Status::Unreadable;
     } catch (const std::bad_alloc&) {
         Forget();
         return Status::Unreadable;
     }
+    // A byte-order mark, in any character set, is U+FEFF in UTF-8 now.
+    m_next = m_bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    m_more = !m_bytes.empty();
+    return Status::Read;
 }
 
 bool CsvFile::ReadBytes(const wxString& path, size_t lines)
@@ -193,68 +181,41 @@ bool CsvFile::ReadBytes(const wxString& path, size_t lines)
     return true;
 }
 
-bool CsvFile::Decodes()
-{
-    const wxMBConv& conv = *m_conv;
-
-    // The locale's UTF-8 goes through the C library's iconv, which takes
-    // exactly what the program's own strict reader takes; the toolkit's
-    // UTF-8 takes more: surrogates and code points beyond U+10FFFF, read as
-    // it reads them, and overlong forms, which are refused as UTF-8 refuses
-    // them (strict UTF-8 reads alike in both).
-    bool validated = false;
-    if (dynamic_cast<const wxCSConv*>(&conv) && conv.IsUTF8())
-        m_form = Form::Utf8;
-    else if (typeid(conv) == typeid(wxMBConvStrictUTF8)) {
-        m_form = TextPool::IsStrictUtf8(m_bytes.data(), m_bytes.size()) ? Form::Utf8 : Form::Conv;
-        if (m_form == Form::Conv && !TextPool::IsToolkitUtf8(m_bytes.data(), m_bytes.size())) {
-            Forget();
-            return false;
-        }
-        validated = true;
-    } else if (conv.GetMBNulLen() == 1 && !dynamic_cast<const wxMBConvUTF7*>(&conv))
-        m_form = Form::Conv;
-    else
-        m_form = Form::Pooled;
-
-    if (m_form == Form::Pooled && !m_bytes.empty()) {
-        wxLogNull quiet;
-        const wxString text(m_bytes.data(), conv, m_bytes.size());
-        if (text.empty()) {
-            Forget();
-            return false;
-        }
-        TextPool::Encode(text, m_held);
-        m_read.reset();
-        m_bytes = m_held;
-    } else if (!validated && !Validates()) {
-        Forget();
-        return false;
-    }
-    m_next = ByteOrderMarkLength();
-    m_more = !m_bytes.empty();
-    return true;
-}
-
-void CsvFile::Forget()
-{
-    m_bytes = std::string_view();
-    m_read.reset();
-    m_held = std::string();
-}
-
-bool CsvFile::Validates() const
+bool CsvFile::TakeBytes(CsvCharset charset, const wxMBConv& local)
 {
     const char* const bytes = m_bytes.data();
     const size_t size = m_bytes.size();
-    if (m_form == Form::Utf8)
-        return TextPool::IsStrictUtf8(bytes, size);
+    m_strict = TextPool::IsStrictUtf8(bytes, size);
+    // The locale's UTF-8 goes through the C library's iconv, which takes
+    // exactly what strict UTF-8 takes. The dialog's "UTF-8" is the
+    // toolkit's, which takes surrogates and code points beyond U+10FFFF as
+    // well, in the course's text form already; never an overlong form.
+    if (charset == CsvCharset::Utf8)
+        return m_strict || TextPool::IsToolkitUtf8(bytes, size);
+    if (local.IsUTF8())
+        return m_strict;
+    std::string text;
+    if (!DecodeInto(local, text))
+        return false;
+    m_read.reset();
+    m_held.swap(text);
+    m_bytes = m_held;
+    m_strict = TextPool::IsStrictUtf8(m_held.data(), m_held.size());
+    return true;
+}
 
-    // Blocks end after a plain byte, so that no character is cut in two.
+bool CsvFile::DecodeInto(const wxMBConv& local, std::string& text) const
+{
+    const char* const bytes = m_bytes.data();
+    const size_t size = m_bytes.size();
+    // Blocks end after a plain byte, so that no character is cut in two; a
+    // set whose characters may hold a zero byte is decoded whole.
+    const size_t block = local.GetMBNulLen() == 1 ? kDecodeBlock : size;
+    std::vector<wchar_t> wide;
     wxLogNull quiet;
     size_t start = 0;
     while (start < size) {
-        size_t end = std::min(size, start + kCheckBlock);
+        size_t end = std::min(size, start + block);
         if (end < size) {
             size_t cut = end;
             while (cut > start && !IsPlainByte(static_cast<unsigned char>(bytes[cut - 1])))
@@ -266,29 +227,23 @@ bool CsvFile::Validates() const
             }
             end = cut;
         }
-        if (!IsAscii(bytes + start, end - start) &&
-            m_conv->ToWChar(nullptr, 0, bytes + start, end - start) == wxCONV_FAILED)
+        // A text has no more characters than bytes.
+        wide.resize(end - start + 1);
+        const size_t count = local.ToWChar(wide.data(), wide.size(), bytes + start, end - start);
+        if (count == wxCONV_FAILED)
             return false;
+        TextPool::AppendEncoded(wide.data(), count, text);
         start = end;
     }
     return true;
 }
 
-size_t CsvFile::ByteOrderMarkLength() const
+void CsvFile::Forget()
 {
-    if (m_form != Form::Conv)
-        return m_bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    // The mark's bytes in this character set: the shortest start that
-    // decodes to one character.
-    wxLogNull quiet;
-    wchar_t first[8];
-    for (size_t length = 1; length <= 4 && length <= m_bytes.size(); ++length) {
-        const size_t count = m_conv->ToWChar(first, WXSIZEOF(first), m_bytes.data(), length);
-        if (count == wxCONV_FAILED || count == 0)
-            continue;
-        return count == 1 && first[0] == 0xFEFF ? length : 0;
-    }
-    return 0;
+    m_bytes = std::string_view();
+    m_read.reset();
+    m_held = std::string();
+    m_strict = true;
 }
 
 size_t CsvFile::CountLines() const
@@ -336,42 +291,18 @@ bool CsvFile::NextLine()
     return true;
 }
 
-wxString CsvFile::Decode(const char* bytes, size_t length) const
-{
-    if (length == 0)
-        return wxString();
-    switch (m_form) {
-    case Form::Utf8: {
-        wxString text;
-        DecodeUtf8(bytes, length, text);
-        return text;
-    }
-    case Form::Pooled:
-        return TextPool::Decode(std::string_view(bytes, length));
-    case Form::Conv:
-        break;
-    }
-    // A text has no more characters than bytes: one pass into a buffer.
-    thread_local std::vector<wchar_t> buffer;
-    if (buffer.size() < length + 1)
-        buffer.resize(length + 1);
-    wxLogNull quiet;
-    const size_t count = m_conv->ToWChar(buffer.data(), buffer.size(), bytes, length);
-    return count == wxCONV_FAILED ? wxString() : wxString(buffer.data(), count);
-}
-
 wxString CsvFile::GetLine() const
 {
-    return Decode(m_bytes.data() + m_lineStart, m_lineEnd - m_lineStart);
+    return TextPool::Decode(GetLineBytes());
 }
 
 template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size_t count, Take take) const
 {
-    if (!IsPlainChar(choices.separator) || !IsPlainChar(choices.delimiter))
+    if (!IsAsciiChar(choices.separator) || !IsAsciiChar(choices.delimiter))
         return false;
 
     // ParseCsvField's steps on the bytes: the separator, the delimiter and
-    // white space are plain bytes, so each is the character it stands for.
+    // white space are ASCII, so each is the character it stands for.
     const char separator = static_cast<char>(choices.separator.GetValue());
     const char delimiter = static_cast<char>(choices.delimiter.GetValue());
     const ByteBlock separators = ByteBlock::Filled(separator);
@@ -435,30 +366,24 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
 
 void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t count) const
 {
-    if (CutFields(choices, count,
-                  [&](size_t k, const char* bytes, size_t length, bool) { fields[k] = Decode(bytes, length); }))
+    if (CutFields(choices, count, [&](size_t k, const char* bytes, size_t length, bool) {
+            fields[k] = TextPool::Decode(std::string_view(bytes, length));
+        }))
         return;
     wxString line = GetLine();
     for (size_t k = 0; k < count; ++k)
         fields[k] = ParseCsvField(line, choices.separator, choices.delimiter);
 }
 
-std::string_view CsvFile::HeldText(const char* bytes, size_t length, std::string& held) const
-{
-    if (m_form != Form::Conv)
-        held.assign(bytes, length);
-    else
-        TextPool::Encode(Decode(bytes, length), held);
-    return held;
-}
-
 void CsvFile::GetFieldTexts(const CsvChoices& choices, std::string_view* fields, std::string* held,
                             size_t count) const
 {
-    // Bytes of the UTF-8 and the pooled forms are the course's form already.
-    const bool asTheyAre = m_form != Form::Conv;
     const bool cut = CutFields(choices, count, [&](size_t k, const char* bytes, size_t length, bool inFile) {
-        fields[k] = asTheyAre && inFile ? std::string_view(bytes, length) : HeldText(bytes, length, held[k]);
+        if (!inFile) {
+            held[k].assign(bytes, length);
+            bytes = held[k].data();
+        }
+        fields[k] = std::string_view(bytes, length);
     });
     if (cut)
         return;

@@ -191,6 +191,15 @@ TEST(ImportText, StrictUtf8AsTheToolkitDecodes)
 
 namespace {
 
+// The file read as the dialog's "UTF-8" for the toolkit's UTF-8, else as
+// "Local" in the locale's set conv.
+CsvFile::Status ReadAs(CsvFile& file, const wxString& path, const wxMBConv& conv)
+{
+    if (&conv == &wxConvUTF8)
+        return file.Read(path, CsvCharset::Utf8);
+    return file.Read(path, CsvCharset::Local, conv);
+}
+
 // The lines a CSV file gives, each as its first fields (or whole, with no
 // choices), and how the toolkit's text file reads the same bytes.
 class CsvFileLines : public ::testing::Test
@@ -202,7 +211,7 @@ protected:
     {
         EXPECT_TRUE(WriteBytes(Path(), bytes));
         CsvFile file;
-        EXPECT_EQ(file.Read(Path(), conv), CsvFile::Status::Read);
+        EXPECT_EQ(ReadAs(file, Path(), conv), CsvFile::Status::Read);
         std::vector<wxString> lines;
         while (file.NextLine())
             lines.push_back(file.GetLine());
@@ -291,7 +300,7 @@ TEST_F(CsvFileLines, CountsTheLinesItsLineFeedsOrReturnsEnd)
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteBytes(Path(), c.bytes));
         CsvFile file;
-        ASSERT_EQ(file.Read(Path(), wxConvUTF8), CsvFile::Status::Read);
+        ASSERT_EQ(file.Read(Path(), CsvCharset::Utf8), CsvFile::Status::Read);
         EXPECT_EQ(file.CountLines(), c.lines) << c.bytes.size() << " bytes";
     }
 }
@@ -320,7 +329,7 @@ TEST_F(CsvFileLines, TellsOfAControlAsTheLinesOwnBytesDo)
         for (const std::string& body : bodies) {
             ASSERT_TRUE(WriteBytes(Path(), body + end + body + "\xC2" + end));
             CsvFile file;
-            ASSERT_EQ(file.Read(Path(), latin1), CsvFile::Status::Read);
+            ASSERT_EQ(file.Read(Path(), CsvCharset::Local, latin1), CsvFile::Status::Read);
             while (file.NextLine()) {
                 EXPECT_EQ(file.LineHoldsControl(), HoldsControlUtf8(file.GetLineBytes()))
                     << Show({wxString(file.GetLineBytes().data(), wxConvISO8859_1, file.GetLineBytes().size())}, "");
@@ -350,7 +359,7 @@ TEST_F(CsvFileLines, TakesTheBytesTheToolkitsTextFileTakes)
             if (overlong(sequence))
                 before.clear();
             CsvFile file;
-            const CsvFile::Status status = file.Read(Path(), *conv);
+            const CsvFile::Status status = ReadAs(file, Path(), *conv);
             EXPECT_EQ(status == CsvFile::Status::Read, !before.empty()) << bytes;
             std::vector<wxString> lines;
             while (status == CsvFile::Status::Read && file.NextLine())
@@ -380,7 +389,7 @@ TEST_F(CsvFileLines, FieldsAsParseCsvFieldCutsTheLine)
             ASSERT_TRUE(bytes.length() > 0 || text.empty());
             ASSERT_TRUE(WriteBytes(Path(), std::string(bytes.data(), bytes.length())));
             CsvFile file;
-            ASSERT_EQ(file.Read(Path(), *conv), CsvFile::Status::Read);
+            ASSERT_EQ(ReadAs(file, Path(), *conv), CsvFile::Status::Read);
             ASSERT_TRUE(file.NextLine());
             for (const wxUniChar separator : separators) {
                 for (const wxUniChar delimiter : delimiters) {
@@ -437,7 +446,7 @@ TEST_F(CsvFileLines, EveryByteIsCheckedAndNoCharacterIsCutInTwo)
         for (const Case& c : cases) {
             ASSERT_TRUE(WriteBytes(Path(), c.bytes));
             CsvFile file;
-            EXPECT_EQ(file.Read(Path(), *conv), c.readable ? CsvFile::Status::Read : CsvFile::Status::Unreadable)
+            EXPECT_EQ(ReadAs(file, Path(), *conv), c.readable ? CsvFile::Status::Read : CsvFile::Status::Unreadable)
                 << c.what;
             if (c.readable) {
                 ASSERT_TRUE(file.NextLine()) << c.what;

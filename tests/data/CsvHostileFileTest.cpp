@@ -7,7 +7,6 @@
 #include "tests/support/ProcessMemory.h"
 
 #include <wx/file.h>
-#include <wx/strconv.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -78,7 +77,7 @@ TEST_F(CsvHostileFile, ImportsInBoundedMemoryOrRefusesTheFile)
         ASSERT_TRUE(c.make(Path())) << c.what;
         ResetPeak();
         const double start = PeakMiB();
-        EXPECT_EQ(ImportCsvWords(Path(), wxConvUTF8, CsvChoices()), c.count) << c.what;
+        EXPECT_EQ(ImportCsvWords(Path(), CsvCharset::Utf8, CsvChoices()), c.count) << c.what;
         EXPECT_LE(PeakMiB() - start, c.peakMiB) << c.what;
         if (c.count < 0) {
             ASSERT_EQ(ui.messages.size(), 1u) << c.what;
@@ -117,13 +116,13 @@ TEST_F(CsvHostileFile, TheFirstLinesAreReadWithoutTheRest)
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteBytes(Path(), c.bytes));
         CsvFile file;
-        const CsvFile::Status status = file.ReadFirstLines(Path(), wxConvUTF8, c.lines);
+        const CsvFile::Status status = file.ReadFirstLines(Path(), CsvCharset::Utf8, c.lines);
         EXPECT_EQ(status, c.gives ? CsvFile::Status::Read : CsvFile::Status::Unreadable) << c.what;
         size_t count = 0;
         while (status == CsvFile::Status::Read && file.NextLine())
             ++count;
         EXPECT_EQ(count, c.gives) << c.what;
-        EXPECT_EQ(file.Read(Path(), wxConvUTF8) == CsvFile::Status::Read, c.wholeReads) << c.what;
+        EXPECT_EQ(file.Read(Path(), CsvCharset::Utf8) == CsvFile::Status::Read, c.wholeReads) << c.what;
     }
 
     // A first line of 24 MiB is held, in a buffer that grows as it is read,
@@ -132,7 +131,7 @@ TEST_F(CsvHostileFile, TheFirstLinesAreReadWithoutTheRest)
     ResetPeak();
     const double start = PeakMiB();
     CsvFile file;
-    ASSERT_EQ(file.ReadFirstLines(Path(), wxConvUTF8, 1), CsvFile::Status::Read);
+    ASSERT_EQ(file.ReadFirstLines(Path(), CsvCharset::Utf8, 1), CsvFile::Status::Read);
     EXPECT_LE(PeakMiB() - start, 3 * 24);
 }
 
@@ -147,9 +146,9 @@ TEST_F(CsvHostileFile, OverlongUtf8IsRefusedByEveryImport)
         "the red house;z\n\xE0\x9F\xBF\n",
         "\xC0\xBB;q\n",
     };
-    using Import = int (*)(const wxString&, const wxMBConv&, const CsvChoices&);
+    using Import = int (*)(const wxString&, CsvCharset, const CsvChoices&);
     const Import imports[] = {ImportCsvWords, ImportCsvExpressions, ImportCsvSpellings};
-    for (const wxMBConv* conv : {static_cast<const wxMBConv*>(&wxConvUTF8), static_cast<const wxMBConv*>(&wxConvLocal)}) {
+    for (const CsvCharset charset : {CsvCharset::Utf8, CsvCharset::Local}) {
         for (const std::string& bytes : files) {
             for (const Import import : imports) {
                 Restart();
@@ -158,13 +157,13 @@ TEST_F(CsvHostileFile, OverlongUtf8IsRefusedByEveryImport)
                     Word(word);
                 const std::string before = DumpCourse(*data);
                 ASSERT_TRUE(WriteBytes(Path(), bytes));
-                EXPECT_EQ(import(Path(), *conv, CsvChoices()), -1) << bytes;
+                EXPECT_EQ(import(Path(), charset, CsvChoices()), -1) << bytes;
                 ASSERT_EQ(ui.messages.size(), 1u) << bytes;
                 EXPECT_EQ(ui.messages[0].text, "Can not read file (" + Path() + ")") << bytes;
                 EXPECT_EQ(DumpCourse(*data), before) << bytes;
             }
             CsvFile file;
-            EXPECT_EQ(file.ReadFirstLines(Path(), *conv, 10), CsvFile::Status::Unreadable) << bytes;
+            EXPECT_EQ(file.ReadFirstLines(Path(), charset, 10), CsvFile::Status::Unreadable) << bytes;
         }
     }
 }

@@ -104,7 +104,7 @@ TEST_F(DlgImportCSVTest, OpensWithItsDefaultsAndPreviewsAtSemicolons)
     EXPECT_EQ(charset->GetString(0), "Local");
     EXPECT_EQ(charset->GetString(1), "UTF-8");
     EXPECT_EQ(charset->GetSelection(), 0);
-    EXPECT_EQ(&dialog.GetConv(), &wxConvLocal);
+    EXPECT_EQ(dialog.GetCharset(), CsvCharset::Local);
 
     auto* spin = Find<wxSpinCtrl>(dialog, "fromRow");
     EXPECT_EQ(spin->GetValue(), 1);
@@ -186,13 +186,13 @@ TEST_F(DlgImportCSVTest, DelimiterAndCharacterSetReadTheFileAgain)
     // Every switch reads the file again, in the character set now chosen.
     Write("K\xc3\xa4se;cheese\n");
     Choose(dialog, "charset", 1);
-    EXPECT_EQ(&dialog.GetConv(), &wxConvUTF8);
+    EXPECT_EQ(dialog.GetCharset(), CsvCharset::Utf8);
     EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Käse|cheese|"}));
 
     // Bytes that are not UTF-8 show no rows rather than the old ones.
     Write("K\xe4se;cheese\n");
     Choose(dialog, "charset", 0);
-    EXPECT_EQ(&dialog.GetConv(), &wxConvLocal);
+    EXPECT_EQ(dialog.GetCharset(), CsvCharset::Local);
     EXPECT_EQ(Rows(dialog), (std::vector<std::string>{}));
     Choose(dialog, "charset", 1);
     EXPECT_EQ(Rows(dialog), (std::vector<std::string>{}));
