@@ -1,6 +1,5 @@
 #include "data/TextPool.h"
 
-#include "data/ByteBlock.h"
 #include "data/Utf8Text.h"
 
 #include <cstring>
@@ -174,16 +173,13 @@ bool IsUtf8(const char* bytes, size_t length, bool toolkitRange)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     const unsigned char* const end = p + length;
     while (p < end) {
-        // Sixteen bytes at a time, stepping over their ASCII to the first
-        // byte that opens a sequence: most texts are mostly ASCII.
-        if (end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size)) {
-            const uint32_t high = ByteBlock(reinterpret_cast<const char*>(p)).High();
-            if (high == 0) {
-                p += ByteBlock::Size;
-                continue;
-            }
-            p += __builtin_ctz(high);
-        } else if (*p < 0x80) {
+        // Eight bytes at a time over ASCII: most texts are mostly ASCII.
+        uint64_t eight;
+        if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ull) == 0)) {
+            p += 8;
+            continue;
+        }
+        if (*p < 0x80) {
             ++p;
             continue;
         }

@@ -1,6 +1,5 @@
 #include "dictionary/core/CsvFile.h"
 
-#include "data/ByteBlock.h"
 #include "data/TextPool.h"
 #include "data/Utf8Text.h"
 #include "dictionary/core/CsvFields.h"
@@ -37,24 +36,11 @@ bool IsAsciiChar(wxUniChar c)
     return c.GetValue() < 0x80;
 }
 
-// The first byte c from p to end, or end; filled holds Size copies of c.
-// The bytes from begin on may be read, so that the last block overlaps the
-// one before it, as a field is mostly short and a call of the C library's
-// memchr costs as much as looking at it.
-inline const char* FindByte(const char* begin, const char* p, const char* end, char c, const ByteBlock& filled)
+// The first byte c from p to end, or end.
+const char* FindByte(const char* p, const char* end, char c)
 {
-    for (; end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size); p += ByteBlock::Size) {
-        if (const uint32_t mask = ByteBlock(p).Equal(filled))
-            return p + __builtin_ctz(mask);
-    }
-    if (end - begin >= static_cast<std::ptrdiff_t>(ByteBlock::Size)) {
-        const char* const at = end - ByteBlock::Size;
-        const uint32_t mask = ByteBlock(at).Equal(filled) >> (p - at);
-        return mask != 0 ? p + __builtin_ctz(mask) : end;
-    }
-    while (p < end && *p != c)
-        ++p;
-    return p;
+    const void* const at = std::memchr(p, c, static_cast<size_t>(end - p));
+    return at ? static_cast<const char*>(at) : end;
 }
 
 // Whether a file's bytes can be held twice, as an import holds them with the
@@ -250,7 +236,7 @@ size_t CsvFile::CountLines() const
 {
     const auto count = [this](char end) {
         // A last line without its end counts too.
-        return ByteBlock::CountEqual(m_bytes.data(), m_bytes.size(), end) +
+        return static_cast<size_t>(std::count(m_bytes.begin(), m_bytes.end(), end)) +
                (!m_bytes.empty() && m_bytes.back() != end ? 1 : 0);
     };
     const size_t feeds = count('\n');
@@ -305,8 +291,6 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
     // white space are ASCII, so each is the character it stands for.
     const char separator = static_cast<char>(choices.separator.GetValue());
     const char delimiter = static_cast<char>(choices.delimiter.GetValue());
-    const ByteBlock separators = ByteBlock::Filled(separator);
-    const ByteBlock delimiters = ByteBlock::Filled(delimiter);
     const char* p = m_bytes.data() + m_lineStart;
     const char* end = m_bytes.data() + m_lineEnd;
     while (end > p && IsTrimmedByte(end[-1]))
@@ -320,7 +304,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
             continue;
         }
         if (*p != delimiter) {
-            const char* const stop = FindByte(m_bytes.data(), p, end, separator, separators);
+            const char* const stop = FindByte(p, end, separator);
             take(k, p, static_cast<size_t>(stop - p), true);
             p = stop < end ? stop + 1 : end;
             continue;
@@ -329,7 +313,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
         // Most quoted fields close before the separator without a doubled
         // delimiter: they stand whole in the file.
         {
-            const char* const close = FindByte(m_bytes.data(), p, end, delimiter, delimiters);
+            const char* const close = FindByte(p, end, delimiter);
             const char* const after = close < end ? close + 1 : end;
             if ((after == end || *after == separator) && !(after < end && *after == delimiter)) {
                 take(k, p, static_cast<size_t>(close - p), true);
@@ -341,8 +325,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
         // standing for itself; after them, to the separator.
         quoted.clear();
         while (p < end) {
-            const void* const at = std::memchr(p, delimiter, static_cast<size_t>(end - p));
-            const char* const stop = at ? static_cast<const char*>(at) : end;
+            const char* const stop = FindByte(p, end, delimiter);
             quoted.append(p, stop);
             p = stop;
             if (p + 1 < end && p[1] == delimiter) {
@@ -352,8 +335,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
             }
             if (p < end)
                 ++p;
-            const void* const next = std::memchr(p, separator, static_cast<size_t>(end - p));
-            const char* const close = next ? static_cast<const char*>(next) : end;
+            const char* const close = FindByte(p, end, separator);
             quoted.append(p, close);
             p = close;
             break;

@@ -1,7 +1,5 @@
 #include "dictionary/core/ImportText.h"
 
-#include "data/ByteBlock.h"
-
 #include <wx/strconv.h>
 
 #include <algorithm>
@@ -138,22 +136,15 @@ void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::ve
         if (at > start)
             pieces.emplace_back(text.data() + start, at - start);
         start = at + 1;
-        return false;
     };
-    const auto marks = [&](const ByteBlock& block) {
-        uint32_t mask = 0;
-        for (const char mark : separators)
-            mask |= block.Equal(mark);
-        return mask;
-    };
-    const auto isMark = [&](unsigned char c) {
+    for (size_t i = 0; i < text.size(); ++i) {
         for (const char mark : separators) {
-            if (c == static_cast<unsigned char>(mark))
-                return true;
+            if (text[i] == mark) {
+                piece(i);
+                break;
+            }
         }
-        return false;
-    };
-    ForEachMarkedByte(text, marks, isMark, piece);
+    }
     if (text.size() > start)
         pieces.emplace_back(text.data() + start, text.size() - start);
 }

@@ -115,7 +115,7 @@ TEST(ImportText, PiecesAtEverySeparator)
 TEST(ImportText, RulesOnUtf8AsOnToolkitStrings)
 {
     // Long texts put controls and separators on both sides of eight- and
-    // sixteen-byte blocks and inside multi-byte characters' neighbourhood.
+    // sixteen-byte stretches and inside multi-byte characters' neighbourhood.
     std::wstring c1 = L"abcdefg";
     c1 += wchar_t(0x85);
     c1 += L"hijklmnopq";
@@ -280,7 +280,7 @@ TEST_F(CsvFileLines, SplitsTheLinesAsTheToolkitsTextFile)
 
 TEST_F(CsvFileLines, CountsTheLinesItsLineFeedsOrReturnsEnd)
 {
-    // Thousands of line ends in a row pass the counter's sums of 255 blocks.
+    // Thousands of line ends in a row, and a long line among short ones.
     struct Case
     {
         std::string bytes;
@@ -307,7 +307,7 @@ TEST_F(CsvFileLines, CountsTheLinesItsLineFeedsOrReturnsEnd)
 
 TEST_F(CsvFileLines, TellsOfAControlAsTheLinesOwnBytesDo)
 {
-    // Controls around the sixteen-byte blocks and next to each line end; a C2
+    // Controls around the eight-byte words and next to each line end; a C2
     // just before the end is not a C1 control. Latin-1 takes every byte.
     const wxCSConv latin1("ISO-8859-1");
     const std::string bodies[] = {
