@@ -1,6 +1,7 @@
 #include "data/TextPool.h"
 
 #include "data/Utf8Text.h"
+#include "data/WideBuffer.h"
 
 #include <cstring>
 
@@ -140,9 +141,7 @@ void TextPool::AppendEncoded(const wchar_t* p, size_t length, std::string& out)
 
 wxString TextPool::Decode(std::string_view bytes)
 {
-    thread_local std::vector<wchar_t> buffer;
-    if (buffer.size() < bytes.size())
-        buffer.resize(bytes.size());
+    WideBuffer buffer(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const unsigned char* const end = p + bytes.size();
     wchar_t* w = buffer.data();

@@ -1,5 +1,7 @@
 #include "dictionary/core/ImportText.h"
 
+#include "data/WideBuffer.h"
+
 #include <wx/strconv.h>
 
 #include <algorithm>
@@ -20,12 +22,10 @@ wxString StrictUtf8(const char* bytes, size_t length)
 {
     // The toolkit's call converts twice, once only to measure: a text has no
     // more characters than bytes, so one pass into a buffer of that size.
-    static thread_local std::vector<wchar_t> buffer;
     if (length == 0)
         return wxString();
-    if (buffer.size() < length + 1)
-        buffer.resize(length + 1);
-    const size_t count = wxMBConvUTF8().ToWChar(buffer.data(), buffer.size(), bytes, length);
+    WideBuffer buffer(length + 1);
+    const size_t count = wxMBConvUTF8().ToWChar(buffer.data(), length + 1, bytes, length);
     if (count == wxCONV_FAILED)
         return wxString();
     return wxString(buffer.data(), count);
