@@ -101,7 +101,7 @@ double ImportSeconds(const wxString& path, std::unique_ptr<CData> (*fresh)(), st
             data = fresh();
         theData = data.get();
         timer.Start();
-        count = ImportCsvExpressions(path, wxConvUTF8, CsvChoices());
+        count = ImportCsvExpressions(path, CsvCharset::Utf8, CsvChoices());
         timer.Stop();
         theData = nullptr;
         data.reset();
@@ -118,7 +118,7 @@ void BenchImport(const wxString& path)
     const double read = BestWallSeconds(kExportRuns, [&](Timer& timer) {
         CsvFile file;
         timer.Start();
-        file.Read(path, wxConvUTF8);
+        file.Read(path, CsvCharset::Utf8);
         while (file.NextLine()) {
         }
         timer.Stop();
@@ -130,7 +130,7 @@ void BenchImport(const wxString& path)
     const double lookUp = BestWallSeconds(kImportRuns, [&](Timer& timer) {
         timer.Start();
         CsvFile file;
-        file.Read(path, wxConvUTF8);
+        file.Read(path, CsvCharset::Utf8);
         found = 0;
         wxString fields[2];
         while (file.NextLine()) {

@@ -149,13 +149,13 @@ Floors MeasureFloors(const wxString& path, int runs, size_t& characters)
 // The best CPU time of importing the file into a course of its own; check
 // reads each course afterwards, with the count of words the import gave.
 template <class Check>
-double ImportSeconds(int runs, const wxString& path, const wxMBConv& conv, const CsvChoices& choices, Check check)
+double ImportSeconds(int runs, const wxString& path, CsvCharset charset, const CsvChoices& choices, Check check)
 {
     return BestSeconds(runs, [&](Timer& timer) {
         CData data;
         theData = &data;
         timer.Start();
-        const int count = ImportCsvWords(path, conv, choices);
+        const int count = ImportCsvWords(path, charset, choices);
         timer.Stop();
         check(data, count);
         theData = nullptr;
@@ -186,7 +186,7 @@ void BenchLines(const wxString& path)
     // The first one-call decode, which goes to fresh memory as well (its
     // buffer is given back when freed), is the floor of that first import.
     const double firstDecode = BestOf(1, [&] { IconvDecode(path); });
-    const double first = ImportSeconds(1, path, wxConvUTF8, choices, [](const CData&, int) {});
+    const double first = ImportSeconds(1, path, CsvCharset::Utf8, choices, [](const CData&, int) {});
     size_t characters = 0;
     const Floors floors = MeasureFloors(path, kRuns, characters);
 
@@ -194,7 +194,7 @@ void BenchLines(const wxString& path)
     const double read = BestSeconds(kRuns, [&](Timer& timer) {
         CsvFile file;
         timer.Start();
-        file.Read(path, wxConvUTF8);
+        file.Read(path, CsvCharset::Utf8);
         lines = 0;
         while (file.NextLine())
             ++lines;
@@ -203,11 +203,11 @@ void BenchLines(const wxString& path)
 
     int count = 0;
     bool lastFound = false;
-    const double import = ImportSeconds(kRuns, path, wxConvUTF8, choices, [&](const CData& data, int added) {
+    const double import = ImportSeconds(kRuns, path, CsvCharset::Utf8, choices, [&](const CData& data, int added) {
         count = added;
         lastFound = data.FindWord("word99998") != -1;
     });
-    const double local = ImportSeconds(kRuns, path, wxConvLocal, choices, [](const CData&, int) {});
+    const double local = ImportSeconds(kRuns, path, CsvCharset::Local, choices, [](const CData&, int) {});
 
     std::printf("CSV file: %zu lines, %zu bytes (%zu characters); %d words inserted%s\n", lines, bytes.size(),
                 characters, count, lastFound ? "" : " (last word missing!)");
@@ -228,13 +228,13 @@ void BenchLongLine(const wxString& path)
     int count = 0;
     std::string course;
     const double before = PeakMiB();
-    const double import = ImportSeconds(3, path, wxConvUTF8, CsvChoices(), [&](const CData& data, int added) {
+    const double import = ImportSeconds(3, path, CsvCharset::Utf8, CsvChoices(), [&](const CData& data, int added) {
         count = added;
         const int id = data.FindWord(wxString::FromUTF8("wört"));
         course = id == -1 || data.CountNatives(id) != 1 ? "wrong" : "right";
     });
     const double after = PeakMiB();
-    const double local = ImportSeconds(3, path, wxConvLocal, CsvChoices(), [](const CData&, int) {});
+    const double local = ImportSeconds(3, path, CsvCharset::Local, CsvChoices(), [](const CData&, int) {});
 
     size_t characters = 0;
     const Floors floors = MeasureFloors(path, 3, characters);

@@ -85,6 +85,19 @@ inline bool IsCourseBytes(std::string_view bytes, bool checked = false)
     return bytes.size() <= LineSplitter::MaxLineBytes && (checked || IsUncheckedCourseBytes(bytes));
 }
 
+// The same for a text that may be too long for a line: true when its bytes,
+// cut as CourseText cuts it, are what EncodedEntry gives, and bytes becomes
+// that cut. A long text needs no wide copy of itself to be cut.
+inline bool ToCourseBytes(std::string_view& bytes, bool checked)
+{
+    if (bytes.size() <= LineSplitter::MaxLineBytes)
+        return IsCourseBytes(bytes, checked);
+    if (!checked && !IsUncheckedCourseBytes(bytes))
+        return false;
+    bytes = CourseTextBytes(bytes);
+    return true;
+}
+
 } // namespace
 
 const CData::WordRecord* CData::FindWordRecord(int foreignId) const
@@ -581,7 +594,7 @@ CData::PreparedWord CData::PrepareWordUtf8(std::string_view text, bool checked) 
 {
     PreparedWord word;
     word.text = text;
-    word.courseBytes = !text.empty() && IsCourseBytes(text, checked);
+    word.courseBytes = !text.empty() && ToCourseBytes(word.text, checked);
     if (word.courseBytes) {
         word.hash = HashText(text, 0);
         m_wordIndex.Prefetch(word.hash);
@@ -716,7 +729,7 @@ bool CData::AddNativeUtf8(int foreignId, std::string_view text, bool checked)
 {
     if (text.empty() || !FindWordRecord(foreignId))
         return false;
-    if (!IsCourseBytes(text, checked))
+    if (!ToCourseBytes(text, checked))
         return AddNative(foreignId, TextPool::Decode(text));
     int nativeId;
     return AddNativeBytes(foreignId, text, nativeId);
@@ -1057,7 +1070,7 @@ void CData::AddToGroupUtf8(int foreignId, std::string_view groupName, bool check
 {
     if (groupName.empty() || !FindWordRecord(foreignId))
         return;
-    if (!IsCourseBytes(groupName, checked)) {
+    if (!ToCourseBytes(groupName, checked)) {
         SetWordGroup(foreignId, TextPool::Decode(groupName), true);
         return;
     }

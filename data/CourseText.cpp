@@ -34,3 +34,14 @@ wxString CourseText(const wxString& text)
         return wxString(result);
     return end == length ? text : text.Left(end);
 }
+
+std::string_view CourseTextBytes(std::string_view utf8)
+{
+    if (utf8.size() <= LineSplitter::MaxLineBytes)
+        return utf8;
+    // Back from the limit to the first byte of a character.
+    size_t end = LineSplitter::MaxLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    return utf8.substr(0, end);
+}

@@ -1,7 +1,7 @@
 #include "data/TextPool.h"
 
-#include "data/ByteBlock.h"
 #include "data/Utf8Text.h"
+#include "data/WideBuffer.h"
 
 #include <cstring>
 
@@ -88,18 +88,23 @@ void TextPool::Clear()
 
 void TextPool::Encode(const wxString& text, std::string& out)
 {
-    const wchar_t* p = text.wc_str();
-    const size_t length = text.length();
+    out.clear();
+    AppendEncoded(text.wc_str(), text.length(), out);
+}
+
+void TextPool::AppendEncoded(const wchar_t* p, size_t length, std::string& out)
+{
     // Most texts are ASCII: their bytes are written in place, without a
     // check of the capacity at every character.
-    out.resize(length);
-    char* const ascii = &out[0];
+    const size_t start = out.size();
+    out.resize(start + length);
+    char* const ascii = &out[start];
     size_t i = 0;
     while (i < length && static_cast<uint32_t>(p[i]) < 0x80) {
         ascii[i] = static_cast<char>(p[i]);
         ++i;
     }
-    out.resize(i);
+    out.resize(start + i);
     for (; i < length; ++i) {
         const auto cp = static_cast<uint32_t>(p[i]);
         if (cp < 0x80) {
@@ -136,9 +141,7 @@ void TextPool::Encode(const wxString& text, std::string& out)
 
 wxString TextPool::Decode(std::string_view bytes)
 {
-    thread_local std::vector<wchar_t> buffer;
-    if (buffer.size() < bytes.size())
-        buffer.resize(bytes.size());
+    WideBuffer buffer(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const unsigned char* const end = p + bytes.size();
     wchar_t* w = buffer.data();
@@ -162,29 +165,40 @@ wxString TextPool::Decode(std::string_view bytes)
     return wxString(buffer.data(), static_cast<size_t>(w - buffer.data()));
 }
 
-bool TextPool::IsStrictUtf8(const char* bytes, size_t length)
+namespace {
+
+bool IsUtf8(const char* bytes, size_t length, bool toolkitRange)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     const unsigned char* const end = p + length;
     while (p < end) {
-        // Sixteen bytes at a time, stepping over their ASCII to the first
-        // byte that opens a sequence: most texts are mostly ASCII.
-        if (end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size)) {
-            const uint32_t high = ByteBlock(reinterpret_cast<const char*>(p)).High();
-            if (high == 0) {
-                p += ByteBlock::Size;
-                continue;
-            }
-            p += __builtin_ctz(high);
-        } else if (*p < 0x80) {
+        // Eight bytes at a time over ASCII: most texts are mostly ASCII.
+        uint64_t eight;
+        if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ull) == 0)) {
+            p += 8;
+            continue;
+        }
+        if (*p < 0x80) {
             ++p;
             continue;
         }
         unsigned cp;
-        if (!ReadUtf8Sequence(p, end, cp))
+        if (!ReadUtf8Sequence(p, end, cp, toolkitRange))
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool TextPool::IsStrictUtf8(const char* bytes, size_t length)
+{
+    return IsUtf8(bytes, length, false);
+}
+
+bool TextPool::IsToolkitUtf8(const char* bytes, size_t length)
+{
+    return IsUtf8(bytes, length, true);
 }
 
 void TextPool::AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace)

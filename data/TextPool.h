@@ -81,9 +81,15 @@ public:
 
     // The pool's form of a toolkit string, replacing out.
     static void Encode(const wxString& text, std::string& out);
+    // The pool's form of length wide characters, appended to out.
+    static void AppendEncoded(const wchar_t* text, size_t length, std::string& out);
     static wxString Decode(std::string_view bytes);
     // Whether the bytes are strict UTF-8, and so already in the pool's form.
     static bool IsStrictUtf8(const char* bytes, size_t length);
+    // Whether they are UTF-8 as the toolkit reads it, less its overlong
+    // forms: surrogates and code points up to 0x13FFFF are taken, and the
+    // bytes are in the pool's form too.
+    static bool IsToolkitUtf8(const char* bytes, size_t length);
     // Appends the bytes as a file holds them: what UTF-8 cannot carry becomes
     // U+FFFD and, with lineFeedAsSpace, a line feed a space.
     static void AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace);

@@ -1,15 +1,13 @@
 #include "data/Utf8Text.h"
 
-#include <wx/stream.h>
+#include "data/WideBuffer.h"
 
-#include <vector>
+#include <wx/stream.h>
 
 bool DecodeUtf8(const char* bytes, size_t length, wxString& out)
 {
-    // Reused between calls: the readers decode one line after another.
-    thread_local std::vector<wchar_t> buffer;
-    if (buffer.size() < length)
-        buffer.resize(length);
+    // The readers decode one line after another.
+    WideBuffer buffer(length);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     const unsigned char* const end = p + length;
     wchar_t* w = buffer.data();

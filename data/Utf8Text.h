@@ -10,8 +10,10 @@ class wxOutputStream;
 // Reads the multi-byte sequence at p (whose first byte is not ASCII) as strict
 // UTF-8: on success cp is its code point and p is past it; false, with p left
 // as it was, for an overlong form, a surrogate, a code point beyond U+10FFFF,
-// a bad or missing continuation byte.
-inline bool ReadUtf8Sequence(const unsigned char*& p, const unsigned char* end, unsigned& cp)
+// a bad or missing continuation byte. With toolkitRange, surrogates and code
+// points up to 0x13FFFF are taken, as the toolkit's UTF-8 takes them.
+inline bool ReadUtf8Sequence(const unsigned char*& p, const unsigned char* end, unsigned& cp,
+                             bool toolkitRange = false)
 {
     const unsigned b = *p;
     unsigned need;
@@ -39,7 +41,7 @@ inline bool ReadUtf8Sequence(const unsigned char*& p, const unsigned char* end, 
             return false;
         cp = (cp << 6) | (c & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    if (cp < min || (!toolkitRange && (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))))
         return false;
     p += need + 1;
     return true;

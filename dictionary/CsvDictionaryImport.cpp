@@ -19,7 +19,7 @@ int RunCsvDictionaryImport(wxWindow* parent, const wxString& path, const std::fu
         return -1;
     }
 
-    const int count = ImportCsvWords(path, dialog.GetConv(), dialog.GetChoices());
+    const int count = ImportCsvWords(path, dialog.GetCharset(), dialog.GetChoices());
     if (refresh)
         refresh();
     if (count >= 0)

@@ -1,6 +1,7 @@
 #include "dictionary/DlgImportCSV.h"
 
 #include "app/SpinCtrlWidth.h"
+#include "data/TextPool.h"
 #include "dictionary/core/CsvFields.h"
 #include "dictionary/core/ImportText.h"
 
@@ -14,12 +15,29 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-const int kPreviewRows = 10;
+const size_t kPreviewRows = 10;
 const int kColumnWidth = 100;
+// A cell shows no more of its field than a wide column can: a field of
+// millions of characters would take seconds to lay out.
+const size_t kCellCharacters = 300;
+
+// The text up to its count-th character, in the pool's form.
+std::string_view LeadingCharacters(std::string_view text, size_t count)
+{
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // A byte that is not a continuation starts a character.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == count)
+            return text.substr(0, i);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -121,12 +139,10 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
 
 DlgImportCSV::~DlgImportCSV() = default;
 
-const wxMBConv& DlgImportCSV::GetConv() const
+CsvCharset DlgImportCSV::GetCharset() const
 {
     // "Local" is the locale's character set (UTF-8 on Linux).
-    if (m_charset->GetSelection() == 0)
-        return wxConvLocal;
-    return wxConvUTF8;
+    return m_charset->GetSelection() == 0 ? CsvCharset::Local : CsvCharset::Utf8;
 }
 
 wxUniChar DlgImportCSV::GetSeparator() const
@@ -170,8 +186,9 @@ wxString DlgImportCSV::ParseField(wxString& line, wxUniChar separator, wxUniChar
 
 void DlgImportCSV::LoadPreview()
 {
+    const CsvChoices choices = GetChoices();
     CsvFile file;
-    const CsvFile::Status status = file.Read(m_fileName, GetConv());
+    const CsvFile::Status status = file.ReadFirstLines(m_fileName, GetCharset(), choices.fromRow + kPreviewRows);
     if (status == CsvFile::Status::Missing)
         return;
     m_preview->DeleteAllItems();
@@ -180,22 +197,21 @@ void DlgImportCSV::LoadPreview()
     if (status != CsvFile::Status::Read)
         return;
 
-    const CsvChoices choices = GetChoices();
-    const int columns = m_preview->GetColumnCount();
-    const size_t end = choices.fromRow + kPreviewRows;
-    // The fields as ParseField cuts them, without decoding the rest of a
-    // long line.
-    std::vector<wxString> fields(static_cast<size_t>(std::max(columns, 0)));
-    for (size_t i = 0; i < end && file.NextLine(); ++i) {
+    const size_t columns = static_cast<size_t>(std::max(m_preview->GetColumnCount(), 0));
+    // The fields as ParseField cuts them, each decoded only as far as a cell
+    // shows it: a line of megabytes costs its cutting, not its drawing.
+    std::vector<std::string_view> fields(columns);
+    std::vector<std::string> held(columns);
+    std::string blanked;
+    for (size_t i = 0; i < choices.fromRow + kPreviewRows && file.NextLine(); ++i) {
         if (i < choices.fromRow)
             continue;
         // New rows go on top: the last line read is shown first.
         m_preview->InsertItem(0, wxString());
-        file.GetFields(choices, fields.data(), fields.size());
-        for (int column = 0; column < columns; ++column) {
-            wxString& field = fields[static_cast<size_t>(column)];
-            BlankControls(field);
-            m_preview->SetItem(0, column, field);
+        file.GetFieldTexts(choices, fields.data(), held.data(), columns);
+        for (size_t column = 0; column < columns; ++column) {
+            const std::string_view cell = LeadingCharacters(fields[column], kCellCharacters);
+            m_preview->SetItem(0, static_cast<long>(column), TextPool::Decode(BlankedControlsUtf8(cell, blanked)));
         }
     }
 }

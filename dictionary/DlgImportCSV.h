@@ -21,7 +21,7 @@ public:
     DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& fileName, const wxArrayString& columnTitles);
     ~DlgImportCSV() override;
 
-    const wxMBConv& GetConv() const;
+    CsvCharset GetCharset() const;
     wxUniChar GetSeparator() const;
     wxUniChar GetDelimiter() const;
     int GetFromRow() const;

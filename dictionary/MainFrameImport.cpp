@@ -16,7 +16,7 @@
 
 namespace {
 
-using CsvImporter = int (*)(const wxString& path, const wxMBConv& conv, const CsvChoices& choices);
+using CsvImporter = int (*)(const wxString& path, CsvCharset charset, const CsvChoices& choices);
 
 // The frame of the expression and spelling imports: the file, how to read
 // it (columns "Foreign" and secondTitle), the import, then the page and the
@@ -35,7 +35,7 @@ void RunCsvImportCommand(MainFrame& frame, const wxString& secondTitle, CsvImpor
     DlgImportCSV dialog(&frame, wxID_ANY, path, titles);
     if (Dialogs().ShowModal(dialog) != wxID_OK)
         return;
-    const int count = import(path, dialog.GetConv(), dialog.GetChoices());
+    const int count = import(path, dialog.GetCharset(), dialog.GetChoices());
     if (count < 0)
         return;
     frame.RefreshCurrentPage();

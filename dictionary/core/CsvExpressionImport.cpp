@@ -29,12 +29,12 @@ int FindTokenWord(const wxString& token)
 
 } // namespace
 
-int ImportCsvExpressions(const wxString& path, const wxMBConv& conv, const CsvChoices& choices)
+int ImportCsvExpressions(const wxString& path, CsvCharset charset, const CsvChoices& choices)
 {
     int count = 0;
     // The words the current line went to: a word named again takes nothing.
     std::unordered_set<int> tried;
-    const bool read = ReadCsvPairs(path, conv, choices, [&](wxString& expression, wxString& translation) {
+    const bool read = ReadCsvPairs(path, charset, choices, [&](wxString& expression, wxString& translation) {
         // The field as read decides: a TAB is no space, and stays in its token.
         if (expression.find(' ') == wxString::npos)
             return;

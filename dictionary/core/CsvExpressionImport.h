@@ -9,4 +9,4 @@
 // Returns the number of expressions added (one per word that received it),
 // or -1 when the file could not be read: then an error box names it and
 // nothing changes.
-int ImportCsvExpressions(const wxString& path, const wxMBConv& conv, const CsvChoices& choices);
+int ImportCsvExpressions(const wxString& path, CsvCharset charset, const CsvChoices& choices);

@@ -1,146 +1,207 @@
 #include "dictionary/core/CsvFile.h"
 
-#include "data/ByteBlock.h"
 #include "data/TextPool.h"
 #include "data/Utf8Text.h"
 #include "dictionary/core/CsvFields.h"
 #include "dictionary/core/FileBytes.h"
 #include "dictionary/core/ImportText.h"
 
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <typeinfo>
+#include <new>
 #include <vector>
 
 namespace {
 
-// A byte that is a character of its own in the character sets read in the
-// bytes: trail bytes of multi-byte sets start at 0x40, except the digits of
-// GB18030's four-byte forms.
+// A byte that is a character of its own in every locale's character set:
+// trail bytes of multi-byte sets start at 0x40, except the digits of
+// GB18030's four-byte forms. A file is decoded in blocks that end after one.
 bool IsPlainByte(unsigned char c)
 {
     return c < 0x30 || (c > '9' && c < 0x40);
 }
 
-bool IsPlainChar(wxUniChar c)
+// In the course's text form an ASCII byte is the character it stands for:
+// other characters are bytes of 0x80 and above, overlong forms are refused.
+bool IsAsciiChar(wxUniChar c)
 {
-    return c.GetValue() < 0x40 && IsPlainByte(static_cast<unsigned char>(c.GetValue()));
+    return c.GetValue() < 0x80;
 }
 
-// ASCII is text in every character set read in the bytes: such a block
-// needs no decoding to be checked.
-bool IsAscii(const char* bytes, size_t length)
+// The first byte c from p to end, or end.
+const char* FindByte(const char* p, const char* end, char c)
 {
-    uint64_t any = 0;
-    size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        uint64_t eight;
-        std::memcpy(&eight, bytes + i, 8);
-        any |= eight;
-    }
-    for (; i < length; ++i)
-        any |= static_cast<unsigned char>(bytes[i]);
-    return (any & 0x8080808080808080ull) == 0;
+    const void* const at = std::memchr(p, c, static_cast<size_t>(end - p));
+    return at ? static_cast<const char*>(at) : end;
 }
 
-// The first byte c from p to end, or end; filled holds Size copies of c.
-// The bytes from begin on may be read, so that the last block overlaps the
-// one before it, as a field is mostly short and a call of the C library's
-// memchr costs as much as looking at it.
-inline const char* FindByte(const char* begin, const char* p, const char* end, char c, const ByteBlock& filled)
+// Whether a file's bytes can be held twice, as an import holds them with the
+// texts it makes of them, in the machine's memory.
+bool CanHoldTwice(uint64_t size)
 {
-    for (; end - p >= static_cast<std::ptrdiff_t>(ByteBlock::Size); p += ByteBlock::Size) {
-        if (const uint32_t mask = ByteBlock(p).Equal(filled))
-            return p + __builtin_ctz(mask);
-    }
-    if (end - begin >= static_cast<std::ptrdiff_t>(ByteBlock::Size)) {
-        const char* const at = end - ByteBlock::Size;
-        const uint32_t mask = ByteBlock(at).Equal(filled) >> (p - at);
-        return mask != 0 ? p + __builtin_ctz(mask) : end;
-    }
-    while (p < end && *p != c)
-        ++p;
-    return p;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (size > SIZE_MAX / 2)
+        return false;
+    return pages <= 0 || pageSize <= 0 || size <= uint64_t(pages) / 2 * uint64_t(pageSize);
 }
 
-// The validation pass decodes blocks of about this size, so that it keeps no
-// more than one block's text.
-const size_t kCheckBlock = size_t(1) << 20;
+bool FileLength(const wxString& path, uint64_t& length)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+    const wxFileOffset offset = file.Length();
+    length = offset < 0 ? 0 : uint64_t(offset);
+    return offset >= 0;
+}
+
+// Reads the bytes of the file's first lines, as NextLine cuts them, into
+// bytes; a file with fewer lines is read whole.
+bool ReadFirstLineBytes(const wxString& path, size_t lines, std::string& bytes)
+{
+    constexpr size_t Chunk = size_t(1) << 16;
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+    bytes.clear();
+    size_t ends = 0;
+    size_t scanned = 0;
+    size_t lastReturn = SIZE_MAX; // a line feed right after a return ends no line
+    while (ends < lines) {
+        const size_t old = bytes.size();
+        bytes.resize(old + Chunk);
+        const ssize_t got = file.Read(&bytes[old], Chunk);
+        bytes.resize(got == wxInvalidOffset ? old : old + size_t(got));
+        if (got == wxInvalidOffset)
+            return false;
+        if (got == 0)
+            break;
+        for (;;) {
+            const auto found =
+                std::find_if(bytes.begin() + scanned, bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+            if (found == bytes.end()) {
+                scanned = bytes.size();
+                break;
+            }
+            const size_t at = static_cast<size_t>(found - bytes.begin());
+            scanned = at + 1;
+            if (*found == '\n' && lastReturn != SIZE_MAX && at == lastReturn + 1)
+                continue;
+            lastReturn = *found == '\r' ? at : SIZE_MAX;
+            if (++ends == lines) {
+                bytes.resize(at + 1);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+// A file that is not UTF-8 is decoded in blocks of about this size, so that
+// no more than one block is held in wide characters.
+const size_t kDecodeBlock = size_t(1) << 20;
 
 } // namespace
 
-CsvFile::Status CsvFile::Read(const wxString& path, const wxMBConv& conv)
+CsvFile::Status CsvFile::Read(const wxString& path, CsvCharset charset, const wxMBConv& local)
+{
+    return Load(path, charset, local, SIZE_MAX);
+}
+
+CsvFile::Status CsvFile::ReadFirstLines(const wxString& path, CsvCharset charset, size_t lines,
+                                        const wxMBConv& local)
+{
+    return Load(path, charset, local, lines);
+}
+
+CsvFile::Status CsvFile::Load(const wxString& path, CsvCharset charset, const wxMBConv& local, size_t lines)
 {
     Forget();
     m_more = false;
     m_next = m_lineStart = m_lineEnd = 0;
     m_lineHoldsControl = false;
-    m_conv = &conv;
     if (!wxFileExists(path))
         return Status::Missing;
-    size_t size = 0;
-    if (!ReadFileBytes(path, m_read, size))
-        return Status::Unreadable;
-    m_bytes = std::string_view(m_read.get(), size);
-
-    // The locale's UTF-8 goes through the C library's iconv, which takes
-    // exactly what the program's own strict reader takes; the toolkit's
-    // UTF-8 takes more, and is asked itself about a file that is not strict
-    // UTF-8 (strict UTF-8 reads alike in both).
-    bool validated = false;
-    if (dynamic_cast<const wxCSConv*>(&conv) && conv.IsUTF8())
-        m_form = Form::Utf8;
-    else if (typeid(conv) == typeid(wxMBConvStrictUTF8) && TextPool::IsStrictUtf8(m_bytes.data(), m_bytes.size())) {
-        m_form = Form::Utf8;
-        validated = true;
-    } else if (conv.GetMBNulLen() == 1 && !dynamic_cast<const wxMBConvUTF7*>(&conv))
-        m_form = Form::Conv;
-    else
-        m_form = Form::Pooled;
-
-    if (m_form == Form::Pooled && !m_bytes.empty()) {
-        wxLogNull quiet;
-        const wxString text(m_bytes.data(), conv, m_bytes.size());
-        if (text.empty()) {
+    // Memory that is short ends the reading, not the program.
+    try {
+        if (!ReadBytes(path, lines) || !TakeBytes(charset, local)) {
             Forget();
             return Status::Unreadable;
         }
-        TextPool::Encode(text, m_pooled);
-        m_read.reset();
-        m_bytes = m_pooled;
-    } else if (!validated && !Validates()) {
+    } catch (const std::bad_alloc&) {
         Forget();
         return Status::Unreadable;
     }
-    m_next = ByteOrderMarkLength();
+    // A byte-order mark, in any character set, is U+FEFF in UTF-8 now.
+    m_next = m_bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     m_more = !m_bytes.empty();
     return Status::Read;
 }
 
-void CsvFile::Forget()
+bool CsvFile::ReadBytes(const wxString& path, size_t lines)
 {
-    m_bytes = std::string_view();
-    m_read.reset();
-    m_pooled = std::string();
+    uint64_t length = 0;
+    if (!FileLength(path, length) || !CanHoldTwice(length))
+        return false;
+    if (lines == SIZE_MAX) {
+        size_t size = 0;
+        if (!ReadFileBytes(path, m_read, size))
+            return false;
+        m_bytes = std::string_view(m_read.get(), size);
+    } else {
+        if (!ReadFirstLineBytes(path, lines, m_held))
+            return false;
+        m_bytes = m_held;
+    }
+    return true;
 }
 
-bool CsvFile::Validates() const
+bool CsvFile::TakeBytes(CsvCharset charset, const wxMBConv& local)
 {
     const char* const bytes = m_bytes.data();
     const size_t size = m_bytes.size();
-    if (m_form == Form::Utf8)
-        return TextPool::IsStrictUtf8(bytes, size);
+    m_strict = TextPool::IsStrictUtf8(bytes, size);
+    // The locale's UTF-8 goes through the C library's iconv, which takes
+    // exactly what strict UTF-8 takes. The dialog's "UTF-8" is the
+    // toolkit's, which takes surrogates and code points beyond U+10FFFF as
+    // well, in the course's text form already; never an overlong form.
+    if (charset == CsvCharset::Utf8)
+        return m_strict || TextPool::IsToolkitUtf8(bytes, size);
+    if (local.IsUTF8())
+        return m_strict;
+    std::string text;
+    if (!DecodeInto(local, text))
+        return false;
+    m_read.reset();
+    m_held.swap(text);
+    m_bytes = m_held;
+    m_strict = TextPool::IsStrictUtf8(m_held.data(), m_held.size());
+    return true;
+}
 
-    // Blocks end after a plain byte, so that no character is cut in two.
+bool CsvFile::DecodeInto(const wxMBConv& local, std::string& text) const
+{
+    const char* const bytes = m_bytes.data();
+    const size_t size = m_bytes.size();
+    // Blocks end after a plain byte, so that no character is cut in two; a
+    // set whose characters may hold a zero byte is decoded whole.
+    const size_t block = local.GetMBNulLen() == 1 ? kDecodeBlock : size;
+    std::vector<wchar_t> wide;
     wxLogNull quiet;
     size_t start = 0;
     while (start < size) {
-        size_t end = std::min(size, start + kCheckBlock);
+        size_t end = std::min(size, start + block);
         if (end < size) {
             size_t cut = end;
             while (cut > start && !IsPlainByte(static_cast<unsigned char>(bytes[cut - 1])))
@@ -152,36 +213,30 @@ bool CsvFile::Validates() const
             }
             end = cut;
         }
-        if (!IsAscii(bytes + start, end - start) &&
-            m_conv->ToWChar(nullptr, 0, bytes + start, end - start) == wxCONV_FAILED)
+        // A text has no more characters than bytes.
+        wide.resize(end - start + 1);
+        const size_t count = local.ToWChar(wide.data(), wide.size(), bytes + start, end - start);
+        if (count == wxCONV_FAILED)
             return false;
+        TextPool::AppendEncoded(wide.data(), count, text);
         start = end;
     }
     return true;
 }
 
-size_t CsvFile::ByteOrderMarkLength() const
+void CsvFile::Forget()
 {
-    if (m_form != Form::Conv)
-        return m_bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    // The mark's bytes in this character set: the shortest start that
-    // decodes to one character.
-    wxLogNull quiet;
-    wchar_t first[8];
-    for (size_t length = 1; length <= 4 && length <= m_bytes.size(); ++length) {
-        const size_t count = m_conv->ToWChar(first, WXSIZEOF(first), m_bytes.data(), length);
-        if (count == wxCONV_FAILED || count == 0)
-            continue;
-        return count == 1 && first[0] == 0xFEFF ? length : 0;
-    }
-    return 0;
+    m_bytes = std::string_view();
+    m_read.reset();
+    m_held = std::string();
+    m_strict = true;
 }
 
 size_t CsvFile::CountLines() const
 {
     const auto count = [this](char end) {
         // A last line without its end counts too.
-        return ByteBlock::CountEqual(m_bytes.data(), m_bytes.size(), end) +
+        return static_cast<size_t>(std::count(m_bytes.begin(), m_bytes.end(), end)) +
                (!m_bytes.empty() && m_bytes.back() != end ? 1 : 0);
     };
     const size_t feeds = count('\n');
@@ -222,46 +277,20 @@ bool CsvFile::NextLine()
     return true;
 }
 
-wxString CsvFile::Decode(const char* bytes, size_t length) const
-{
-    if (length == 0)
-        return wxString();
-    switch (m_form) {
-    case Form::Utf8: {
-        wxString text;
-        DecodeUtf8(bytes, length, text);
-        return text;
-    }
-    case Form::Pooled:
-        return TextPool::Decode(std::string_view(bytes, length));
-    case Form::Conv:
-        break;
-    }
-    // A text has no more characters than bytes: one pass into a buffer.
-    thread_local std::vector<wchar_t> buffer;
-    if (buffer.size() < length + 1)
-        buffer.resize(length + 1);
-    wxLogNull quiet;
-    const size_t count = m_conv->ToWChar(buffer.data(), buffer.size(), bytes, length);
-    return count == wxCONV_FAILED ? wxString() : wxString(buffer.data(), count);
-}
-
 wxString CsvFile::GetLine() const
 {
-    return Decode(m_bytes.data() + m_lineStart, m_lineEnd - m_lineStart);
+    return TextPool::Decode(GetLineBytes());
 }
 
 template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size_t count, Take take) const
 {
-    if (!IsPlainChar(choices.separator) || !IsPlainChar(choices.delimiter))
+    if (!IsAsciiChar(choices.separator) || !IsAsciiChar(choices.delimiter))
         return false;
 
     // ParseCsvField's steps on the bytes: the separator, the delimiter and
-    // white space are plain bytes, so each is the character it stands for.
+    // white space are ASCII, so each is the character it stands for.
     const char separator = static_cast<char>(choices.separator.GetValue());
     const char delimiter = static_cast<char>(choices.delimiter.GetValue());
-    const ByteBlock separators = ByteBlock::Filled(separator);
-    const ByteBlock delimiters = ByteBlock::Filled(delimiter);
     const char* p = m_bytes.data() + m_lineStart;
     const char* end = m_bytes.data() + m_lineEnd;
     while (end > p && IsTrimmedByte(end[-1]))
@@ -275,7 +304,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
             continue;
         }
         if (*p != delimiter) {
-            const char* const stop = FindByte(m_bytes.data(), p, end, separator, separators);
+            const char* const stop = FindByte(p, end, separator);
             take(k, p, static_cast<size_t>(stop - p), true);
             p = stop < end ? stop + 1 : end;
             continue;
@@ -284,7 +313,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
         // Most quoted fields close before the separator without a doubled
         // delimiter: they stand whole in the file.
         {
-            const char* const close = FindByte(m_bytes.data(), p, end, delimiter, delimiters);
+            const char* const close = FindByte(p, end, delimiter);
             const char* const after = close < end ? close + 1 : end;
             if ((after == end || *after == separator) && !(after < end && *after == delimiter)) {
                 take(k, p, static_cast<size_t>(close - p), true);
@@ -296,8 +325,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
         // standing for itself; after them, to the separator.
         quoted.clear();
         while (p < end) {
-            const void* const at = std::memchr(p, delimiter, static_cast<size_t>(end - p));
-            const char* const stop = at ? static_cast<const char*>(at) : end;
+            const char* const stop = FindByte(p, end, delimiter);
             quoted.append(p, stop);
             p = stop;
             if (p + 1 < end && p[1] == delimiter) {
@@ -307,8 +335,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
             }
             if (p < end)
                 ++p;
-            const void* const next = std::memchr(p, separator, static_cast<size_t>(end - p));
-            const char* const close = next ? static_cast<const char*>(next) : end;
+            const char* const close = FindByte(p, end, separator);
             quoted.append(p, close);
             p = close;
             break;
@@ -321,30 +348,24 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
 
 void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t count) const
 {
-    if (CutFields(choices, count,
-                  [&](size_t k, const char* bytes, size_t length, bool) { fields[k] = Decode(bytes, length); }))
+    if (CutFields(choices, count, [&](size_t k, const char* bytes, size_t length, bool) {
+            fields[k] = TextPool::Decode(std::string_view(bytes, length));
+        }))
         return;
     wxString line = GetLine();
     for (size_t k = 0; k < count; ++k)
         fields[k] = ParseCsvField(line, choices.separator, choices.delimiter);
 }
 
-std::string_view CsvFile::HeldText(const char* bytes, size_t length, std::string& held) const
-{
-    if (m_form != Form::Conv)
-        held.assign(bytes, length);
-    else
-        TextPool::Encode(Decode(bytes, length), held);
-    return held;
-}
-
 void CsvFile::GetFieldTexts(const CsvChoices& choices, std::string_view* fields, std::string* held,
                             size_t count) const
 {
-    // Bytes of the UTF-8 and the pooled forms are the course's form already.
-    const bool asTheyAre = m_form != Form::Conv;
     const bool cut = CutFields(choices, count, [&](size_t k, const char* bytes, size_t length, bool inFile) {
-        fields[k] = asTheyAre && inFile ? std::string_view(bytes, length) : HeldText(bytes, length, held[k]);
+        if (!inFile) {
+            held[k].assign(bytes, length);
+            bytes = held[k].data();
+        }
+        fields[k] = std::string_view(bytes, length);
     });
     if (cut)
         return;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "dictionary/core/CsvCharset.h"
+
+#include <wx/strconv.h>
 #include <wx/string.h>
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-
-class wxMBConv;
 
 // How the lines of a CSV file are cut into fields, as the import dialog chose.
 struct CsvChoices
@@ -17,10 +18,11 @@ struct CsvChoices
     size_t fromRow = 0; // index of the first line to read
 };
 
-// The lines of a CSV file in the character set the user chose, one after the
-// other. The file is held as its bytes and a line is decoded only as far as
-// the fields asked of it, so that a line of millions of fields costs little
-// more than its reading.
+// The lines of a CSV file, one after the other. The file is held as UTF-8
+// in the course's text form (TextPool's bytes): as it was read when it is
+// UTF-8, else decoded once. A line is decoded only as far as the fields
+// asked of it, so that a line of millions of fields costs little more than
+// its reading.
 class CsvFile
 {
 public:
@@ -32,10 +34,15 @@ public:
     CsvFile& operator=(const CsvFile&) = delete;
 
     // Reads the whole file; its lines end at any of the usual line ends.
-    // Unreadable covers a file that cannot be opened and one whose bytes do
-    // not decode in conv. A byte-order mark at the start is not part of the
-    // first line. conv must outlive the reading of the lines.
-    Status Read(const wxString& path, const wxMBConv& conv);
+    // Unreadable covers a file that cannot be opened, one too big to be
+    // held twice in memory and one whose bytes are not text of the character
+    // set. A byte-order mark at the start is not part of the first line.
+    // "Local" files are decoded with local, the locale's set.
+    Status Read(const wxString& path, CsvCharset charset, const wxMBConv& local = wxConvLocal);
+    // The same for the first lines of the file only: the bytes after them
+    // are neither held nor checked.
+    Status ReadFirstLines(const wxString& path, CsvCharset charset, size_t lines,
+                          const wxMBConv& local = wxConvLocal);
 
     // About how many lines the file has: its line feeds, or its returns
     // where it has none.
@@ -47,59 +54,50 @@ public:
 
     // The line NextLine stepped to, decoded whole.
     wxString GetLine() const;
-    // Its bytes, in the file's own character set.
+    // Its bytes, in the course's text form.
     std::string_view GetLineBytes() const
     {
         return m_bytes.substr(m_lineStart, m_lineEnd - m_lineStart);
     }
 
     // Whether that line holds a control of UTF-8 text (C0, DEL, or C1 as
-    // C2 80 to C2 9F), as HoldsControlUtf8 tells of its bytes; asked of a
-    // file with strict texts.
+    // C2 80 to C2 9F), as HoldsControlUtf8 tells of its bytes.
     bool LineHoldsControl() const { return m_lineHoldsControl; }
 
     // The first count fields of that line, as ParseCsvField gives them when
     // called count times on a copy of it.
     void GetFields(const CsvChoices& choices, wxString* fields, size_t count) const;
 
-    // The same fields in the course's text form (TextPool's bytes), for an
-    // import that hands them to the course without making toolkit strings.
-    // A field that stands whole in the file's bytes is a view of them, any
-    // other one of held[k]; either lasts until the next call.
+    // The same fields in the course's text form, for an import that hands
+    // them to the course without making toolkit strings. A field that stands
+    // whole in the file's bytes is a view of them, any other one of held[k];
+    // either lasts until the next call.
     void GetFieldTexts(const CsvChoices& choices, std::string_view* fields, std::string* held, size_t count) const;
     // Whether those texts are strict UTF-8: the file's bytes were checked whole.
-    bool HasStrictTexts() const { return m_form == Form::Utf8; }
+    bool HasStrictTexts() const { return m_strict; }
 
 private:
-    // How the bytes held become text.
-    enum class Form {
-        Utf8,   // strict UTF-8, read by the program's own strict decoder
-        Conv,   // a character set in which the bytes below 0x40 other than
-                // the digits are characters of their own, as in every
-                // locale's: fields are cut in the bytes and decoded alone
-        Pooled, // any other character set: the file decoded whole at once,
-                // and held in the course's text form
-    };
-
-    wxString Decode(const char* bytes, size_t length) const;
-    // A field's bytes in the course's text form, kept in held.
-    std::string_view HeldText(const char* bytes, size_t length, std::string& held) const;
+    // Reads the first lines of the file (SIZE_MAX: all of them).
+    Status Load(const wxString& path, CsvCharset charset, const wxMBConv& local, size_t lines);
+    bool ReadBytes(const wxString& path, size_t lines);
+    // Checks the bytes read, or decodes them into UTF-8; false when they are
+    // not text of the character set.
+    bool TakeBytes(CsvCharset charset, const wxMBConv& local);
+    bool DecodeInto(const wxMBConv& local, std::string& text) const;
     // Cuts the first count fields of the line in its bytes and hands each to
-    // take(k, bytes, length, inFile) in the file's form, inFile telling
-    // whether the bytes are the file's own; false, taking none, when the
-    // separator or the delimiter is not a plain byte.
+    // take(k, bytes, length, inFile), inFile telling whether the bytes are
+    // the file's own; false, taking none, when the separator or the
+    // delimiter is not ASCII.
     template <typename Take> bool CutFields(const CsvChoices& choices, size_t count, Take take) const;
-    bool Validates() const;
     // Lets go of the bytes held.
     void Forget();
-    size_t ByteOrderMarkLength() const;
 
-    // The bytes as read, or in the pooled form; m_bytes views one of them.
+    // The bytes as read whole, or as read in part or decoded; m_bytes views
+    // one of them.
     std::unique_ptr<char[]> m_read;
-    std::string m_pooled;
+    std::string m_held;
     std::string_view m_bytes;
-    const wxMBConv* m_conv = nullptr;
-    Form m_form = Form::Utf8;
+    bool m_strict = true;
     size_t m_next = 0;       // where the next line starts
     bool m_more = false;     // whether NextLine has a line to give
     size_t m_lineStart = 0;  // the current line, without its line end

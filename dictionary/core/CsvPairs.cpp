@@ -5,11 +5,11 @@
 
 #include <wx/translation.h>
 
-bool ReadCsvPairs(const wxString& path, const wxMBConv& conv, const CsvChoices& choices,
+bool ReadCsvPairs(const wxString& path, CsvCharset charset, const CsvChoices& choices,
                   const std::function<void(wxString& first, wxString& second)>& take)
 {
     CsvFile file;
-    if (file.Read(path, conv) != CsvFile::Status::Read) {
+    if (file.Read(path, charset) != CsvFile::Status::Read) {
         Ui().ShowError(WithPath(_("Can not read file"), path));
         return false;
     }

@@ -4,10 +4,10 @@
 #include "dictionary/core/CsvPairs.h"
 #include "dictionary/core/ImportText.h"
 
-int ImportCsvSpellings(const wxString& path, const wxMBConv& conv, const CsvChoices& choices)
+int ImportCsvSpellings(const wxString& path, CsvCharset charset, const CsvChoices& choices)
 {
     int count = 0;
-    const bool read = ReadCsvPairs(path, conv, choices, [&count](wxString& word, wxString& spelling) {
+    const bool read = ReadCsvPairs(path, charset, choices, [&count](wxString& word, wxString& spelling) {
         BlankControls(word);
         BlankControls(spelling);
         const int wordId = theData->FindWord(word);

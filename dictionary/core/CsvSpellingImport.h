@@ -7,4 +7,4 @@
 // square brackets. Lines without both fields or for other words are skipped.
 // Returns the number of lines that set a spelling, or -1 when the file could
 // not be read: then an error box names it and nothing changes.
-int ImportCsvSpellings(const wxString& path, const wxMBConv& conv, const CsvChoices& choices);
+int ImportCsvSpellings(const wxString& path, CsvCharset charset, const CsvChoices& choices);

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices& choices)
+int ImportCsvWords(const wxString& path, CsvCharset charset, const CsvChoices& choices)
 {
     CsvFile file;
-    if (file.Read(path, conv) != CsvFile::Status::Read) {
+    if (file.Read(path, charset) != CsvFile::Status::Read) {
         Ui().ShowError(WithPath(_("Can not read file"), path));
         return -1;
     }

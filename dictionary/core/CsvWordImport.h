@@ -7,4 +7,4 @@
 // a group for it. A line without a word or without translations is skipped.
 // Returns the number of new words, or -1 when the file could not be read:
 // then an error box names it and nothing changes.
-int ImportCsvWords(const wxString& path, const wxMBConv& conv, const CsvChoices& choices);
+int ImportCsvWords(const wxString& path, CsvCharset charset, const CsvChoices& choices);

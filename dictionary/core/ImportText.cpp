@@ -1,6 +1,6 @@
 #include "dictionary/core/ImportText.h"
 
-#include "data/ByteBlock.h"
+#include "data/WideBuffer.h"
 
 #include <wx/strconv.h>
 
@@ -22,12 +22,10 @@ wxString StrictUtf8(const char* bytes, size_t length)
 {
     // The toolkit's call converts twice, once only to measure: a text has no
     // more characters than bytes, so one pass into a buffer of that size.
-    static thread_local std::vector<wchar_t> buffer;
     if (length == 0)
         return wxString();
-    if (buffer.size() < length + 1)
-        buffer.resize(length + 1);
-    const size_t count = wxMBConvUTF8().ToWChar(buffer.data(), buffer.size(), bytes, length);
+    WideBuffer buffer(length + 1);
+    const size_t count = wxMBConvUTF8().ToWChar(buffer.data(), length + 1, bytes, length);
     if (count == wxCONV_FAILED)
         return wxString();
     return wxString(buffer.data(), count);
@@ -138,22 +136,15 @@ void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::ve
         if (at > start)
             pieces.emplace_back(text.data() + start, at - start);
         start = at + 1;
-        return false;
     };
-    const auto marks = [&](const ByteBlock& block) {
-        uint32_t mask = 0;
-        for (const char mark : separators)
-            mask |= block.Equal(mark);
-        return mask;
-    };
-    const auto isMark = [&](unsigned char c) {
+    for (size_t i = 0; i < text.size(); ++i) {
         for (const char mark : separators) {
-            if (c == static_cast<unsigned char>(mark))
-                return true;
+            if (text[i] == mark) {
+                piece(i);
+                break;
+            }
         }
-        return false;
-    };
-    ForEachMarkedByte(text, marks, isMark, piece);
+    }
     if (text.size() > start)
         pieces.emplace_back(text.data() + start, text.size() - start);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "data/ByteBlock.h"
-
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,14 +34,39 @@ inline bool IsTrimmedByte(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// Whether any of eight bytes is below 0x20, 0x7F or 0xC2: the bytes of a
+// word tested in its arithmetic, without a branch for each.
+inline bool MayHoldControlMarkUtf8(uint64_t eight)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    const auto hasZero = [](uint64_t x) { return (x - ones) & ~x & highs; };
+    const uint64_t below = (eight - ones * 0x20) & ~eight & highs;
+    return (below | hasZero(eight ^ (ones * 0x7F)) | hasZero(eight ^ (ones * 0xC2))) != 0;
+}
+
 // Calls found(i) for each byte of a UTF-8 text that may be a control, in
 // order, until found returns true: C0, DEL, and C2, which leads the C1
 // controls and other characters alike.
 template <typename Found> bool ForEachControlMarkUtf8(std::string_view text, Found found)
 {
-    return ForEachMarkedByte(
-        text, [](const ByteBlock& block) { return block.AtMost(0x1F) | block.Equal(0x7F) | block.Equal('\xC2'); },
-        [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2; }, found);
+    const size_t size = text.size();
+    size_t i = 0;
+    while (i < size) {
+        // Most of a text has no such byte: eight at a time are passed over.
+        uint64_t eight;
+        if (size - i >= 8 && (std::memcpy(&eight, text.data() + i, 8), !MayHoldControlMarkUtf8(eight))) {
+            i += 8;
+            continue;
+        }
+        const size_t stop = std::min(size, i + 8);
+        for (; i < stop; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if ((c < 0x20 || c == 0x7F || c == 0xC2) && found(i))
+                return true;
+        }
+    }
+    return false;
 }
 
 // Whether the C2 at i leads a C1 control (C2 80 to C2 9F): only the byte

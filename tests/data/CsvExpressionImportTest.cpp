@@ -27,7 +27,7 @@ protected:
         CsvChoices choices;
         choices.separator = separator;
         choices.fromRow = fromRow;
-        const int count = ImportCsvExpressions(Path(), wxConvUTF8, choices);
+        const int count = ImportCsvExpressions(Path(), CsvCharset::Utf8, choices);
         EXPECT_EQ(ui.busyDepth, 0);
         return count;
     }
@@ -138,7 +138,7 @@ TEST_F(CsvExpressionImport, UnreadableFileIsAnErrorAndChangesNothing)
         if (!missing) {
             ASSERT_TRUE(WriteBytes(path, "the r\xe4" "d house;x\n"));
         }
-        EXPECT_EQ(ImportCsvExpressions(path, wxConvUTF8, CsvChoices()), -1);
+        EXPECT_EQ(ImportCsvExpressions(path, CsvCharset::Utf8, CsvChoices()), -1);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, "Can not read file (" + path + ")");
         EXPECT_EQ(ui.messages[0].caption, "Error");

@@ -115,7 +115,7 @@ TEST(ImportText, PiecesAtEverySeparator)
 TEST(ImportText, RulesOnUtf8AsOnToolkitStrings)
 {
     // Long texts put controls and separators on both sides of eight- and
-    // sixteen-byte blocks and inside multi-byte characters' neighbourhood.
+    // sixteen-byte stretches and inside multi-byte characters' neighbourhood.
     std::wstring c1 = L"abcdefg";
     c1 += wchar_t(0x85);
     c1 += L"hijklmnopq";
@@ -191,6 +191,15 @@ TEST(ImportText, StrictUtf8AsTheToolkitDecodes)
 
 namespace {
 
+// The file read as the dialog's "UTF-8" for the toolkit's UTF-8, else as
+// "Local" in the locale's set conv.
+CsvFile::Status ReadAs(CsvFile& file, const wxString& path, const wxMBConv& conv)
+{
+    if (&conv == &wxConvUTF8)
+        return file.Read(path, CsvCharset::Utf8);
+    return file.Read(path, CsvCharset::Local, conv);
+}
+
 // The lines a CSV file gives, each as its first fields (or whole, with no
 // choices), and how the toolkit's text file reads the same bytes.
 class CsvFileLines : public ::testing::Test
@@ -202,7 +211,7 @@ protected:
     {
         EXPECT_TRUE(WriteBytes(Path(), bytes));
         CsvFile file;
-        EXPECT_EQ(file.Read(Path(), conv), CsvFile::Status::Read);
+        EXPECT_EQ(ReadAs(file, Path(), conv), CsvFile::Status::Read);
         std::vector<wxString> lines;
         while (file.NextLine())
             lines.push_back(file.GetLine());
@@ -271,7 +280,7 @@ TEST_F(CsvFileLines, SplitsTheLinesAsTheToolkitsTextFile)
 
 TEST_F(CsvFileLines, CountsTheLinesItsLineFeedsOrReturnsEnd)
 {
-    // Thousands of line ends in a row pass the counter's sums of 255 blocks.
+    // Thousands of line ends in a row, and a long line among short ones.
     struct Case
     {
         std::string bytes;
@@ -291,14 +300,14 @@ TEST_F(CsvFileLines, CountsTheLinesItsLineFeedsOrReturnsEnd)
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteBytes(Path(), c.bytes));
         CsvFile file;
-        ASSERT_EQ(file.Read(Path(), wxConvUTF8), CsvFile::Status::Read);
+        ASSERT_EQ(file.Read(Path(), CsvCharset::Utf8), CsvFile::Status::Read);
         EXPECT_EQ(file.CountLines(), c.lines) << c.bytes.size() << " bytes";
     }
 }
 
 TEST_F(CsvFileLines, TellsOfAControlAsTheLinesOwnBytesDo)
 {
-    // Controls around the sixteen-byte blocks and next to each line end; a C2
+    // Controls around the eight-byte words and next to each line end; a C2
     // just before the end is not a C1 control. Latin-1 takes every byte.
     const wxCSConv latin1("ISO-8859-1");
     const std::string bodies[] = {
@@ -320,7 +329,7 @@ TEST_F(CsvFileLines, TellsOfAControlAsTheLinesOwnBytesDo)
         for (const std::string& body : bodies) {
             ASSERT_TRUE(WriteBytes(Path(), body + end + body + "\xC2" + end));
             CsvFile file;
-            ASSERT_EQ(file.Read(Path(), latin1), CsvFile::Status::Read);
+            ASSERT_EQ(file.Read(Path(), CsvCharset::Local, latin1), CsvFile::Status::Read);
             while (file.NextLine()) {
                 EXPECT_EQ(file.LineHoldsControl(), HoldsControlUtf8(file.GetLineBytes()))
                     << Show({wxString(file.GetLineBytes().data(), wxConvISO8859_1, file.GetLineBytes().size())}, "");
@@ -332,18 +341,25 @@ TEST_F(CsvFileLines, TellsOfAControlAsTheLinesOwnBytesDo)
 TEST_F(CsvFileLines, TakesTheBytesTheToolkitsTextFileTakes)
 {
     // The toolkit's UTF-8 takes surrogates, values beyond U+10FFFF and some
-    // overlong forms, the locale's refuses them: each is read as before.
+    // overlong forms, the locale's refuses them: each is read as before, but
+    // for the overlong forms, which no UTF-8 file holds.
     const std::string sequences[] = {
         "\xc3\xa9", "\xef\xbf\xbe", "\xf0\x9f\x98\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x8f\xbf\xbf",
         "\xe0\x9f\xbf", "\xc0\xaf", "\xc3", "\x80", "\xf8\x88\x80\x80\x80", "\xff",
+    };
+    const auto overlong = [](const std::string& sequence) {
+        const auto second = static_cast<unsigned char>(sequence[1]);
+        return (sequence[0] == '\xe0' && second < 0xa0) || (sequence[0] == '\xf0' && second < 0x90);
     };
     for (const wxMBConv* conv : {static_cast<const wxMBConv*>(&wxConvUTF8), static_cast<const wxMBConv*>(&wxConvLocal)}) {
         for (const std::string& sequence : sequences) {
             const std::string bytes = "a;" + sequence + "\nb";
             ASSERT_TRUE(WriteBytes(Path(), bytes));
-            const std::vector<wxString> before = ToolkitLines(*conv);
+            std::vector<wxString> before = ToolkitLines(*conv);
+            if (overlong(sequence))
+                before.clear();
             CsvFile file;
-            const CsvFile::Status status = file.Read(Path(), *conv);
+            const CsvFile::Status status = ReadAs(file, Path(), *conv);
             EXPECT_EQ(status == CsvFile::Status::Read, !before.empty()) << bytes;
             std::vector<wxString> lines;
             while (status == CsvFile::Status::Read && file.NextLine())
@@ -373,7 +389,7 @@ TEST_F(CsvFileLines, FieldsAsParseCsvFieldCutsTheLine)
             ASSERT_TRUE(bytes.length() > 0 || text.empty());
             ASSERT_TRUE(WriteBytes(Path(), std::string(bytes.data(), bytes.length())));
             CsvFile file;
-            ASSERT_EQ(file.Read(Path(), *conv), CsvFile::Status::Read);
+            ASSERT_EQ(ReadAs(file, Path(), *conv), CsvFile::Status::Read);
             ASSERT_TRUE(file.NextLine());
             for (const wxUniChar separator : separators) {
                 for (const wxUniChar delimiter : delimiters) {
@@ -430,7 +446,7 @@ TEST_F(CsvFileLines, EveryByteIsCheckedAndNoCharacterIsCutInTwo)
         for (const Case& c : cases) {
             ASSERT_TRUE(WriteBytes(Path(), c.bytes));
             CsvFile file;
-            EXPECT_EQ(file.Read(Path(), *conv), c.readable ? CsvFile::Status::Read : CsvFile::Status::Unreadable)
+            EXPECT_EQ(ReadAs(file, Path(), *conv), c.readable ? CsvFile::Status::Read : CsvFile::Status::Unreadable)
                 << c.what;
             if (c.readable) {
                 ASSERT_TRUE(file.NextLine()) << c.what;

@@ -15,7 +15,7 @@ protected:
         CsvChoices choices;
         choices.separator = separator;
         choices.fromRow = fromRow;
-        const int count = ImportCsvSpellings(Path(), wxConvUTF8, choices);
+        const int count = ImportCsvSpellings(Path(), CsvCharset::Utf8, choices);
         EXPECT_EQ(ui.busyDepth, 0);
         return count;
     }
@@ -86,7 +86,7 @@ TEST_F(CsvSpellingImport, UnreadableFileIsAnErrorAndChangesNothing)
 {
     Word("house", "old");
     ASSERT_TRUE(WriteBytes(Path(), "house;[h\xe4us]\n"));
-    EXPECT_EQ(ImportCsvSpellings(Path(), wxConvUTF8, CsvChoices()), -1);
+    EXPECT_EQ(ImportCsvSpellings(Path(), CsvCharset::Utf8, CsvChoices()), -1);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Can not read file (" + Path() + ")");
     EXPECT_EQ(ui.messages[0].caption, "Error");

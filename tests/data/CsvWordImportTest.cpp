@@ -11,10 +11,10 @@ namespace {
 class CsvWordImport : public DataTest
 {
 protected:
-    int Import(const std::string& bytes, CsvChoices choices = {}, const wxMBConv& conv = wxConvUTF8)
+    int Import(const std::string& bytes, CsvChoices choices = {}, CsvCharset charset = CsvCharset::Utf8)
     {
         EXPECT_TRUE(WriteBytes(Path(), bytes));
-        const int count = ImportCsvWords(Path(), conv, choices);
+        const int count = ImportCsvWords(Path(), charset, choices);
         EXPECT_EQ(ui.busyDepth, 0);
         return count;
     }
@@ -154,13 +154,12 @@ TEST_F(CsvWordImport, UnreadableFileIsAnErrorAndChangesNothing)
     {
         const char* what;
         std::string bytes; // empty: no file at all
-        const wxMBConv* conv;
+        CsvCharset charset;
     };
-    const wxCSConv latin1("ISO-8859-1");
     const std::vector<Case> cases = {
-        {"not UTF-8", "K\xe4se;cheese\n", &wxConvUTF8},
-        {"not the local character set", "K\xe4se;cheese\n", &wxConvLocal},
-        {"no such file", "", &wxConvUTF8},
+        {"not UTF-8", "K\xe4se;cheese\n", CsvCharset::Utf8},
+        {"not the local character set", "K\xe4se;cheese\n", CsvCharset::Local},
+        {"no such file", "", CsvCharset::Utf8},
     };
     for (const Case& c : cases) {
         ui.messages.clear();
@@ -168,7 +167,7 @@ TEST_F(CsvWordImport, UnreadableFileIsAnErrorAndChangesNothing)
         if (!c.bytes.empty()) {
             ASSERT_TRUE(WriteBytes(path, c.bytes));
         }
-        EXPECT_EQ(ImportCsvWords(path, *c.conv, Choices(';')), -1) << c.what;
+        EXPECT_EQ(ImportCsvWords(path, c.charset, Choices(';')), -1) << c.what;
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
         EXPECT_EQ(ui.messages[0].text, "Can not read file (" + path + ")") << c.what;
         EXPECT_EQ(ui.messages[0].caption, "Error") << c.what;
@@ -177,16 +176,17 @@ TEST_F(CsvWordImport, UnreadableFileIsAnErrorAndChangesNothing)
         EXPECT_EQ(data->FindGroup(""), -1);
     }
 
-    // The same bytes read in a character set that has them are imported.
-    ui.messages.clear();
-    EXPECT_EQ(ImportCsvWords(Path(), latin1, Choices(';')), 1);
-    EXPECT_EQ(Describe(), "<keep>:{} <Käse>:cheese{} ");
-    EXPECT_TRUE(ui.messages.empty());
+    // The same bytes in a locale whose character set has them are text.
+    const wxCSConv latin1("ISO-8859-1");
+    CsvFile file;
+    ASSERT_EQ(file.Read(Path(), CsvCharset::Local, latin1), CsvFile::Status::Read);
+    ASSERT_TRUE(file.NextLine());
+    EXPECT_EQ(file.GetLineBytes(), "Käse;cheese");
 }
 
 TEST_F(CsvWordImport, LocalCharacterSetReadsUtf8)
 {
-    EXPECT_EQ(Import("Käse;cheese\n", Choices(';'), wxConvLocal), 1);
+    EXPECT_EQ(Import("Käse;cheese\n", Choices(';'), CsvCharset::Local), 1);
     EXPECT_EQ(Describe(), "<Käse>:cheese{} ");
 }
 

@@ -104,7 +104,7 @@ TEST_F(DlgImportCSVTest, OpensWithItsDefaultsAndPreviewsAtSemicolons)
     EXPECT_EQ(charset->GetString(0), "Local");
     EXPECT_EQ(charset->GetString(1), "UTF-8");
     EXPECT_EQ(charset->GetSelection(), 0);
-    EXPECT_EQ(&dialog.GetConv(), &wxConvLocal);
+    EXPECT_EQ(dialog.GetCharset(), CsvCharset::Local);
 
     auto* spin = Find<wxSpinCtrl>(dialog, "fromRow");
     EXPECT_EQ(spin->GetValue(), 1);
@@ -186,13 +186,13 @@ TEST_F(DlgImportCSVTest, DelimiterAndCharacterSetReadTheFileAgain)
     // Every switch reads the file again, in the character set now chosen.
     Write("K\xc3\xa4se;cheese\n");
     Choose(dialog, "charset", 1);
-    EXPECT_EQ(&dialog.GetConv(), &wxConvUTF8);
+    EXPECT_EQ(dialog.GetCharset(), CsvCharset::Utf8);
     EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Käse|cheese|"}));
 
     // Bytes that are not UTF-8 show no rows rather than the old ones.
     Write("K\xe4se;cheese\n");
     Choose(dialog, "charset", 0);
-    EXPECT_EQ(&dialog.GetConv(), &wxConvLocal);
+    EXPECT_EQ(dialog.GetCharset(), CsvCharset::Local);
     EXPECT_EQ(Rows(dialog), (std::vector<std::string>{}));
     Choose(dialog, "charset", 1);
     EXPECT_EQ(Rows(dialog), (std::vector<std::string>{}));
@@ -202,6 +202,23 @@ TEST_F(DlgImportCSVTest, ByteOrderMarkAndControlCharactersAreNotShown)
 {
     DlgImportCSV dialog(nullptr, wxID_ANY, Write("\xEF\xBB\xBFhaus;\"house\thome\"\n"), Titles());
     EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"haus|house home|"}));
+}
+
+TEST_F(DlgImportCSVTest, PreviewShowsTheStartOfLongFieldsAndReadsOnlyItsRows)
+{
+    // A field of two million characters shows its first few hundred; the
+    // bad byte after the rows shown is the import's to find.
+    std::string wide;
+    for (int i = 0; i < 2000000; ++i)
+        wide += "\xC3\xA9";
+    DlgImportCSV dialog(nullptr, wxID_ANY, Write(wide + ";b\n" + Lines(2, 12, ";") + "\xFF\n"), Titles());
+    const std::vector<std::string> rows = Rows(dialog);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows.front(), "w10|n10|g");
+    std::string shown;
+    for (int i = 0; i < 300; ++i)
+        shown += "\xC3\xA9";
+    EXPECT_EQ(rows.back(), shown + "|b|");
 }
 
 TEST_F(DlgImportCSVTest, MissingFileShowsNothing)
