@@ -5,7 +5,6 @@
 #include "app/HintsFile.h"
 #include "app/PageContentSize.h"
 #include "app/ProductInfo.h"
-#include "app/ToolkitAnimations.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
 #include "dictionary/WordEdit.h"
@@ -88,7 +87,6 @@ int MainFrame::ScreenshotId()
 MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     : wxFrame(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id")
 {
-    TurnOffToolkitAnimations();
     // Centring is implied: this toolkit rejects an alignment flag next to wxEXPAND.
     const int sizerFlags = wxALL | wxEXPAND;
 

@@ -5,7 +5,6 @@
 // and the import's peak memory. Times are CPU times, so that a busy machine
 // changes the ratios little. The first import of the process is also timed,
 // against the first one-call decode.
-#include "app/HugePageHeapStart.h"
 #include "bench/support/BenchTiming.h"
 #include "data/CData.h"
 #include "data/Utf8Text.h"

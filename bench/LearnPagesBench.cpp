@@ -13,8 +13,9 @@
 // With the overlay scrollbars of GTK a question cost about 45 ms of CPU for
 // every pointer move over the scrolled page (113 ms a question, 9 x the data
 // work); with plain scrollbars 19-24 ms (about 1.5-2 x), on a loaded machine.
-// A click on a button then still cost about 25 ms, most of it GTK's hover and
-// press fades repainting the page; without the toolkit's animations about 5 ms.
+// The desktop's hover and press fades add CPU after a click has taken effect
+// (a question 60-75 ms with them, 14-21 ms without); the click's own work,
+// timed in the first part, stays well inside a frame.
 #include "app/MainFrame.h"
 #include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"

@@ -1,14 +1,13 @@
 // Times the Dictionary page on the generated 100,000-word course: the CPU its
 // activation under each filter costs until the page is drawn and the toolkit
-// is idle, against building the same list of strings, and search keystrokes
-// against the same walk reading the rows back out of the list control. Run
-// under a display (xvfb-run).
-#include "app/ListBoxFixedHeight.h"
-#include "app/ListBoxRefill.h"
+// is idle, against building the same list of strings and against a list box
+// holding the same rows, and search keystrokes against the same walk reading
+// the rows back out of the list control. Run under a display (xvfb-run).
 #include "bench/support/BenchCourse.h"
 #include "bench/support/BenchTiming.h"
 #include "data/CData.h"
 #include "dictionary/WordEdit.h"
+#include "dictionary/WordRowList.h"
 #include "dictionary/core/WordSearch.h"
 
 #include <wx/app.h>
@@ -84,40 +83,34 @@ template <class P, class F> Cost BestUntilIdle(int runs, P prepare, F run)
 
 // The search rule walking the list control itself, as a page without its
 // own copy of the rows would have to.
-int FindInControl(const wxListBox* list, const wxString& text)
+int FindInControl(const wxListCtrl* list, const wxString& text)
 {
     WordSearch rows;
     std::vector<wxString> texts;
-    texts.reserve(list->GetCount());
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        texts.push_back(list->GetString(i));
+    texts.reserve(static_cast<size_t>(list->GetItemCount()));
+    for (long i = 0; i < list->GetItemCount(); ++i)
+        texts.push_back(list->GetItemText(i));
     rows.Assign(std::move(texts));
     return rows.Find(text);
 }
 
-// A list box filled with rows, shown alone in a frame of the page's size: as
-// the toolkit has it, with rows of one height, and refilled away from its view.
+// A list box filled with rows, shown alone in a frame of the page's size.
 struct BareList
 {
-    enum Kind { kPlain, kFixedHeight, kFixedHeightRefill };
-    explicit BareList(Kind kind) : kind(kind)
+    BareList()
     {
         frame = new wxFrame(nullptr, wxID_ANY, "bare list", wxDefaultPosition, wxSize(900, 800));
         list = new wxListBox(frame, wxID_ANY);
-        if (kind != kPlain)
-            SetListBoxFixedHeight(list);
         frame->Show();
     }
     ~BareList() { frame->Destroy(); }
     void Fill(const wxArrayString& rows)
     {
-        const ListBoxRefill refill(kind == kFixedHeightRefill ? list : nullptr);
         list->Freeze();
         list->Clear();
         list->Append(rows);
         list->Thaw();
     }
-    Kind kind;
     wxFrame* frame = nullptr;
     wxListBox* list = nullptr;
 };
@@ -144,7 +137,7 @@ int main(int argc, char** argv)
         SettleSince(CpuSeconds(), WallSeconds());
         auto* filter = dynamic_cast<wxChoice*>(page->FindWindow("ID_CHOICE1"));
         auto* search = dynamic_cast<wxTextCtrl*>(page->FindWindow("ID_TEXTCTRL1"));
-        auto* words = dynamic_cast<wxListBox*>(page->FindWindow("ID_LISTBOX1"));
+        auto* words = dynamic_cast<WordRowList*>(page->FindWindow("ID_LISTBOX1"));
         if (filter == nullptr || search == nullptr || words == nullptr)
             return 1;
 
@@ -157,20 +150,18 @@ int main(int argc, char** argv)
         });
         std::printf("course: %zu words; building the %zu strings of filter All: %.1f ms CPU (floor)\n",
                     data.CollectWordList(0).size(), rows.size(), floor * 1000);
-        static const char* const kinds[] = {"", " of fixed-height rows", " of fixed-height rows away from its view"};
-        for (const BareList::Kind kind : {BareList::kPlain, BareList::kFixedHeight, BareList::kFixedHeightRefill}) {
-            BareList bare(kind);
-            const Cost fill = BestUntilIdle(kind == BareList::kPlain ? 1 : kRuns, [&] { bare.Fill(rows); });
-            std::printf("filling a bare list box%s until drawn and idle: %.1f ms CPU (%.1fx floor), %.1f ms wall\n",
-                        kinds[kind], fill.cpu * 1000, fill.cpu / floor, fill.wall * 1000);
+        {
+            BareList bare;
+            const Cost fill = BestUntilIdle(1, [&] { bare.Fill(rows); });
+            std::printf("filling a bare list box until drawn and idle: %.1f ms CPU (%.1fx floor), %.1f ms wall\n",
+                        fill.cpu * 1000, fill.cpu / floor, fill.wall * 1000);
         }
         static const char* const names[] = {"All", "In Use", "Not In Use", "W/O Translation"};
         for (int f = 0; f < 4; ++f) {
             filter->SetSelection(f);
             const double collect = BestOf(kRuns, [&] { data.CollectWordList(f + 1); });
-            // After a change elsewhere (here: another filter's rows) the list is
-            // edited into the new rows, or refilled where that costs less; a
-            // visit that finds the same rows keeps them.
+            // After a change elsewhere (here: another filter's rows), and a
+            // visit that finds the same rows.
             const Cost refill = BestUntilIdle(
                 kRuns,
                 [&] {
@@ -183,7 +174,7 @@ int main(int argc, char** argv)
             std::printf("activation, %-16s %6u rows, until drawn and idle: refilled %7.1f ms CPU (%.1fx floor), "
                         "%7.1f ms wall; rows unchanged %6.1f ms CPU (%.1fx floor); collecting the rows alone %.1f "
                         "ms\n",
-                        names[f], words->GetCount(), refill.cpu * 1000, refill.cpu / floor, refill.wall * 1000,
+                        names[f], static_cast<unsigned>(words->GetItemCount()), refill.cpu * 1000, refill.cpu / floor, refill.wall * 1000,
                         revisit.cpu * 1000, revisit.cpu / floor, collect * 1000);
         }
 

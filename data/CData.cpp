@@ -494,7 +494,7 @@ void CData::DropNative(int nativeId)
     --m_nativeCount;
 }
 
-const std::vector<int>& CData::SortedWords() const
+const BigVector<int>& CData::SortedWords() const
 {
     if (m_sortedCount < m_sortedWords.size()) {
         const auto less = [this](int a, int b) { return Bytes(m_words[a].text) < Bytes(m_words[b].text); };

@@ -2,6 +2,7 @@
 
 #include "data/ListItem.h"
 #include "data/Records.h"
+#include "data/HugePageAllocator.h"
 #include "data/IdHashTable.h"
 #include "data/LinkList.h"
 #include "data/SessionClock.h"
@@ -189,7 +190,7 @@ public:
     const std::vector<int>& GetWordOrder() const { return m_wordOrder; }
     const std::vector<int>& GetNativeOrder() const { return m_nativeOrder; }
     // The entries' slots by id, for checks that they agree with the entries.
-    const std::vector<NativeSlot>& GetNativeSlots() const { return m_nativeSlots; }
+    const BigVector<NativeSlot>& GetNativeSlots() const { return m_nativeSlots; }
 
     // --- Views of the course (CDataViews.cpp) ---
     wxString GetSpelling(int foreignId, int view) const;
@@ -405,7 +406,7 @@ private:
     // Removes an entry from everything but its word's links and the order.
     void DropNative(int nativeId);
     // The words in the order of their texts (the order of their characters).
-    const std::vector<int>& SortedWords() const;
+    const BigVector<int>& SortedWords() const;
     void UnsortWord(int foreignId);
 
     // Recomputes the word's flag of m_inActiveGroup from its memberships.
@@ -430,25 +431,25 @@ private:
     int m_nativeCursor = -1;
     TextPool m_texts;
     int m_lastWordId = 0;
-    std::vector<WordRecord> m_words; // index = word id
+    BigVector<WordRecord> m_words; // index = word id
     // Per word id: whether the word is a member of an active group, so that
     // the walks over all entries test a word's activity by one read.
     std::vector<char> m_inActiveGroup;
     int m_wordCount = 0;
     IdHashTable m_wordIndex;
     // Word ids by text: sorted up to m_sortedCount, the rest added since.
-    mutable std::vector<int> m_sortedWords;
+    mutable BigVector<int> m_sortedWords;
     mutable size_t m_sortedCount = 0;
     std::vector<int> m_wordOrder;
     int m_lastNativeId = 0;
     int m_nativeCount = 0;
-    std::vector<NativeSlot> m_nativeSlots; // index = native-entry id
-    std::vector<TextPool::Ref> m_nativeTexts; // index = native-entry id
-    std::vector<NativeMarks> m_nativeMarks;   // index = native-entry id
+    BigVector<NativeSlot> m_nativeSlots; // index = native-entry id
+    BigVector<TextPool::Ref> m_nativeTexts; // index = native-entry id
+    BigVector<NativeMarks> m_nativeMarks;   // index = native-entry id
     std::vector<int> m_nativeOrder;
     int m_lastExpressionId = 0;
     int m_expressionCount = 0;
-    std::vector<ExpressionRecord> m_expressions; // index = expression id
+    BigVector<ExpressionRecord> m_expressions; // index = expression id
     int m_lastGroupId = 0;
     std::map<wxString, int> m_groupIds;
     // Group ids by the names' bytes, which m_groupTexts holds by id (0 for

@@ -75,7 +75,7 @@ void IdHashTable::ReserveMore(size_t more)
 
 void IdHashTable::Rebuild(size_t capacity)
 {
-    std::vector<Slot> old;
+    BigVector<Slot> old;
     old.swap(m_slots);
     m_slots.assign(capacity, Slot());
     m_mask = capacity - 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/HugePageAllocator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -55,7 +57,7 @@ private:
 
     void Rebuild(size_t capacity);
 
-    std::vector<Slot> m_slots;
+    BigVector<Slot> m_slots;
     size_t m_mask = 0;
     size_t m_count = 0;
 };

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr size_t BlockSize = size_t(1) << 20;
+// Big enough to be backed by huge pages.
+constexpr size_t BlockSize = size_t(4) << 20;
 
 // Bytes of the sequence a lead byte opens, in the pool's form.
 size_t SequenceLength(unsigned char lead)
@@ -44,7 +45,7 @@ TextPool::Ref TextPool::AddLong(std::string_view bytes)
     if (m_blocks.empty() || m_blocks.back().size - m_blocks.back().used < need) {
         Block block;
         block.size = need > BlockSize ? need : BlockSize;
-        block.bytes.reset(new char[block.size]);
+        block.bytes = NewBigBlock(block.size);
         m_blocks.push_back(std::move(block));
     }
     Block& block = m_blocks.back();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/HugePageAllocator.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -131,7 +133,7 @@ private:
 
     struct Block
     {
-        std::unique_ptr<char[]> bytes;
+        BigBlock bytes;
         size_t size = 0;
         size_t used = 0;
     };

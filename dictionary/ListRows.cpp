@@ -32,22 +32,3 @@ int DeleteSelectedRow(wxControlWithItems* list)
         list->SetSelection(std::min(row, count - 1));
     return row;
 }
-
-void FillRows(wxListBox* list, const std::vector<ListItem>& items)
-{
-    list->Freeze();
-    list->Clear();
-    AppendListItems(list, items, true);
-    list->Thaw();
-}
-
-void EditRows(wxListBox* list, const RowEdits& plan, const std::vector<ListItem>& items)
-{
-    for (const RowEdits::Edit& edit : plan.edits) {
-        const auto position = static_cast<unsigned>(edit.position);
-        if (edit.kind == RowEdits::Edit::Delete)
-            list->Delete(position);
-        else
-            InsertListItems(list, items, edit.first, edit.count, position);
-    }
-}

@@ -2,11 +2,8 @@
 
 #include "data/ListItem.h"
 #include "data/gui/ListItemRows.h"
-#include "dictionary/core/RowEdits.h"
 
 #include <wx/string.h>
-
-#include <vector>
 
 class wxControlWithItems;
 class wxListBox;
@@ -22,9 +19,3 @@ wxString SelectedText(const wxListBox* list);
 // Deletes the selected row and selects the one now at its place, or the one
 // before when the last row went. Returns the deleted row, -1 for none.
 int DeleteSelectedRow(wxControlWithItems* list);
-
-// Replaces the rows by the items, with their ids, in one append.
-void FillRows(wxListBox* list, const std::vector<ListItem>& items);
-
-// Applies the edits that turn the rows shown into the items, with their ids.
-void EditRows(wxListBox* list, const RowEdits& plan, const std::vector<ListItem>& items);

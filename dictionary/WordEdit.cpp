@@ -1,10 +1,9 @@
 #include "dictionary/WordEdit.h"
 
-#include "app/ListBoxFixedHeight.h"
-#include "app/ListBoxRefill.h"
 #include "app/SpinCtrlWidth.h"
 #include "data/CData.h"
 #include "dictionary/ListRows.h"
+#include "dictionary/WordRowList.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -112,13 +111,8 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
                                 _("W/O Translation")};
     m_filter = new wxChoice(this, ID_CHOICE1, pos, wxSize(110, -1), 4, filters, 0, none, "ID_CHOICE1");
     m_filter->SetSelection(0);
-    m_words = new wxListBox(this, ID_LISTBOX1, pos, size, 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX1");
-    // A height of its own: the best size of a list measures every row, and
-    // the scrolled page asks for it at every layout, which takes seconds
-    // with a large course.
-    m_words->SetMinSize(wxSize(100, m_words->GetBestSize().y));
-    // Otherwise every refill has the toolkit measure every row, on screen or not.
-    SetListBoxFixedHeight(m_words);
+    m_words = new WordRowList(this, ID_LISTBOX1, "ID_LISTBOX1");
+    m_words->SetMinSize(wxSize(100, -1));
     m_wordInUse = new wxCheckBox(this, ID_CHECKBOX1, _("In Use (unknown word)"), pos, size, 0, none, "ID_CHECKBOX1");
     m_wordInUse->SetValue(false);
     auto* spellingLabel = label(ID_STATICTEXT2, _("Spelling"), "ID_STATICTEXT2");
@@ -225,8 +219,9 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
 
     Connect(ID_TEXTCTRL1, wxEVT_TEXT, wxCommandEventHandler(WordEdit::SearchWord));
     Connect(ID_CHOICE1, wxEVT_CHOICE, wxCommandEventHandler(WordEdit::OnFilterSelected));
-    Connect(ID_LISTBOX1, wxEVT_LISTBOX, wxCommandEventHandler(WordEdit::OnWordSelected));
-    Connect(ID_LISTBOX1, wxEVT_LISTBOX_DCLICK, wxCommandEventHandler(WordEdit::OnWordDoubleClick));
+    // A double click, Enter or the space bar on a row activates it.
+    Connect(ID_LISTBOX1, wxEVT_LIST_ITEM_SELECTED, wxCommandEventHandler(WordEdit::OnWordSelected));
+    Connect(ID_LISTBOX1, wxEVT_LIST_ITEM_ACTIVATED, wxCommandEventHandler(WordEdit::OnWordDoubleClick));
     Connect(ID_CHECKBOX1, wxEVT_CHECKBOX, wxCommandEventHandler(WordEdit::OnWordInUse));
     Connect(ID_TEXTCTRL2, wxEVT_TEXT, wxCommandEventHandler(WordEdit::OnSpellingText));
     Connect(ID_CHECKLISTBOX1, wxEVT_CHECKLISTBOX, wxCommandEventHandler(WordEdit::OnGroupToggled));
@@ -253,40 +248,10 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
 
 void WordEdit::Reload()
 {
-    std::vector<ListItem> items = theData->CollectWordList(m_filter->GetSelection() + 1);
-    // Refilling a list of many rows costs the toolkit far more than collecting
-    // them: a visit keeps the rows that stand as they should.
-    RowEdits plan;
-    if (m_rowIds.size() != m_rows.GetCount() || m_rowIds.size() != m_words->GetCount())
-        plan.refill = true;
-    else
-        plan = RowEdits::Plan(
-            m_rowIds.size(), [this](size_t row) { return m_rowIds[row]; },
-            [this](size_t row) -> const wxString& { return m_rows.GetText(row); }, items);
-    if (plan.refill || !plan.edits.empty()) {
-        {
-            const ListBoxRefill refill(m_words);
-            if (plan.refill)
-                FillRows(m_words, items);
-            else
-                EditRows(m_words, plan, items);
-        }
-        std::vector<wxString> texts;
-        texts.reserve(items.size());
-        m_rowIds.clear();
-        m_rowIds.reserve(items.size());
-        for (ListItem& item : items) {
-            texts.push_back(std::move(item.text));
-            m_rowIds.push_back(item.id);
-        }
-        m_rows.Assign(std::move(texts));
-    }
-    // A refilled list starts at its top; one that was kept or edited is scrolled there.
-    if (!plan.refill && m_words->GetCount() > 0)
-        m_words->SetFirstItem(0);
+    m_words->Assign(theData->CollectWordList(m_filter->GetSelection() + 1));
     theData->FillGroupList(m_groups, false);
     if (m_words->GetCount() > 0)
-        m_words->SetSelection(0);
+        m_words->Select(0);
     ShowWord();
 }
 
@@ -349,12 +314,14 @@ void WordEdit::UpdateWordInUse()
 
 int WordEdit::GetSelectedWordId() const
 {
-    return SelectedId(m_words);
+    const long row = m_words->GetSelection();
+    return row < 0 ? -1 : m_words->GetRowId(row);
 }
 
 wxString WordEdit::GetSelectedWordText() const
 {
-    return SelectedText(m_words);
+    const long row = m_words->GetSelection();
+    return row < 0 ? wxString() : m_words->GetRowText(row);
 }
 
 int WordEdit::GetSelectedTranslationId() const
@@ -374,11 +341,11 @@ int WordEdit::GetSelectedExpressionId() const
 
 void WordEdit::SearchWord(wxCommandEvent& event)
 {
-    const int row = m_rows.Find(m_search->GetValue());
-    if (row < 0 || row >= static_cast<int>(m_words->GetCount()))
+    const int row = m_words->Find(m_search->GetValue());
+    if (row < 0 || row >= m_words->GetCount())
         return;
-    m_words->SetSelection(row);
-    m_words->SetFirstItem(std::max(0, row - kRowsAbove));
+    m_words->Select(row);
+    m_words->ScrollToTop(std::max(0, row - kRowsAbove));
     ShowWord();
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "data/ListItem.h"
-#include "dictionary/core/WordSearch.h"
-
 #include <wx/scrolwin.h>
 
 class wxCheckBox;
@@ -12,6 +9,7 @@ class wxListBox;
 class wxSpinCtrl;
 class wxSpinEvent;
 class wxTextCtrl;
+class WordRowList;
 
 // The "Dictionary" page: the words of the course under a filter, found as
 // their beginning is typed, and the selected word's in-use state, spelling,
@@ -42,7 +40,7 @@ public:
     int GetSelectedExpressionId() const;
 
 private:
-    // Word rows; the search copy and the ids follow every change.
+    // Word rows.
     void AppendWord(const wxString& text, int foreignId);
     void SetSelectedWordText(const wxString& text);
     void RemoveSelectedWord();
@@ -85,7 +83,7 @@ private:
 
     wxTextCtrl* m_search = nullptr;
     wxChoice* m_filter = nullptr;
-    wxListBox* m_words = nullptr;
+    WordRowList* m_words = nullptr;
     wxCheckBox* m_wordInUse = nullptr;
     wxTextCtrl* m_spelling = nullptr;
     wxCheckListBox* m_groups = nullptr;
@@ -94,6 +92,4 @@ private:
     wxSpinCtrl* m_right = nullptr;
     wxSpinCtrl* m_wrong = nullptr;
     wxListBox* m_expressions = nullptr;
-    WordSearch m_rows;
-    std::vector<int> m_rowIds;
 };

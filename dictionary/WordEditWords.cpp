@@ -3,39 +3,28 @@
 
 #include "data/CData.h"
 #include "data/UserInterface.h"
-#include "dictionary/ListRows.h"
 #include "dictionary/PageQuestions.h"
+#include "dictionary/WordRowList.h"
 
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
-#include <wx/listbox.h>
 #include <wx/textctrl.h>
 
 void WordEdit::AppendWord(const wxString& text, int foreignId)
 {
-    const int row = m_words->Append(text, IdAsClientData(foreignId));
-    m_rows.Append(text);
-    m_rowIds.push_back(foreignId);
-    m_words->SetSelection(row);
+    m_words->Append(text, foreignId);
+    m_words->Select(m_words->GetCount() - 1);
     ShowWord();
 }
 
 void WordEdit::SetSelectedWordText(const wxString& text)
 {
-    const int row = m_words->GetSelection();
-    if (row == wxNOT_FOUND)
-        return;
-    m_words->SetString(static_cast<unsigned>(row), text);
-    m_rows.SetText(static_cast<size_t>(row), text);
+    m_words->SetRowText(m_words->GetSelection(), text);
 }
 
 void WordEdit::RemoveSelectedWord()
 {
-    const int row = DeleteSelectedRow(m_words);
-    if (row >= 0) {
-        m_rows.Remove(static_cast<size_t>(row));
-        m_rowIds.erase(m_rowIds.begin() + row);
-    }
+    m_words->Remove(m_words->GetSelection());
     ShowWord();
 }
 

@@ -2,37 +2,9 @@
 
 #include <wx/textctrl.h>
 
-#include <climits>
 #include <utility>
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
-
 namespace {
-
-// Hands UTF-8 to the GTK text buffer without the toolkit's round trip through
-// a wide string; false where that cannot be done.
-bool SetBufferText(wxTextCtrl* box, const std::string& utf8)
-{
-#ifdef __WXGTK__
-    using GetBuffer = void* (*)(void* view);
-    using SetText = void (*)(void* buffer, const char* text, int length);
-    // Functions of the GTK library the toolkit has loaded.
-    static const auto getBuffer = reinterpret_cast<GetBuffer>(dlsym(RTLD_DEFAULT, "gtk_text_view_get_buffer"));
-    static const auto setText = reinterpret_cast<SetText>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_set_text"));
-    if (getBuffer == nullptr || setText == nullptr || !box->IsMultiLine() || utf8.size() > size_t(INT_MAX))
-        return false;
-    // The connect widget of a multi-line text control is its GtkTextView.
-    void* buffer = getBuffer(box->GetConnectWidget());
-    if (buffer == nullptr)
-        return false;
-    setText(buffer, utf8.data(), static_cast<int>(utf8.size()));
-    return true;
-#else
-    return false;
-#endif
-}
 
 // The GTK text view keeps several times a text's size in line records and
 // lays every line out in the background: a box of megabytes stays busy for
@@ -71,8 +43,7 @@ void WordGroupText::Load(std::string utf8)
     m_shown = ShownLength(utf8);
     const std::string shown = m_shown == utf8.size() ? std::string() : utf8.substr(0, m_shown);
     const std::string& text = m_shown == utf8.size() ? utf8 : shown;
-    if (!SetBufferText(m_box, text))
-        m_box->ChangeValue(wxString::FromUTF8Unchecked(text.data(), text.size()));
+    m_box->ChangeValue(wxString::FromUTF8Unchecked(text.data(), text.size()));
     // As the toolkit's own setter does; a caret left at the end would make
     // the view lay out the whole text to show it.
     m_box->SetInsertionPoint(0);

@@ -9,9 +9,9 @@
 class wxTextCtrl;
 
 // The text of the Groups page's text box. A text loaded from a file is kept
-// as the UTF-8 it was decoded into and handed to the box as it is: a wide
-// copy of a big text costs four times its size, and reading the box back
-// costs seconds. The box is read only after the learner changed it.
+// as the UTF-8 it was decoded into, and the box gets only the part it shows:
+// a wide copy of a big text costs four times its size, and reading the box
+// back costs seconds. The box is read only after the learner changed it.
 class WordGroupText
 {
 public:

@@ -1,4 +1,3 @@
-#include "app/HugePageHeapStart.h"
 #include "app/TarmeloApp.h"
 
 #include <wx/app.h>
@@ -32,7 +31,6 @@ void OpenNullOnClosedStandardFiles()
 
 int main(int argc, char** argv)
 {
-    RestoreHeapTunables();
     // Creating the application here also makes the linker keep it: nothing
     // else in this file refers to the library object that holds it.
     wxApp::SetInstance(new TarmeloApp);

@@ -34,7 +34,7 @@ protected:
     void ExpectSlotsAgree(const std::string& step)
     {
         SCOPED_TRACE(step);
-        const std::vector<NativeSlot>& slots = data->GetNativeSlots();
+        const auto& slots = data->GetNativeSlots();
         const int last = static_cast<int>(slots.size()) + 3;
         int entries = 0;
         int toLearnActive = 0;

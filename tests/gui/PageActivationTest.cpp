@@ -3,6 +3,7 @@
 
 #include <wx/checklst.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 
 namespace {
 
@@ -90,9 +91,9 @@ TEST_F(PageActivationTest, ActiveGroupsDialogStoresAndTheVisiblePageShowsThem)
     }
     Build();
     Notebook()->SetSelection(8);
-    auto* words = dynamic_cast<wxListBox*>(Notebook()->GetPage(8)->FindWindow("ID_LISTBOX1"));
+    auto* words = dynamic_cast<wxListCtrl*>(Notebook()->GetPage(8)->FindWindow("ID_LISTBOX1"));
     ASSERT_NE(words, nullptr);
-    ASSERT_EQ(words->GetCount(), 3u);
+    ASSERT_EQ(words->GetItemCount(), 3);
 
     // The real dialog, answered from inside its modal loop: A and C checked, then OK.
     dialogs.runModal = [](wxDialog& dialog) {
@@ -109,9 +110,9 @@ TEST_F(PageActivationTest, ActiveGroupsDialogStoresAndTheVisiblePageShowsThem)
     };
     RunMenu("Options", "Active group...");
     EXPECT_EQ(theData->GetSetting('g', "active"), "A;C;");
-    ASSERT_EQ(words->GetCount(), 2u);
-    EXPECT_EQ(words->GetString(0), "in A");
-    EXPECT_EQ(words->GetString(1), "in C");
+    ASSERT_EQ(words->GetItemCount(), 2);
+    EXPECT_EQ(words->GetItemText(0), "in A");
+    EXPECT_EQ(words->GetItemText(1), "in C");
 }
 
 TEST_F(PageActivationTest, OptionsOkAppliesSoundAndFontsWithoutActivatingAgain)

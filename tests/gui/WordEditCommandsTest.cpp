@@ -94,18 +94,18 @@ TEST_F(WordEditCommands, EditWord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer ? c.answer->ToStdString() : "cancel");
-        const int id = data->FindWord(Words()->GetString(1));
+        const int id = data->FindWord(Words()->GetItemText(1));
         SelectRow(Words(), 1);
         TextAnswer::Seen seen;
         wxTEST_DIALOG(Click("ID_BUTTON2"), TextAnswer(c.answer, &seen));
         EXPECT_EQ(seen.title, "Please enter a foreign word");
         EXPECT_EQ(seen.prompt, "Foreign word");
         EXPECT_EQ(seen.value, "b");
-        EXPECT_EQ(Words()->GetSelection(), 1);
+        EXPECT_EQ(Words()->GetSelection(), 1L);
         EXPECT_EQ(Selected(Words()), c.row);
         EXPECT_EQ(data->GetWordText(id), c.row);
         EXPECT_EQ(IdAt(Words(), 1), id);
-        EXPECT_EQ(Words()->GetCount(), 4u);
+        EXPECT_EQ(Words()->GetItemCount(), 4);
     }
     // The next activation puts the row in text order.
     page->Reload();

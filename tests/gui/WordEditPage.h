@@ -1,7 +1,9 @@
 #pragma once
 
 #include "dictionary/WordEdit.h"
+#include "dictionary/WordRowList.h"
 #include "tests/gui/MessageAnswer.h"
+#include "tests/gui/SimulatedInput.h"
 #include "tests/gui/TextAnswer.h"
 #include "tests/support/DataTest.h"
 
@@ -12,10 +14,14 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/settings.h>
+#include <wx/uiaction.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -29,7 +35,8 @@ protected:
         DataTest::SetUp();
         frame = new wxFrame(nullptr, wxID_ANY, "dictionary", wxDefaultPosition, wxSize(900, 800));
         page = new WordEdit(frame, wxID_ANY);
-        frame->Show();
+        // The word list is clicked as the learner clicks it.
+        ASSERT_TRUE(SimulatedInput::ShowWindow(frame));
     }
 
     void TearDown() override
@@ -64,7 +71,7 @@ protected:
     }
     wxTextCtrl* Search() { return Find<wxTextCtrl>("ID_TEXTCTRL1"); }
     wxChoice* Filter() { return Find<wxChoice>("ID_CHOICE1"); }
-    wxListBox* Words() { return Find<wxListBox>("ID_LISTBOX1"); }
+    WordRowList* Words() { return Find<WordRowList>("ID_LISTBOX1"); }
     wxCheckBox* WordInUse() { return Find<wxCheckBox>("ID_CHECKBOX1"); }
     wxTextCtrl* Spelling() { return Find<wxTextCtrl>("ID_TEXTCTRL2"); }
     wxCheckListBox* Groups() { return Find<wxCheckListBox>("ID_CHECKLISTBOX1"); }
@@ -90,6 +97,20 @@ protected:
         }
         return names;
     }
+    // The rows as the word list shows them.
+    static std::vector<wxString> Rows(WordRowList* list)
+    {
+        std::vector<wxString> rows;
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            rows.push_back(list->GetItemText(i));
+        return rows;
+    }
+    static wxString Selected(WordRowList* list)
+    {
+        const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        return row < 0 ? wxString("<none>") : list->GetItemText(row);
+    }
+    static int IdAt(WordRowList* list, int row) { return list->GetRowId(row); }
     static int IdAt(wxListBox* list, int row)
     {
         return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(row))));
@@ -119,7 +140,47 @@ protected:
         list->SetSelection(row);
         Send(list, wxEVT_LISTBOX, row);
     }
-    void SelectWord(const wxString& text) { SelectRow(Words(), Words()->FindString(text, true)); }
+    // Where the word list shows row, scrolled into view, on the screen.
+    wxPoint RowPoint(long row)
+    {
+        WordRowList* list = Words();
+        list->EnsureVisible(row);
+        SimulatedInput::Settle(30);
+        wxRect rect;
+        EXPECT_TRUE(list->GetItemRect(row, rect)) << row;
+        return list->ClientToScreen(wxPoint(rect.x + rect.width / 3, rect.y + rect.height / 2));
+    }
+    // Apart from the clicks before: two clicks in a row make a double click,
+    // and three within twice that time a triple click.
+    void WaitPastDoubleClick()
+    {
+        const auto apart = std::chrono::milliseconds(2 * wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) + 50);
+        const auto since = std::chrono::steady_clock::now() - lastClick;
+        if (since < apart)
+            SimulatedInput::Settle(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(apart - since).count()));
+    }
+    void SelectRow(WordRowList* list, long row)
+    {
+        WaitPastDoubleClick();
+        SimulatedInput::ClickAt(RowPoint(row));
+        lastClick = std::chrono::steady_clock::now();
+        EXPECT_TRUE(SimulatedInput::WaitUntil([&] { return list->GetSelection() == row; })) << row;
+    }
+    void SelectWord(const wxString& text)
+    {
+        const std::vector<wxString> rows = Rows(Words());
+        const auto at = std::find(rows.begin(), rows.end(), text);
+        ASSERT_NE(at, rows.end()) << text;
+        SelectRow(Words(), at - rows.begin());
+    }
+    void DoubleClick(WordRowList* list)
+    {
+        WaitPastDoubleClick();
+        SimulatedInput::MoveTo(RowPoint(list->GetSelection()));
+        wxUIActionSimulator().MouseDblClick();
+        lastClick = std::chrono::steady_clock::now();
+        SimulatedInput::Settle(80);
+    }
     void DoubleClick(wxListBox* list) { Send(list, wxEVT_LISTBOX_DCLICK, list->GetSelection()); }
     void Tick(wxCheckBox* box, bool state)
     {
@@ -162,4 +223,5 @@ protected:
 
     wxFrame* frame = nullptr;
     WordEdit* page = nullptr;
+    std::chrono::steady_clock::time_point lastClick;
 };

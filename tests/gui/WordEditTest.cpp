@@ -171,7 +171,7 @@ TEST_F(WordEditTest, SearchSelectsAsTheBeginningIsTyped)
     SelectWord("cat");
     Search()->SetValue("ap");
     EXPECT_EQ(Selected(Words()), "ap");
-    EXPECT_EQ(Words()->GetSelection(), 4);
+    EXPECT_EQ(Words()->GetSelection(), 4L);
     Search()->SetValue("app");
     EXPECT_EQ(Selected(Words()), "apple");
 
@@ -197,18 +197,19 @@ TEST_F(WordEditTest, SearchScrollsTenRowsAboveTheChoice)
         AddWord(wxString::Format("w%02d", i));
     page->Reload();
     Settle();
-    // GTK measures rows lazily, so the row it reports at the top can lag
-    // behind while the list settles, longer on a loaded machine.
-    auto topSettlesAt = [&](int expected) {
+    // The list scrolls as it next draws.
+    auto topSettlesAt = [&](long expected) {
         for (int i = 0; i < 50 && Words()->GetTopItem() != expected; ++i)
             Settle();
         return Words()->GetTopItem();
     };
     Search()->SetValue("w25");
     EXPECT_EQ(Selected(Words()), "w25");
-    EXPECT_EQ(topSettlesAt(Words()->FindString("w15")), Words()->FindString("w15"));
+    const std::vector<wxString> rows = Rows(Words());
+    const long w15 = std::find(rows.begin(), rows.end(), "w15") - rows.begin();
+    EXPECT_EQ(topSettlesAt(w15), w15);
     Search()->SetValue("w03");
-    EXPECT_EQ(topSettlesAt(0), 0);
+    EXPECT_EQ(topSettlesAt(0), 0L);
 }
 
 TEST_F(WordEditTest, SpellingIsStoredOnEveryKeystroke)

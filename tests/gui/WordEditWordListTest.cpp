@@ -1,29 +1,19 @@
 // The Dictionary page's word list on a course longer than the screen, in the
-// main window: its rows have one height, so that the toolkit measures only
-// those on screen, and the learner still scrolls, clicks and keys through
-// every word.
-#include "app/ListBoxFixedHeight.h"
+// main window: the learner scrolls, clicks and keys through every word.
+#include "dictionary/WordRowList.h"
 #include "tests/gui/MainFrameFixture.h"
 #include "tests/gui/TextAnswer.h"
 
-#include <wx/checklst.h>
 #include <wx/listbox.h>
 #include <wx/uiaction.h>
 
 #include <cstdint>
 #include <functional>
 
-extern "C" int gtk_tree_view_get_fixed_height_mode(struct _GtkTreeView* view);
-
 namespace {
 
 const int kWords = 3000;
 const size_t kDictionaryPage = 8;
-
-bool FixedHeight(wxListBox* list)
-{
-    return list->m_treeview != nullptr && gtk_tree_view_get_fixed_height_mode(list->m_treeview) != 0;
-}
 
 wxString WordText(int i)
 {
@@ -45,7 +35,7 @@ protected:
         ShowWindow();
         ASSERT_TRUE(TabClick::Click(Notebook(), kDictionaryPage));
         page = Notebook()->GetPage(kDictionaryPage);
-        words = dynamic_cast<wxListBox*>(page->FindWindow("ID_LISTBOX1"));
+        words = dynamic_cast<WordRowList*>(page->FindWindow("ID_LISTBOX1"));
         translations = dynamic_cast<wxListBox*>(page->FindWindow("ID_LISTBOX2"));
         ASSERT_NE(words, nullptr);
         ASSERT_NE(translations, nullptr);
@@ -54,25 +44,22 @@ protected:
 
     wxString Selected() const
     {
-        const int row = words->GetSelection();
-        return row == wxNOT_FOUND ? wxString("<none>") : words->GetString(static_cast<unsigned>(row));
+        const long row = words->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        return row < 0 ? wxString("<none>") : words->GetItemText(row);
     }
     wxString Translation() const { return translations->GetCount() > 0 ? translations->GetString(0) : wxString(); }
 
     // Clicks the list at a point of its client area; returns the row the
     // list itself places under that point.
-    int ClickRow(const wxPoint& point)
+    long ClickRow(const wxPoint& point)
     {
-        // In the middle of the row: a pixel or two apart, the toolkit's hit
-        // test and GTK's own may disagree at a row's edge.
-        const int row = words->HitTest(point);
-        int top = point.y;
-        int bottom = point.y;
-        while (top > 0 && words->HitTest(wxPoint(point.x, top - 1)) == row)
-            --top;
-        while (bottom + 1 < words->GetClientSize().y && words->HitTest(wxPoint(point.x, bottom + 1)) == row)
-            ++bottom;
-        TabClick::ClickAt(words, wxPoint(point.x, (top + bottom) / 2));
+        int flags = 0;
+        const long row = words->HitTest(point, flags);
+        wxRect rect;
+        if (row < 0 || !words->GetItemRect(row, rect))
+            return -1;
+        // In the middle of the row, away from its edges.
+        TabClick::ClickAt(words, wxPoint(point.x, rect.y + rect.height / 2));
         return row;
     }
 
@@ -84,29 +71,26 @@ protected:
     }
 
     wxWindow* page = nullptr;
-    wxListBox* words = nullptr;
+    WordRowList* words = nullptr;
     wxListBox* translations = nullptr;
 };
 
 } // namespace
 
-TEST_F(WordEditWordList, RowsHaveOneHeightAndListEveryWord)
+TEST_F(WordEditWordList, ListsEveryWord)
 {
-    EXPECT_TRUE(FixedHeight(words));
-    ASSERT_EQ(words->GetCount(), static_cast<unsigned>(kWords));
+    ASSERT_EQ(words->GetItemCount(), kWords);
     for (int i = 0; i < kWords; ++i)
-        ASSERT_EQ(words->GetString(static_cast<unsigned>(i)), WordText(i)) << i;
+        ASSERT_EQ(words->GetItemText(i), WordText(i)) << i;
     EXPECT_EQ(Selected(), WordText(0));
-    // A visit after a change elsewhere shows the course as it now stands,
-    // in rows of one height.
+    // A visit after a change elsewhere shows the course as it now stands.
     ASSERT_TRUE(TabClick::Click(Notebook(), 0));
     ASSERT_TRUE(theData->RenameWord(WordText(1), "aaa"));
     ASSERT_TRUE(TabClick::Click(Notebook(), kDictionaryPage));
-    EXPECT_TRUE(FixedHeight(words));
-    ASSERT_EQ(words->GetCount(), static_cast<unsigned>(kWords));
-    EXPECT_EQ(words->GetString(0), "aaa");
-    EXPECT_EQ(words->GetString(1), WordText(0));
-    EXPECT_EQ(words->GetString(2), WordText(2));
+    ASSERT_EQ(words->GetItemCount(), kWords);
+    EXPECT_EQ(words->GetItemText(0), "aaa");
+    EXPECT_EQ(words->GetItemText(1), WordText(0));
+    EXPECT_EQ(words->GetItemText(2), WordText(2));
     EXPECT_EQ(Selected(), "aaa");
     EXPECT_EQ(Translation(), "native0001");
 }
@@ -118,7 +102,8 @@ TEST_F(WordEditWordList, EachVisitShowsTheWordsAsTheCourseHoldsThem)
     ASSERT_NE(add, nullptr);
     wxTEST_DIALOG(TabClick::ClickAt(add, wxPoint(add->GetSize().x / 2, add->GetSize().y / 2)),
                   TextAnswer(wxString("word0100a")));
-    ASSERT_EQ(words->GetString(words->GetCount() - 1), "word0100a");
+    ASSERT_EQ(words->GetItemText(words->GetItemCount() - 1), "word0100a");
+    EXPECT_EQ(Selected(), "word0100a");
 
     struct Step
     {
@@ -165,11 +150,11 @@ TEST_F(WordEditWordList, EachVisitShowsTheWordsAsTheCourseHoldsThem)
         step.change();
         ASSERT_TRUE(TabClick::Click(Notebook(), kDictionaryPage));
         const std::vector<ListItem> course = theData->CollectWordList(1);
-        ASSERT_EQ(words->GetCount(), course.size()) << step.what;
+        ASSERT_EQ(static_cast<size_t>(words->GetItemCount()), course.size()) << step.what;
         for (size_t i = 0; i < course.size(); ++i) {
-            ASSERT_EQ(words->GetString(static_cast<unsigned>(i)), course[i].text) << step.what << ", row " << i;
-            ASSERT_EQ(reinterpret_cast<intptr_t>(words->GetClientData(static_cast<unsigned>(i))), course[i].id)
-                << step.what << ", row " << i;
+            const long row = static_cast<long>(i);
+            ASSERT_EQ(words->GetItemText(row), course[i].text) << step.what << ", row " << i;
+            ASSERT_EQ(words->GetRowId(row), course[i].id) << step.what << ", row " << i;
         }
         EXPECT_EQ(Selected(), course[0].text) << step.what;
         EXPECT_TRUE(TabClick::WaitFor([&] { return words->GetTopItem() == 0; })) << step.what;
@@ -187,31 +172,31 @@ TEST_F(WordEditWordList, EveryVisitShowsTheFirstWordAtTheTop)
     EXPECT_EQ(Selected(), WordText(0));
     EXPECT_EQ(Translation(), "native0000");
     EXPECT_TRUE(TabClick::WaitFor([&] { return words->GetTopItem() == 0; }));
-    EXPECT_EQ(words->GetCount(), static_cast<unsigned>(kWords));
+    EXPECT_EQ(words->GetItemCount(), kWords);
 }
 
 TEST_F(WordEditWordList, MouseAndKeysSelectAndShowTheWordUnderThem)
 {
     const wxSize size = words->GetClientSize();
     const wxPoint middle(size.x / 3, size.y / 2);
-    const int row = ClickRow(middle);
+    const long row = ClickRow(middle);
     ASSERT_GT(row, 0);
     ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetSelection() == row; }));
-    EXPECT_EQ(Translation(), wxString::Format("native%04d", row));
+    EXPECT_EQ(Translation(), wxString::Format("native%04d", static_cast<int>(row)));
 
     PressKey(WXK_DOWN);
     EXPECT_EQ(words->GetSelection(), row + 1);
-    EXPECT_EQ(Translation(), wxString::Format("native%04d", row + 1));
+    EXPECT_EQ(Translation(), wxString::Format("native%04d", static_cast<int>(row) + 1));
 
     // The last row scrolls into view; a click there finds the word drawn there.
     PressKey(WXK_END);
     EXPECT_EQ(Selected(), WordText(kWords - 1));
     EXPECT_EQ(Translation(), wxString::Format("native%04d", kWords - 1));
     ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetTopItem() > kWords / 2; }));
-    const int late = ClickRow(middle);
+    const long late = ClickRow(middle);
     ASSERT_GT(late, kWords / 2);
     ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetSelection() == late; }));
-    EXPECT_EQ(Translation(), wxString::Format("native%04d", late));
+    EXPECT_EQ(Translation(), wxString::Format("native%04d", static_cast<int>(late)));
 
     PressKey(WXK_HOME);
     EXPECT_EQ(Selected(), WordText(0));
@@ -222,7 +207,7 @@ TEST_F(WordEditWordList, MouseAndKeysSelectAndShowTheWordUnderThem)
     ASSERT_NE(spelling, nullptr);
     // Not where the last click was: two clicks there make a double click.
     TabClick::Settle(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) + 50);
-    const int chosen = ClickRow(wxPoint(size.x / 3, size.y / 3));
+    const long chosen = ClickRow(wxPoint(size.x / 3, size.y / 3));
     ASSERT_GT(chosen, 0);
     ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetSelection() == chosen; }));
     spelling->SetFocus();
@@ -232,24 +217,21 @@ TEST_F(WordEditWordList, MouseAndKeysSelectAndShowTheWordUnderThem)
     EXPECT_EQ(theData->GetSpelling(theData->FindWord(WordText(chosen)), 0), "sp");
 }
 
-TEST(ListBoxFixedHeight, AppliesOnlyToPlainListsOfOneColumn)
+TEST_F(WordEditWordList, EnterAndSpaceOnARowMarkItAsADoubleClickDoes)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "lists");
-    auto* plain = new wxListBox(frame, wxID_ANY);
-    auto* scrolling = new wxListBox(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_HSCROLL);
-    auto* marks = new wxCheckListBox(frame, wxID_ANY);
-    SetListBoxFixedHeight(nullptr);
-    for (wxListBox* list : {plain, scrolling, static_cast<wxListBox*>(marks)}) {
-        SetListBoxFixedHeight(list);
-        list->Append("row");
-    }
-    EXPECT_TRUE(FixedHeight(plain));
-    // Rows wider than the list would lose their scroll bar; a check list's
-    // mark column has no width of its own.
-    EXPECT_FALSE(FixedHeight(scrolling));
-    EXPECT_FALSE(FixedHeight(marks));
-    marks->Check(0, true);
-    EXPECT_TRUE(marks->IsChecked(0));
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
+    const wxSize size = words->GetClientSize();
+    const long row = ClickRow(wxPoint(size.x / 3, size.y / 2));
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetSelection() == row; }));
+    wxWindow* inUse = page->FindWindow("ID_CHECKBOX1");
+    ASSERT_NE(inUse, nullptr);
+    const int id = theData->FindWord(WordText(static_cast<int>(row)));
+    ASSERT_TRUE(theData->IsWordToLearn(id, true));
+    PressKey(WXK_RETURN);
+    EXPECT_FALSE(theData->IsWordToLearn(id, true));
+    PressKey(WXK_SPACE);
+    EXPECT_TRUE(theData->IsWordToLearn(id, true));
+    // The row stays selected and the list keeps its words.
+    EXPECT_EQ(Selected(), WordText(static_cast<int>(row)));
+    EXPECT_EQ(words->GetItemCount(), kWords);
 }
