@@ -13,6 +13,9 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // Set while a screenshot runs; its error box must not let a key press
@@ -26,6 +29,20 @@ public:
     ~ScreenshotScope() { g_takingScreenshot = false; }
 };
 
+// The stored area cut to the screen. A hand-edited settings file may hold
+// any int, so the edges are compared in 64 bits before the rectangle is built.
+wxRect ScreenArea(int left, int top, int right, int bottom, const wxSize& screen)
+{
+    const auto clamp = [](int value, int limit) {
+        return static_cast<int>(std::min<int64_t>(std::max<int64_t>(value, 0), limit));
+    };
+    const int x0 = clamp(left, screen.x);
+    const int y0 = clamp(top, screen.y);
+    const int x1 = clamp(right, screen.x);
+    const int y1 = clamp(bottom, screen.y);
+    return wxRect(x0, y0, x1 - x0, y1 - y0);
+}
+
 } // namespace
 
 void MainFrame::TakeScreenshot(wxCommandEvent&)
@@ -37,10 +54,8 @@ void MainFrame::TakeScreenshot(wxCommandEvent&)
     const wxSize screen = ScreenCapture::ScreenSize();
     wxRect area(0, 0, screen.x, screen.y);
     if (theData->GetIntSetting('z', "fullscreen") == 0) {
-        const int left = theData->GetIntSetting('z', "left");
-        const int top = theData->GetIntSetting('z', "top");
-        area = wxRect(left, top, theData->GetIntSetting('z', "right") - left,
-                      theData->GetIntSetting('z', "bottom") - top);
+        area = ScreenArea(theData->GetIntSetting('z', "left"), theData->GetIntSetting('z', "top"),
+                          theData->GetIntSetting('z', "right"), theData->GetIntSetting('z', "bottom"), screen);
     }
     // An empty or inverted area (a hand-edited settings file) gives no file.
     if (area.width <= 0 || area.height <= 0)

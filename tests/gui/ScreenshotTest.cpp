@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <climits>
 #include <set>
 
 using namespace SimulatedInput;
@@ -210,6 +211,31 @@ TEST_F(ScreenshotTest, MenuCommandFormatsAreasAndFolders)
         const wxString shot = NewShot(before);
         ASSERT_FALSE(shot.empty());
         EXPECT_TRUE(shot.EndsWith(c.extension));
+        wxImage image(shot);
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(image.GetSize(), c.expected);
+    }
+    // The widest edges a settings file can hold are cut to the screen.
+    const struct
+    {
+        int left, top, right, bottom;
+        wxSize expected;
+    } extremes[] = {
+        {INT_MIN, 10, INT_MAX, 40, wxSize(screen.x, 30)},
+        {10, INT_MIN, 30, INT_MAX, wxSize(20, screen.y)},
+        {INT_MAX, 10, INT_MIN, 40, wxSize(0, 0)},
+    };
+    for (const auto& c : extremes) {
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.top << " to " << c.right << "," << c.bottom);
+        UseArea(c.left, c.top, c.right, c.bottom, 1);
+        const auto before = Shots();
+        RunMenu("Options", "Screenshot");
+        if (c.expected == wxSize(0, 0)) {
+            EXPECT_EQ(Shots(), before);
+            continue;
+        }
+        const wxString shot = NewShot(before);
+        ASSERT_FALSE(shot.empty());
         wxImage image(shot);
         ASSERT_TRUE(image.IsOk());
         EXPECT_EQ(image.GetSize(), c.expected);
