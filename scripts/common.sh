@@ -4,7 +4,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev zlib1g-dev libx11-dev)
+BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev zlib1g-dev libx11-dev libglib2.0-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth stardict-czech)
 
 ensure_packages() {
