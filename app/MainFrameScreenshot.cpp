@@ -8,9 +8,11 @@
 #include "data/UserInterface.h"
 
 #include <wx/datetime.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/translation.h>
 
 #include <algorithm>
@@ -43,13 +45,41 @@ wxRect ScreenArea(int left, int top, int right, int bottom, const wxSize& screen
     return wxRect(x0, y0, x1 - x0, y1 - y0);
 }
 
+// Once the toolkit's display is in step with the server, the menu is off the
+// screen and the exposures it left are queued: they are handled, and what
+// they spoiled is painted at once, the menu bar's title too. The last sync
+// makes sure the server has drawn it before the screen is read.
+void DrawAgain(wxFrame* frame)
+{
+    wxWindow* whole = frame->GetMenuBar() ? static_cast<wxWindow*>(frame->GetMenuBar()) : frame;
+    whole->Update();
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+    whole->Update();
+    frame->Update();
+    whole->Update();
+}
+
 } // namespace
 
 void MainFrame::TakeScreenshot(wxCommandEvent&)
 {
     if (IsClosed() || g_takingScreenshot)
         return;
-    ScreenshotScope running;
+    // The menu command runs while its menu is still on the screen: the
+    // picture is taken once the menu has gone and the window is drawn again.
+    CallAfter([this] {
+        if (IsClosed() || g_takingScreenshot)
+            return;
+        ScreenshotScope running;
+        DrawAgain(this);
+        if (!IsClosed())
+            SaveScreenshot();
+    });
+}
+
+void MainFrame::SaveScreenshot()
+{
 
     const wxSize screen = ScreenCapture::ScreenSize();
     wxRect area(0, 0, screen.x, screen.y);

@@ -44,6 +44,14 @@ protected:
         theData->SetIntSetting('z', "format", format, true);
     }
 
+    // The menu command, and the picture it takes once the events under way
+    // are handled.
+    void ChooseScreenshot()
+    {
+        RunMenu("Options", "Screenshot");
+        wxTheApp->ProcessPendingEvents();
+    }
+
     // A borderless window of one colour on top of everything at rect.
     void Paint(const wxRect& rect, const wxColour& colour)
     {
@@ -203,7 +211,7 @@ TEST_F(ScreenshotTest, MenuCommandFormatsAreasAndFolders)
         UseArea(c.area.x, c.area.y, c.area.x + c.area.width, c.area.y + c.area.height, c.format);
         theData->SetIntSetting('z', "fullscreen", c.full ? 1 : 0, true);
         const auto before = Shots();
-        RunMenu("Options", "Screenshot");
+        ChooseScreenshot();
         if (c.expected == wxSize(0, 0)) {
             EXPECT_EQ(Shots(), before);
             continue;
@@ -229,7 +237,7 @@ TEST_F(ScreenshotTest, MenuCommandFormatsAreasAndFolders)
         SCOPED_TRACE(testing::Message() << c.left << "," << c.top << " to " << c.right << "," << c.bottom);
         UseArea(c.left, c.top, c.right, c.bottom, 1);
         const auto before = Shots();
-        RunMenu("Options", "Screenshot");
+        ChooseScreenshot();
         if (c.expected == wxSize(0, 0)) {
             EXPECT_EQ(Shots(), before);
             continue;
@@ -245,10 +253,49 @@ TEST_F(ScreenshotTest, MenuCommandFormatsAreasAndFolders)
     // An empty folder setting falls back to the application folder.
     theData->SetSetting('z', "path", "", true);
     UseArea(0, 0, 10, 10, 1);
-    RunMenu("Options", "Screenshot");
+    ChooseScreenshot();
     wxArrayString inHome;
     wxDir::GetAllFiles(home.AppFolder(), &inHome, "*.png", wxDIR_FILES);
     EXPECT_EQ(inHome.size(), 1u);
+}
+
+// Chosen from the menu by keys, as a learner does: the picture shows the
+// window as it is once the menu has gone, not the open menu over it.
+TEST_F(ScreenshotTest, TheMenuIsGoneFromThePictureItTakes)
+{
+    Build();
+    ShowWindow();
+    const wxSize screen = ScreenCapture::ScreenSize();
+    const wxRect area = frame->GetScreenRect().Intersect(wxRect(0, 0, screen.x, screen.y));
+    UseArea(area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1, 1);
+
+    FocusForKeys(Notebook());
+    wxUIActionSimulator simulator;
+
+    // F10 opens the first menu; Options is the next one, Screenshot its second entry.
+    for (int key : {int(WXK_F10), int(WXK_RIGHT), int(WXK_DOWN), int(WXK_DOWN), int(WXK_RETURN)}) {
+        simulator.Char(key);
+        Settle(150);
+
+    }
+    const wxString shot = NewShot({});
+    ASSERT_FALSE(shot.empty());
+    wxImage taken(shot, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(taken.IsOk());
+
+    Settle(300);
+    wxImage now;
+    ASSERT_TRUE(ScreenCapture::Capture(area, now));
+    ASSERT_EQ(taken.GetSize(), now.GetSize());
+    int differ = 0;
+    for (int y = 0; y < now.GetHeight(); ++y) {
+        for (int x = 0; x < now.GetWidth(); ++x) {
+            if (taken.GetRed(x, y) != now.GetRed(x, y) || taken.GetGreen(x, y) != now.GetGreen(x, y) ||
+                taken.GetBlue(x, y) != now.GetBlue(x, y))
+                ++differ;
+        }
+    }
+    EXPECT_EQ(differ, 0) << "pixels that differ from the window as it is drawn";
 }
 
 TEST_F(ScreenshotTest, AFileThatCannotBeSavedIsReported)
@@ -257,7 +304,7 @@ TEST_F(ScreenshotTest, AFileThatCannotBeSavedIsReported)
     theData->SetSetting('z', "path", missing, true);
     UseArea(0, 0, 10, 10, 1);
     Build();
-    RunMenu("Options", "Screenshot");
+    ChooseScreenshot();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "Error");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
@@ -279,7 +326,7 @@ TEST_F(ScreenshotTest, AKeyHeldByAnotherProgramIsReportedAndTheMenuStillWorks)
     EXPECT_EQ(dialogs.messages[0].text, "Unable to register screenshot hotkey");
     EXPECT_EQ(dialogs.messages[0].caption, "Message");
 
-    RunMenu("Options", "Screenshot");
+    ChooseScreenshot();
     EXPECT_EQ(Shots().size(), 1u);
 
     // The same key with other modifiers is free.
