@@ -193,22 +193,26 @@ TEST_F(ScreenshotTest, MenuCommandFormatsAreasAndFolders)
     const struct
     {
         bool full;
-        wxRect area; // left, top, right - left, bottom - top as stored
+        int left, top, right, bottom; // as stored
         int format;
         const char* extension;
         wxSize expected; // 0 x 0: no file
     } cases[] = {
-        {true, wxRect(5, 5, 1, 1), 0, ".jpg", screen},
-        {false, wxRect(50, 100, 400, 200), 2, ".bmp", wxSize(400, 200)},
-        {false, wxRect(screen.x - 20, 10, 100, 30), 1, ".png", wxSize(20, 30)}, // clipped to the screen
-        {false, wxRect(10, 10, 0, 30), 1, "", wxSize(0, 0)},                  // empty
-        {false, wxRect(10, 10, -5, 30), 1, "", wxSize(0, 0)},                 // inverted
-        {false, wxRect(screen.x + 10, 10, 30, 30), 1, "", wxSize(0, 0)},      // outside
+        {true, 5, 5, 6, 6, 0, ".jpg", screen},
+        {false, 50, 100, 450, 300, 2, ".bmp", wxSize(400, 200)},
+        {false, screen.x - 20, 10, screen.x + 80, 40, 1, ".png", wxSize(20, 30)}, // clipped to the screen
+        {false, 10, 10, 10, 40, 1, "", wxSize(0, 0)},                              // empty
+        {false, 10, 10, 5, 40, 1, "", wxSize(0, 0)},                               // inverted
+        {false, screen.x + 10, 10, screen.x + 40, 40, 1, "", wxSize(0, 0)},        // outside
+        // The widest edges a settings file can hold are cut to the screen.
+        {false, INT_MIN, 10, INT_MAX, 40, 1, ".png", wxSize(screen.x, 30)},
+        {false, 10, INT_MIN, 30, INT_MAX, 1, ".png", wxSize(20, screen.y)},
+        {false, INT_MAX, 10, INT_MIN, 40, 1, "", wxSize(0, 0)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.area.x << "," << c.area.y << " " << c.area.width << "x"
-                                        << c.area.height << " format " << c.format);
-        UseArea(c.area.x, c.area.y, c.area.x + c.area.width, c.area.y + c.area.height, c.format);
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.top << " to " << c.right << "," << c.bottom
+                                        << " format " << c.format);
+        UseArea(c.left, c.top, c.right, c.bottom, c.format);
         theData->SetIntSetting('z', "fullscreen", c.full ? 1 : 0, true);
         const auto before = Shots();
         ChooseScreenshot();
@@ -219,31 +223,6 @@ TEST_F(ScreenshotTest, MenuCommandFormatsAreasAndFolders)
         const wxString shot = NewShot(before);
         ASSERT_FALSE(shot.empty());
         EXPECT_TRUE(shot.EndsWith(c.extension));
-        wxImage image(shot);
-        ASSERT_TRUE(image.IsOk());
-        EXPECT_EQ(image.GetSize(), c.expected);
-    }
-    // The widest edges a settings file can hold are cut to the screen.
-    const struct
-    {
-        int left, top, right, bottom;
-        wxSize expected;
-    } extremes[] = {
-        {INT_MIN, 10, INT_MAX, 40, wxSize(screen.x, 30)},
-        {10, INT_MIN, 30, INT_MAX, wxSize(20, screen.y)},
-        {INT_MAX, 10, INT_MIN, 40, wxSize(0, 0)},
-    };
-    for (const auto& c : extremes) {
-        SCOPED_TRACE(testing::Message() << c.left << "," << c.top << " to " << c.right << "," << c.bottom);
-        UseArea(c.left, c.top, c.right, c.bottom, 1);
-        const auto before = Shots();
-        ChooseScreenshot();
-        if (c.expected == wxSize(0, 0)) {
-            EXPECT_EQ(Shots(), before);
-            continue;
-        }
-        const wxString shot = NewShot(before);
-        ASSERT_FALSE(shot.empty());
         wxImage image(shot);
         ASSERT_TRUE(image.IsOk());
         EXPECT_EQ(image.GetSize(), c.expected);
