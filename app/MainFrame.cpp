@@ -160,6 +160,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_MENU, &MainFrame::OnDonate, this, ID_DONATE);
     Bind(wxEVT_MENU, &MainFrame::OnAbout, this, ID_ABOUT);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &MainFrame::OnPageChanged, this);
     Bind(TARMELO_EVT_HOTKEY, &MainFrame::OnHotKey, this, ID_SCREENSHOT);
 
@@ -178,7 +179,8 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     m_natForPage = new WordList(m_notebook, ID_NATFOR_PAGE);
     m_notebook->AddPage(m_natForPage, _("Nat => For"), false);
     m_spellingPage = new WordSpell(m_notebook, ID_SPELLING_PAGE);
-    m_notebook->AddPage(m_spellingPage, _("Spelling"), false);
+    // TRANSLATORS: the page where the learner types the foreign word, not the transcription
+    m_notebook->AddPage(m_spellingPage, wxGETTEXT_IN_CONTEXT("page", "Spelling"), false);
     m_gamesPage = new WordGame(m_notebook, ID_GAMES_PAGE, wxDefaultPosition, wxDefaultSize);
     m_notebook->AddPage(m_gamesPage, _("Games"), false);
     m_groupsPage = new WordGroup(m_notebook, ID_GROUPS_PAGE);
@@ -227,7 +229,8 @@ void MainFrame::BuildMenus()
     m_optionsMenu->Append(ID_ACTIVE_GROUPS, _("Active group..."), _("Change active word group"));
     m_optionsMenu->Append(ID_SCREENSHOT, _("Screenshot"), _("Take screenshot"));
     m_languageMenu = new wxMenu;
-    m_languageMenu->Append(ID_LANGUAGE_ENGLISH, _("English"), wxEmptyString);
+    // Language names are shown as they are, in no catalog.
+    m_languageMenu->Append(ID_LANGUAGE_ENGLISH, "English", wxEmptyString);
     m_optionsMenu->Append(ID_LANGUAGE, _("Language"), m_languageMenu, _("Language"));
     m_showHintsItem = m_optionsMenu->AppendCheckItem(ID_SHOW_HINTS, _("Show hints"), _("Shows or hides hints"));
     m_soundItem = m_optionsMenu->AppendCheckItem(ID_SOUND, _("Sound"), _("Enables foreign word pronunciation"));

@@ -11,6 +11,7 @@ class wxAuiNotebook;
 class wxAuiNotebookEvent;
 class wxBoxSizer;
 class wxButton;
+class wxKeyEvent;
 class wxMenu;
 class wxMenuItem;
 class wxStatusBar;
@@ -92,6 +93,10 @@ public:
 
 private:
     void ActivatePage(int index);
+    // Ctrl+PageDown and Ctrl+PageUp step the pages from any control.
+    void OnCharHook(wxKeyEvent& event);
+    // Shows the next page (or game on the Games page), or the one before.
+    void StepPage(bool forward);
     void BuildMenus();
     void PlaceWindow();
     // Whether the settings hold a window size the learner left.

@@ -1,6 +1,7 @@
 #include "app/OptScreenshot.h"
 
 #include "app/CommandDialogs.h"
+#include "app/FolderRow.h"
 #include "app/ScreenCapture.h"
 #include "app/SpinCtrlValue.h"
 #include "app/SpinCtrlWidth.h"
@@ -75,15 +76,10 @@ OptScreenshot::OptScreenshot(wxWindow* parent, wxWindowID id)
     column->Add(new wxStaticText(this, ID_STATICTEXT1, _("Image save path"), wxDefaultPosition, wxDefaultSize, 0,
                                  "ID_STATICTEXT1"),
                 0, wxALL, 5);
-    auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
-    m_path = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
-                            wxDefaultValidator, "ID_TEXTCTRL1");
-    pathRow->Add(m_path, 1, wxEXPAND, 0);
-    m_pathButton = new wxButton(this, ID_BUTTON1, "...", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                "ID_BUTTON1");
-    m_pathButton->SetInitialSize(wxSize(std::max(20, m_pathButton->GetBestSize().x), -1));
-    pathRow->Add(m_pathButton, 0, 0, 0);
-    column->Add(pathRow, 0, wxALL | wxEXPAND, 5);
+    const FolderRow folder(this, ID_TEXTCTRL1, ID_BUTTON1, _("Screenshot path"));
+    m_path = folder.path;
+    m_pathButton = folder.button;
+    column->Add(folder.sizer, 0, wxALL | wxEXPAND, 5);
 
     const wxString formats[] = {"jpg", "png", "bmp"};
     m_format = new wxRadioBox(this, ID_RADIOBOX1, _("Image save format"), wxDefaultPosition, wxDefaultSize, 3,
@@ -104,7 +100,6 @@ OptScreenshot::OptScreenshot(wxWindow* parent, wxWindowID id)
     column->SetSizeHints(this);
 
     m_fullScreen->Bind(wxEVT_CHECKBOX, &OptScreenshot::OnFullScreenClick, this);
-    m_pathButton->Bind(wxEVT_BUTTON, &OptScreenshot::OnPathButtonClick, this);
 }
 
 void OptScreenshot::ApplyFullScreen()
@@ -119,13 +114,6 @@ void OptScreenshot::ApplyFullScreen()
 void OptScreenshot::OnFullScreenClick(wxCommandEvent&)
 {
     ApplyFullScreen();
-}
-
-void OptScreenshot::OnPathButtonClick(wxCommandEvent&)
-{
-    wxString path = m_path->GetValue();
-    if (Dialogs().ChooseFolder(this, _("Screenshot path"), path))
-        m_path->ChangeValue(path);
 }
 
 bool OptScreenshot::ValidateArea()

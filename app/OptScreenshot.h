@@ -44,7 +44,6 @@ public:
 
 private:
     void OnFullScreenClick(wxCommandEvent& event);
-    void OnPathButtonClick(wxCommandEvent& event);
     void ApplyFullScreen();
 
     wxCheckBox* m_fullScreen = nullptr;

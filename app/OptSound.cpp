@@ -1,6 +1,7 @@
 #include "app/OptSound.h"
 
 #include "app/CommandDialogs.h"
+#include "app/FolderRow.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -51,15 +52,10 @@ OptSound::OptSound(wxWindow* parent, wxWindowID id)
                                wxDefaultValidator, "ID_CHECKBOX1");
     column->Add(m_enabled, 0, wxALL, 5);
 
-    auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
-    m_path = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
-                            wxDefaultValidator, "ID_TEXTCTRL1");
-    pathRow->Add(m_path, 1, wxEXPAND, 0);
-    m_pathButton = new wxButton(this, ID_BUTTON1, "...", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                "ID_BUTTON1");
-    m_pathButton->SetInitialSize(wxSize(std::max(20, m_pathButton->GetBestSize().x), -1));
-    pathRow->Add(m_pathButton, 0, wxALIGN_CENTER_VERTICAL, 0);
-    column->Add(pathRow, 0, wxALL | wxEXPAND, 5);
+    const FolderRow folder(this, ID_TEXTCTRL1, ID_BUTTON1, _("Sound path"));
+    m_path = folder.path;
+    m_pathButton = folder.button;
+    column->Add(folder.sizer, 0, wxALL | wxEXPAND, 5);
 
     // TRANSLATORS: how the sound folder is laid out; "\" separates a folder from a file.
     const wxString layouts[] = {_("first letter\\word"), _("words")};
@@ -95,7 +91,6 @@ OptSound::OptSound(wxWindow* parent, wxWindowID id)
     column->SetSizeHints(this);
 
     m_enabled->Bind(wxEVT_CHECKBOX, &OptSound::OnEnabledClick, this);
-    m_pathButton->Bind(wxEVT_BUTTON, &OptSound::OnPathButtonClick, this);
 }
 
 void OptSound::ApplyEnabled()
@@ -109,13 +104,6 @@ void OptSound::ApplyEnabled()
 void OptSound::OnEnabledClick(wxCommandEvent&)
 {
     ApplyEnabled();
-}
-
-void OptSound::OnPathButtonClick(wxCommandEvent&)
-{
-    wxString path = m_path->GetValue();
-    if (Dialogs().ChooseFolder(this, _("Sound path"), path))
-        m_path->ChangeValue(path);
 }
 
 bool OptSound::GetEnabled() const { return m_enabled->IsChecked(); }

@@ -37,7 +37,6 @@ public:
 
 private:
     void OnEnabledClick(wxCommandEvent& event);
-    void OnPathButtonClick(wxCommandEvent& event);
     void ApplyEnabled();
 
     wxCheckBox* m_enabled = nullptr;

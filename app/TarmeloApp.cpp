@@ -100,6 +100,7 @@ bool TarmeloApp::OnInit()
     // time in page faults and copies, and resident memory stays the same.
     mallopt(M_TOP_PAD, 64 << 20);
 #endif
+    UseFileNameBytes();
     m_courseFile.clear();
     SetUserInterface(&g_userInterface);
     wxApp::OnInit(); // a rejected command line has been reported; start-up goes on

@@ -2,6 +2,7 @@
 // and the dealing of Match's largest board. Run under a display (xvfb-run).
 // Every figure is also given as a ratio to a floor measured in the same run:
 // one walk over the course's usable words reading each word's text.
+#include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
 #include "data/CData.h"
 #include "games/GameMatch.h"
@@ -152,14 +153,9 @@ void SearchShape(Shape shape, const char* name)
 
 int main(int argc, char** argv)
 {
-    char pattern[] = "/tmp/tarmelo-bench-XXXXXX";
-    const char* home = mkdtemp(pattern);
-    if (home == nullptr)
+    const wxString home = StartBenchApp(argc, argv);
+    if (home.empty())
         return 1;
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxSetEnv("HOME", home);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     SearchShape(Shape::LowerCase, "random lower-case words");
@@ -201,7 +197,6 @@ int main(int argc, char** argv)
         wxTheApp->ProcessIdle();
         theData = nullptr;
     }
-    wxEntryCleanup();
-    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
+    EndBenchApp(home);
     return 0;
 }

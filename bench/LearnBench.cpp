@@ -2,6 +2,7 @@
 // activation of the multiple-choice page on the generated 100,000-word course.
 // Run under a display (xvfb-run); every figure is also given as a ratio to a
 // baseline measured in the same run.
+#include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
 #include "data/CData.h"
 #include "learn/WordList.h"
@@ -37,28 +38,13 @@ void Report(const char* what, double ms, int repeat = 1)
                 ms / repeat / g_baseline);
 }
 
-wxString Groups(int count)
-{
-    wxString names;
-    for (int i = 0; i < count; ++i)
-        names += wxString::Format("group%03d;", i);
-    return names;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    char pattern[] = "/tmp/tarmelo-bench-XXXXXX";
-    const char* home = mkdtemp(pattern);
-    if (home == nullptr)
+    const wxString home = StartBenchApp(argc, argv);
+    if (home.empty())
         return 1;
-    // A plain application object of our own: the program's is not linked in.
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    // The course data makes its folders in a home of its own.
-    wxSetEnv("HOME", home);
     {
         CData data;
         theData = &data;
@@ -75,7 +61,7 @@ int main(int argc, char** argv)
         std::printf("baseline: one look-up of each of the 200,000 entries: %.2f ms (%zu)\n\n", g_baseline, sink);
 
         for (int groups : {0, 1, 200}) {
-            data.SetActiveGroups(Groups(groups));
+            data.SetActiveGroups(BenchGroupNames(groups));
             WordStats stats;
             Report(wxString::Format("GetStats, %d active groups", groups).c_str(),
                    Milliseconds([&] { data.GetStats(stats); }));
@@ -99,7 +85,7 @@ int main(int argc, char** argv)
         frame->Show();
 
         for (int groups : {0, 1, 200}) {
-            data.SetActiveGroups(Groups(groups));
+            data.SetActiveGroups(BenchGroupNames(groups));
             std::printf("\n%d active groups\n", groups);
             data.ShuffleNatives();
             const int asked = data.NextNative(true);
@@ -127,7 +113,6 @@ int main(int argc, char** argv)
         wxTheApp->ProcessIdle();
         theData = nullptr;
     }
-    wxEntryCleanup();
-    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
+    EndBenchApp(home);
     return 0;
 }

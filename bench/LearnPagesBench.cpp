@@ -16,6 +16,7 @@
 // A click on a button then still cost about 25 ms, most of it GTK's hover and
 // press fades repainting the page; without the toolkit's animations about 5 ms.
 #include "app/MainFrame.h"
+#include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
 #include "bench/support/BenchTiming.h"
 #include "data/CData.h"
@@ -120,26 +121,13 @@ void MeasureWindow(const char* what, double floor, int rounds, const std::functi
                 each / floor, gross, idleRate * 100);
 }
 
-wxString Groups(int count)
-{
-    wxString names;
-    for (int i = 0; i < count; ++i)
-        names += wxString::Format("group%03d;", i);
-    return names;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    char pattern[] = "/tmp/tarmelo-bench-XXXXXX";
-    const char* home = mkdtemp(pattern);
-    if (home == nullptr)
+    const wxString home = StartBenchApp(argc, argv);
+    if (home.empty())
         return 1;
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxSetEnv("HOME", home);
     {
         CData data;
         theData = &data;
@@ -174,7 +162,7 @@ int main(int argc, char** argv)
         wxTheApp->Yield();
 
         for (int groups : {0, 1, 200}) {
-            data.SetActiveGroups(Groups(groups));
+            data.SetActiveGroups(BenchGroupNames(groups));
             std::printf("%d active groups\n", groups);
             Measure("Progress activation (GetStats included)", 10, [&] { progress->UpdateStats(); });
             learn->Start();
@@ -284,7 +272,6 @@ int main(int argc, char** argv)
         wxTheApp->ProcessIdle();
         theData = nullptr;
     }
-    wxEntryCleanup();
-    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
+    EndBenchApp(home);
     return 0;
 }

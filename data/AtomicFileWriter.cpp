@@ -9,6 +9,7 @@
 #include <wx/translation.h>
 #include <wx/wfstream.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -21,6 +22,52 @@
 #endif
 
 namespace {
+
+// The reason of the first failure, as the system gave it; the calls after it
+// (removing the temporary file and the like) would overwrite errno. A step
+// is begun with errno cleared, so that a failure of the program's own (no
+// system call failed) keeps no stale reason.
+class FirstError
+{
+public:
+    // Keeps errno unless an earlier failure is kept; false, for a chain of checks.
+    bool Fail()
+    {
+        if (m_error == 0)
+            m_error = errno;
+        return false;
+    }
+    template <typename Step>
+    bool Check(const Step& step)
+    {
+        errno = 0;
+        return step() || Fail();
+    }
+    int Get() const { return m_error; }
+
+private:
+    int m_error = 0;
+};
+
+// A file stream that keeps the reason of its first failed write, before the
+// layers above it (compression, the guard) make other calls.
+class ReasonKeepingStream : public wxFFileOutputStream
+{
+public:
+    ReasonKeepingStream(wxFFile& file, FirstError& error) : wxFFileOutputStream(file), m_error(error) {}
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        const size_t written = wxFFileOutputStream::OnSysWrite(buffer, size);
+        if (written < size)
+            m_error.Fail();
+        return written;
+    }
+
+private:
+    FirstError& m_error;
+};
 
 bool SyncToDisk(FILE* fp)
 {
@@ -101,10 +148,11 @@ bool OldPermissions(const wxString& path, unsigned& mode)
 #endif
 }
 
-bool WriteTemporary(const wxString& temp, const wxString& target, const AtomicFileWriter::Content& content)
+bool WriteTemporary(const wxString& temp, const wxString& target, const AtomicFileWriter::Content& content,
+                    FirstError& error)
 {
     wxFFile file;
-    if (!file.Open(temp, "wb"))
+    if (!error.Check([&] { return file.Open(temp, "wb"); }))
         return false;
 #ifndef __WINDOWS__
     // Before any content: a file the user keeps private is never readable by
@@ -115,12 +163,12 @@ bool WriteTemporary(const wxString& temp, const wxString& target, const AtomicFi
 #endif
     bool ok;
     {
-        wxFFileOutputStream out(file);
-        ok = content(out) && out.IsOk();
+        ReasonKeepingStream out(file, error);
+        ok = error.Check([&] { return content(out) && out.IsOk(); });
     }
-    ok = ok && !file.Error() && SyncToDisk(file.fp());
+    ok = ok && error.Check([&] { return !file.Error() && SyncToDisk(file.fp()); });
     // Close reports a failed final write too.
-    ok = file.Close() && ok;
+    ok = error.Check([&] { return file.Close(); }) && ok;
     return ok;
 }
 
@@ -131,15 +179,16 @@ bool AtomicFileWriter::Write(const wxString& path, const Content& content)
     // The rename must replace the file a link leads to, never the link.
     const wxString target = FollowLinks(path);
     const wxString temp = TemporaryPath(target);
+    FirstError error;
     bool ok;
     {
         wxLogNull quiet; // the one box below says what failed
-        ok = WriteTemporary(temp, target, content) && ReplaceFile(temp, target);
+        ok = WriteTemporary(temp, target, content, error) && error.Check([&] { return ReplaceFile(temp, target); });
         if (!ok && wxFileExists(temp))
             wxRemoveFile(temp);
     }
     if (!ok) {
-        ReportFailure(path);
+        ReportFailure(path, error.Get());
         return false;
     }
     SyncFolder(target);
@@ -156,7 +205,10 @@ wxString AtomicFileWriter::FreeBackupPath(const wxString& path)
     return name;
 }
 
-void AtomicFileWriter::ReportFailure(const wxString& path)
+void AtomicFileWriter::ReportFailure(const wxString& path, int error)
 {
-    Ui().ShowError(WithPath(_("Can not save file"), path));
+    wxString text = WithPath(_("Can not save file"), path);
+    if (error != 0)
+        text << "\n" << wxSysErrorMsgStr(static_cast<unsigned long>(error));
+    Ui().ShowError(text);
 }

@@ -9,10 +9,11 @@ class wxOutputStream;
 // Replaces a file without ever destroying it: the content goes to
 // "<path>.tmp", which is checked, flushed to the disk and only then renamed
 // over path. On any failure the old file stays as it was, the temporary file
-// is removed, the user sees "Can not save file (<path>)" and Write returns
-// false. What the user set on the file stays: a symbolic link named path
-// stays a link (the file it leads to is replaced, beside itself), and the
-// permission bits of the old file carry over to the new one.
+// is removed, the user sees "Can not save file (<path>)" with the system's
+// reason for the first failure on the next line, and Write returns false.
+// What the user set on the file stays: a symbolic link named path stays a
+// link (the file it leads to is replaced, beside itself), and the permission
+// bits of the old file carry over to the new one.
 class AtomicFileWriter
 {
 public:
@@ -25,6 +26,7 @@ public:
     // A name for a copy of path that nothing in its folder has yet:
     // "<path>.bak", else "<path>.bak2", "<path>.bak3" and so on.
     static wxString FreeBackupPath(const wxString& path);
-    // Shows the error box of a file that could not be saved.
-    static void ReportFailure(const wxString& path);
+    // Shows the error box of a file that could not be saved; error, when not
+    // 0, is the errno of the failing call, whose text follows on a new line.
+    static void ReportFailure(const wxString& path, int error = 0);
 };

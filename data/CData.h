@@ -44,8 +44,8 @@ private:
 };
 
 // What the walks over all native entries need of one entry, kept by entry id
-// beside the tree of entries: a scan of this array reads memory in order
-// instead of chasing the tree's nodes.
+// apart from the entry's text and marks: such a walk reads only this array,
+// in order.
 struct NativeSlot
 {
     int foreignId = 0;
@@ -270,6 +270,7 @@ private:
     bool LoadExpressionRecord(int wordId, const RecordFields& fields);
     void LoadGroupRecord(int wordId, const RecordFields& fields);
     bool KeepUnreadCourseFile();
+    bool KeepUnreadSettingsFile();
     // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).
     void StoreTotalTime();
 
@@ -383,6 +384,8 @@ private:
 
     template <typename List> bool NextLinkOf(const List* links, LinkPosition& position) const;
     static void EraseFromOrder(std::vector<int>& order, int id);
+    // The next entry to learn from the cursor, forward (+1) or back (-1).
+    int StepNative(int direction, bool move);
 
     wxTimer* m_autosaveTimer = nullptr;
     CDataEventHandler* m_timerOwner = nullptr;
@@ -424,6 +427,11 @@ private:
     // is not yet copied aside (the copy is made at the load, or else before
     // the next save replaces the file).
     wxString m_unreadCourseFile;
+    // A course file that the last load could not read at all: no save of
+    // the course in memory replaces it.
+    wxString m_unreadableCourseFile;
+    // The same for the settings file, which is moved aside where it cannot be read.
+    wxString m_unreadSettingsFile;
     bool m_saving = false; // a save is under way (a tick can come from its message box)
 };
 

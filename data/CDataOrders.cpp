@@ -101,11 +101,14 @@ bool CData::IsToLearnAndActive(int nativeId) const
     return m_activeGroups.empty() || m_inActiveGroup[static_cast<size_t>(slot.foreignId)] != 0;
 }
 
-int CData::NextNative(bool move)
+// The next entry to learn from the cursor in the order's direction (+1 or -1).
+// A cursor left past the end by removals finds nothing further on, and
+// stepping back from it starts at the last entry.
+int CData::StepNative(int direction, bool move)
 {
     const int size = static_cast<int>(m_nativeOrder.size());
-    // A cursor left past the end by removals finds nothing further on.
-    for (int position = m_nativeCursor < -1 ? 0 : m_nativeCursor + 1; position < size; ++position) {
+    int position = direction > 0 ? (m_nativeCursor < -1 ? 0 : m_nativeCursor + 1) : std::min(m_nativeCursor, size) - 1;
+    for (; position >= 0 && position < size; position += direction) {
         const int id = m_nativeOrder[position];
         if (IsToLearnAndActive(id)) {
             if (move)
@@ -116,18 +119,14 @@ int CData::NextNative(bool move)
     return -1;
 }
 
+int CData::NextNative(bool move)
+{
+    return StepNative(1, move);
+}
+
 int CData::PrevNative(bool move)
 {
-    const int size = static_cast<int>(m_nativeOrder.size());
-    for (int position = std::min(m_nativeCursor, size) - 1; position >= 0; --position) {
-        const int id = m_nativeOrder[position];
-        if (IsToLearnAndActive(id)) {
-            if (move)
-                m_nativeCursor = position;
-            return id;
-        }
-    }
-    return -1;
+    return StepNative(-1, move);
 }
 
 int CData::FindNextWordIndex(bool move, int start)

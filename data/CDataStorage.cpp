@@ -14,11 +14,13 @@
 #include "data/ZipLineWriter.h"
 
 #include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 
@@ -40,6 +42,41 @@ bool CopyWhole(const wxString& from, const wxString& to)
     if (wxFileExists(temp))
         wxRemoveFile(temp);
     return false;
+}
+
+// Whether the file's bytes can be read at all.
+bool CanRead(const wxString& path)
+{
+    wxLogNull quiet;
+    wxFFile file;
+    return file.Open(path, "rb");
+}
+
+enum class Kept { Done, Failed, Unreadable };
+
+// Keeps a file that was not read to its end beside itself before anything
+// replaces it, under a name that no earlier copy has: a copy, or, where the
+// file cannot be read at all and moveUnreadable allows it, the file itself
+// moved there. The user is told once, with the path of what is kept, or why
+// that failed. A file that is gone needs nothing.
+Kept KeepDamagedFile(const wxString& path, const wxString& notice, bool moveUnreadable)
+{
+    if (!wxFileExists(path))
+        return Kept::Done;
+    const wxString backup = AtomicFileWriter::FreeBackupPath(path);
+    if (CanRead(path)) {
+        if (!CopyWhole(path, backup)) {
+            AtomicFileWriter::ReportFailure(backup);
+            return Kept::Failed;
+        }
+    } else if (!moveUnreadable) {
+        return Kept::Unreadable;
+    } else if (wxRename(path, backup) != 0) {
+        AtomicFileWriter::ReportFailure(backup, errno);
+        return Kept::Failed;
+    }
+    Ui().ShowWarning(WithPath(notice, backup));
+    return Kept::Done;
 }
 
 } // namespace
@@ -216,6 +253,7 @@ void CData::LoadCourse()
         BusyScope busy;
         Clear();
         ResetCourseSettings();
+        m_unreadableCourseFile.clear();
         CourseFileReader reader(*this);
         m_unreadCourseFile = reader.ReadFile(path) ? wxString() : path;
         SetActiveGroups(GetSetting('g', "active"));
@@ -227,23 +265,22 @@ void CData::LoadCourse()
 }
 
 // A file that was not read to its end is copied beside itself before it can
-// be replaced, under a name no earlier copy has, and the user is told once.
+// be replaced; one that could not be read at all is left as it is.
 bool CData::KeepUnreadCourseFile()
 {
     if (m_unreadCourseFile.empty())
         return true;
-    const wxString original = m_unreadCourseFile;
-    const wxString backup = AtomicFileWriter::FreeBackupPath(original);
-    if (!wxFileExists(original)) {
-        m_unreadCourseFile.clear(); // gone: nothing left to keep, and no copy to speak of
-        return true;
-    }
-    if (!CopyWhole(original, backup)) {
-        AtomicFileWriter::ReportFailure(backup);
+    switch (KeepDamagedFile(m_unreadCourseFile, _("Course file could not be read to its end, a copy is kept"), false)) {
+    case Kept::Failed:
         return false;
+    case Kept::Unreadable:
+        m_unreadableCourseFile = m_unreadCourseFile;
+        Ui().ShowError(WithPath(_("Can not read file"), m_unreadCourseFile));
+        break;
+    case Kept::Done:
+        break;
     }
     m_unreadCourseFile.clear();
-    Ui().ShowWarning(WithPath(_("Course file could not be read to its end, a copy is kept"), backup));
     return true;
 }
 
@@ -270,6 +307,14 @@ bool CData::SaveCourse()
     }
     if (!KeepUnreadCourseFile())
         return false;
+    // The course in memory is not the one in a file that could not be read:
+    // that file is never replaced, and an empty course needs no saving.
+    if (path == m_unreadableCourseFile) {
+        if (m_wordCount == 0)
+            return true;
+        AtomicFileWriter::ReportFailure(path);
+        return false;
+    }
     BusyScope busy;
     return ZipLineWriter::WriteFile(path, "data.txt", [this](LineWriter& out) { WriteCourseLines(out); });
 }
@@ -295,7 +340,23 @@ void CData::LoadSettings()
     const wxString path = SettingsFilePath();
     if (!wxFileExists(path))
         return;
-    SettingsFileReader(*this).ReadFile(path);
+    if (!SettingsFileReader(*this).ReadFile(path))
+        m_unreadSettingsFile = path;
+    // The learner hears of it now, while the course it named may be missing.
+    KeepUnreadSettingsFile();
+}
+
+// Where the settings file cannot be read at all (another user's), it is
+// moved aside, so that this run's settings can be written in its place.
+bool CData::KeepUnreadSettingsFile()
+{
+    if (m_unreadSettingsFile.empty())
+        return true;
+    if (KeepDamagedFile(m_unreadSettingsFile, _("Settings file could not be read to its end, a copy is kept"), true) ==
+        Kept::Failed)
+        return false;
+    m_unreadSettingsFile.clear();
+    return true;
 }
 
 bool CData::SaveSettings(const WindowPlacement& placement)
@@ -309,6 +370,8 @@ bool CData::SaveSettings(const WindowPlacement& placement)
         SetIntSetting('w', "height", placement.height, true);
         SetIntSetting('w', "maximized", 0, true);
     }
+    if (!KeepUnreadSettingsFile())
+        return false;
     return ZipLineWriter::WriteFile(SettingsFilePath(), "settings.ini", [this](LineWriter& out) {
         for (const SettingEntry* setting : SettingsToWrite(true))
             out.SettingLine(setting->section, setting->key, setting->value);

@@ -67,8 +67,8 @@ wxString CData::GetActiveGroupsText() const
 
 std::vector<ListItem> CData::CollectWordList(int filter) const
 {
-    // Per-word flags from one walk over the entries: on a large course, tree
-    // look-ups for every word cost several times the walk.
+    // Per-word flags from one walk over the entries: on a large course, going
+    // through every word's own entries costs several times the walk.
     const std::vector<char> active = ActiveWordFlags();
     std::vector<char> hasEntries(active.size(), 0);
     std::vector<char> toLearn(active.size(), 0);

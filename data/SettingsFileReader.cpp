@@ -10,9 +10,9 @@ SettingsFileReader::SettingsFileReader(CData& data) : m_data(data), m_lines(*thi
 {
 }
 
-void SettingsFileReader::ReadFile(const wxString& path)
+bool SettingsFileReader::ReadFile(const wxString& path)
 {
-    ZipLineReader::ReadFile(path, m_lines, wxString(), MaxBytes);
+    return ZipLineReader::ReadFile(path, m_lines, wxString(), MaxBytes) && m_lineCount <= MaxLines;
 }
 
 void SettingsFileReader::ReadEntry(const char* bytes, size_t length)

@@ -18,7 +18,8 @@ public:
 
     explicit SettingsFileReader(CData& data);
 
-    void ReadFile(const wxString& path);
+    // True when the file was read to its end, with no line past the bounds.
+    bool ReadFile(const wxString& path);
     // The bytes of the settings archive's entry.
     void ReadEntry(const char* bytes, size_t length);
 

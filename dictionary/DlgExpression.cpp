@@ -43,7 +43,9 @@ DlgExpression::DlgExpression(wxWindow* parent, wxWindowID id)
     m_native = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, pos, size, wxTE_PROCESS_ENTER, wxDefaultValidator,
                               "ID_TEXTCTRL2");
     auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK, wxEmptyString));
+    auto* ok = new wxButton(this, wxID_OK, wxEmptyString);
+    ok->SetDefault(); // Return presses it
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, wxEmptyString));
     buttons->Realize();
 

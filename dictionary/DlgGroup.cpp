@@ -29,7 +29,9 @@ DlgGroup::DlgGroup(wxWindow* parent, wxWindowID id)
     m_groups = new wxCheckListBox(this, ID_CHECKLISTBOX1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                                   wxDefaultValidator, "ID_CHECKLISTBOX1");
     auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK, wxEmptyString));
+    auto* ok = new wxButton(this, wxID_OK, wxEmptyString);
+    ok->SetDefault(); // Return presses it
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, wxEmptyString));
     buttons->Realize();
 

@@ -66,6 +66,8 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
     m_delimiter->SetSelection(0);
 
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
+    ok->SetDefault(); // Return presses it
+    ok->SetFocus();   // not the character set, where Return opens the choice
     auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     m_preview = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT, wxDefaultValidator,
                                "preview");

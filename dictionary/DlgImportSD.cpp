@@ -95,7 +95,9 @@ DlgImportSD::DlgImportSD(wxWindow* parent, wxWindowID id)
     top->Add(m_applyToForeign, 0, wxALL, 5);
 
     auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK, wxString()));
+    auto* ok = new wxButton(this, wxID_OK, wxString());
+    ok->SetDefault(); // Return presses it
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, wxString()));
     buttons->Realize();
     top->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);

@@ -3,6 +3,7 @@
 #include "data/CData.h"
 #include "app/WrappingText.h"
 #include "data/UserInterface.h"
+#include "games/FocusOffSizer.h"
 
 #include <wx/button.h>
 #include <wx/scrolwin.h>
@@ -90,6 +91,7 @@ void GameAcrostics::NewPuzzle(wxCommandEvent&)
     }
 
     Freeze();
+    FocusOffSizer(m_grid, m_next);
     // The old boxes go with their bindings before any new one exists.
     m_grid->Clear(true);
     m_middleBoxes.clear();

@@ -3,6 +3,7 @@
 #include "data/CData.h"
 #include "app/WrappingText.h"
 #include "data/UserInterface.h"
+#include "games/FocusOffSizer.h"
 #include "games/core/AnagramRules.h"
 #include "games/core/GameWords.h"
 #include "games/wxBoxPanel.h"
@@ -152,6 +153,10 @@ void GameAnagrams::NewWord()
     m_nativesText->SetText(wxEmptyString);
     m_word = theData->GetWordText(m_wordId);
     const wxArrayString letters = SortedLetters(m_word);
+    if (wxWindow* next = FindWindow(ID_BUTTON3)) {
+        FocusOffSizer(m_answerSizer, next);
+        FocusOffSizer(m_letterSizer, next);
+    }
     m_answerSizer->Clear(true);
     m_letterSizer->Clear(true);
     m_current = nullptr;

@@ -3,6 +3,7 @@
 #include "app/WrapTextToWidth.h"
 #include "app/WrappingText.h"
 #include "data/CData.h"
+#include "games/FocusOffSizer.h"
 #include "games/PaintingWait.h"
 
 #include <wx/button.h>
@@ -120,6 +121,7 @@ void GameMatch::NewBoard(wxCommandEvent&)
     ++m_boardNumber;
 
     Freeze();
+    FocusOffSizer(m_grid, m_next);
     // The buttons go with their bindings; each board's buttons take ids the
     // toolkit gives back when they go, where new fixed ids would run out.
     m_grid->Clear(true);

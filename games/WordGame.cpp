@@ -68,6 +68,27 @@ void WordGame::Start()
     OnPageChanged(event);
 }
 
+bool WordGame::StepGame(bool forward)
+{
+    const int current = m_notebook->GetSelection();
+    const int next = current + (forward ? 1 : -1);
+    if (current == wxNOT_FOUND || next < 0 || next >= static_cast<int>(m_notebook->GetPageCount()))
+        return false;
+    wxWindow* const focus = FindFocus();
+    const bool focusInGame = focus == nullptr || m_notebook->GetPage(static_cast<size_t>(current))->IsDescendant(focus);
+    m_notebook->SetSelection(static_cast<size_t>(next));
+    if (focusInGame && m_notebook->GetSelection() == next)
+        m_notebook->GetPage(static_cast<size_t>(next))->SetFocus();
+    return true;
+}
+
+void WordGame::ChooseEndGame(bool first)
+{
+    const size_t count = m_notebook->GetPageCount();
+    if (count > 0)
+        m_notebook->ChangeSelection(first ? 0 : count - 1);
+}
+
 void WordGame::OnPageChanged(wxAuiNotebookEvent& event)
 {
     // Only this page's own notebook: the tab control's click goes on to it.

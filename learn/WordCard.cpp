@@ -2,11 +2,8 @@
 
 #include "app/WrapTextToWidth.h"
 #include "data/CData.h"
-#include "learn/TextClipboard.h"
-#include "learn/core/FontSize.h"
 
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -26,7 +23,7 @@ wxBEGIN_EVENT_TABLE(WordCard, wxPanel)
 wxEND_EVENT_TABLE()
 
 WordCard::WordCard(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL, "id")
+    : EntryPage(parent, id, pos, size)
 {
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
     const wxSizerFlags rowItem = wxSizerFlags().Border(wxALL, 5).CentreVertical();
@@ -41,16 +38,8 @@ WordCard::WordCard(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     m_nextButton = new wxButton(this, ID_BUTTON4, _("&Next"), wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, "ID_BUTTON4");
     row->Add(m_nextButton, rowItem);
-    m_clipboardBox = new wxCheckBox(this, ID_CHECKBOX1, _("Clipboard"), wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, "ID_CHECKBOX1");
-    m_clipboardBox->SetValue(false);
-    m_clipboardBox->SetToolTip(_("Copies selected word into clipboard"));
-    row->Add(m_clipboardBox, rowItem);
-    // TRANSLATORS: the counter before the first card is shown
-    m_counterText = new wxStaticText(this, ID_STATICTEXT1, _("Word"), wxDefaultPosition, wxDefaultSize, 0,
-                                     "ID_STATICTEXT1");
-    m_counterText->SetFont(GetFont().Bold());
-    row->Add(m_counterText, rowItem);
+    AddClipboardBox(row, ID_CHECKBOX1);
+    AddCounter(row, ID_STATICTEXT1, "ID_STATICTEXT1");
     m_mainSizer->Add(row, wxSizerFlags().CentreHorizontal());
 
     // TRANSLATORS: the card's text before the first card is shown
@@ -64,10 +53,8 @@ WordCard::WordCard(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     m_mainSizer->Fit(this);
     m_mainSizer->SetSizeHints(this);
 
-    m_previousButton->Bind(wxEVT_BUTTON, &WordCard::OnPrevious, this);
+    BindSteps();
     m_oppositeButton->Bind(wxEVT_BUTTON, &WordCard::OnOpposite, this);
-    m_nextButton->Bind(wxEVT_BUTTON, &WordCard::OnNext, this);
-    m_clipboardBox->Bind(wxEVT_CHECKBOX, &WordCard::OnClipboard, this);
     m_cardButton->Bind(wxEVT_BUTTON, &WordCard::OnOpposite, this);
 
     UpdateFont();
@@ -75,17 +62,6 @@ WordCard::WordCard(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
 
 WordCard::~WordCard()
 {
-}
-
-void WordCard::Start()
-{
-    if (theData == nullptr)
-        return;
-    m_entries.Restart();
-    StepForward();
-    if (theData->GetCurrentNative() == -1)
-        ShowNothing();
-    m_mainSizer->Layout();
 }
 
 void WordCard::ShowNothing()
@@ -97,32 +73,12 @@ void WordCard::ShowNothing()
 
 void WordCard::UpdateFont()
 {
-    if (theData == nullptr)
-        return;
-    wxFont font = m_cardButton->GetFont();
-    font.SetPointSize(ClampFontSize(theData->GetIntSetting('f', "card_size")));
-    m_cardButton->SetFont(font);
+    ApplyFontSize(m_cardButton, "card_size");
 }
 
-void WordCard::OnNext(wxCommandEvent&)
+void WordCard::OnStepped()
 {
-    StepForward();
-}
-
-void WordCard::StepForward()
-{
-    if (!m_entries.Forward())
-        return;
     m_foreignSide = true;
-    ShowCard();
-}
-
-void WordCard::OnPrevious(wxCommandEvent&)
-{
-    if (!m_entries.Back())
-        return;
-    m_foreignSide = true;
-    ShowCard();
 }
 
 void WordCard::OnOpposite(wxCommandEvent&)
@@ -152,25 +108,13 @@ void WordCard::ShowCard()
     // takes Alt+N from "&Next".
     m_cardButton->SetLabelText(text);
     m_cardButton->Refresh(true);
-    m_counterText->SetLabel(wxString::Format(_("Word %d / %d"), m_entries.Position(), m_entries.Total()));
-    Layout(); // the counter grows with its text
+    ShowPosition();
     CopyToClipboard();
     if (m_foreignSide)
         theData->PlayWord(word);
 }
 
-void WordCard::CopyToClipboard()
+wxString WordCard::ClipboardText(int entry) const
 {
-    if (theData == nullptr || !m_clipboardBox->IsChecked())
-        return;
-    const int entry = theData->GetCurrentNative();
-    if (entry == -1)
-        return;
-    PutTextOnClipboard(m_foreignSide ? theData->GetWordText(theData->GetNativeWordId(entry))
-                                     : theData->GetNativeText(entry));
-}
-
-void WordCard::OnClipboard(wxCommandEvent&)
-{
-    CopyToClipboard();
+    return m_foreignSide ? theData->GetWordText(theData->GetNativeWordId(entry)) : theData->GetNativeText(entry);
 }

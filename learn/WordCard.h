@@ -1,48 +1,32 @@
 #pragma once
 
-#include "learn/core/EntryStepper.h"
+#include "learn/EntryPage.h"
 
-#include <wx/panel.h>
-
-class wxBoxSizer;
 class wxButton;
-class wxCheckBox;
-class wxStaticText;
 
 // The "Cards" page: flash cards of the entries to learn, the foreign side
 // first, turned by "&Opposite" or a click on the card.
-class WordCard : public wxPanel
+class WordCard : public EntryPage
 {
 public:
     WordCard(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
              const wxSize& size = wxDefaultSize);
     ~WordCard() override;
 
-    // The page's activation: a new cycle through the entries, from the first.
-    void Start();
     // Applies the font-size setting to the card.
     void UpdateFont();
 
 private:
-    void OnNext(wxCommandEvent& event);
-    void OnPrevious(wxCommandEvent& event);
     void OnOpposite(wxCommandEvent& event);
-    void OnClipboard(wxCommandEvent& event);
 
-    void StepForward();
+    void OnStepped() override;
+    void ShowEntry() override { ShowCard(); }
     void ShowCard();
-    void CopyToClipboard();
-    // The fresh page's texts, for an activation with nothing to learn.
-    void ShowNothing();
+    void ShowNothing() override;
+    wxString ClipboardText(int entry) const override;
 
-    wxStaticText* m_counterText = nullptr;
-    wxButton* m_nextButton = nullptr;
-    wxCheckBox* m_clipboardBox = nullptr;
-    wxBoxSizer* m_mainSizer = nullptr;
     wxButton* m_cardButton = nullptr;
-    wxButton* m_previousButton = nullptr;
     wxButton* m_oppositeButton = nullptr;
-    EntryStepper m_entries;
     bool m_foreignSide = true;
 
     wxDECLARE_EVENT_TABLE();

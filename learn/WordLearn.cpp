@@ -3,11 +3,8 @@
 #include "app/SpinCtrlWidth.h"
 #include "app/WrapTextToWidth.h"
 #include "data/CData.h"
-#include "learn/TextClipboard.h"
-#include "learn/core/FontSize.h"
 
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -37,7 +34,7 @@ wxBEGIN_EVENT_TABLE(WordLearn, wxPanel)
 wxEND_EVENT_TABLE()
 
 WordLearn::WordLearn(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "id")
+    : EntryPage(parent, id, wxDefaultPosition, wxDefaultSize)
 {
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
     const wxSizerFlags rowItem = wxSizerFlags().Border(wxALL, 5).CentreVertical();
@@ -49,16 +46,8 @@ WordLearn::WordLearn(wxWindow* parent, wxWindowID id)
     m_nextButton = new wxButton(this, ID_BUTTON2, _("&Next"), wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, "ID_BUTTON2");
     m_buttonSizer->Add(m_nextButton, rowItem);
-    m_clipboardBox = new wxCheckBox(this, ID_CHECKBOX1, _("Clipboard"), wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, "ID_CHECKBOX1");
-    m_clipboardBox->SetValue(false);
-    m_clipboardBox->SetToolTip(_("Copies selected word into clipboard"));
-    m_buttonSizer->Add(m_clipboardBox, rowItem);
-    // TRANSLATORS: the counter before the first entry is shown
-    m_counterText = new wxStaticText(this, ID_STATICTEXT4, _("Word"), wxDefaultPosition, wxDefaultSize, 0,
-                                     "ID_STATICTEXT4");
-    m_counterText->SetFont(GetFont().Bold());
-    m_buttonSizer->Add(m_counterText, rowItem);
+    AddClipboardBox(m_buttonSizer, ID_CHECKBOX1);
+    AddCounter(m_buttonSizer, ID_STATICTEXT4, "ID_STATICTEXT4");
     m_mainSizer->Add(m_buttonSizer, wxSizerFlags().CentreHorizontal());
 
     auto* autoSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -94,9 +83,7 @@ WordLearn::WordLearn(wxWindow* parent, wxWindowID id)
     m_mainSizer->Fit(this);
     m_mainSizer->SetSizeHints(this);
 
-    m_previousButton->Bind(wxEVT_BUTTON, &WordLearn::OnPrevious, this);
-    m_nextButton->Bind(wxEVT_BUTTON, &WordLearn::OnNext, this);
-    m_clipboardBox->Bind(wxEVT_CHECKBOX, &WordLearn::OnClipboard, this);
+    BindSteps();
     m_autoTime->Bind(wxEVT_SPINCTRL, &WordLearn::OnAutoTimeChange, this);
     m_autoButton->Bind(wxEVT_BUTTON, &WordLearn::OnAutoButton, this);
 
@@ -111,17 +98,6 @@ WordLearn::~WordLearn()
     m_timer->Stop();
     delete m_timer;
     m_timer = nullptr;
-}
-
-void WordLearn::Start()
-{
-    if (theData == nullptr)
-        return;
-    m_entries.Restart();
-    StepForward();
-    if (theData->GetCurrentNative() == -1)
-        ShowNothing();
-    m_mainSizer->Layout();
 }
 
 void WordLearn::ShowNothing()
@@ -141,32 +117,12 @@ void WordLearn::StopAuto()
 
 void WordLearn::UpdateFont()
 {
-    if (theData == nullptr)
-        return;
-    wxFont font = m_wordButton->GetFont();
-    font.SetPointSize(ClampFontSize(theData->GetIntSetting('f', "learn_size")));
-    m_wordButton->SetFont(font);
+    ApplyFontSize(m_wordButton, "learn_size");
 }
 
-void WordLearn::OnNext(wxCommandEvent&)
+void WordLearn::OnStepped()
 {
-    StepForward();
-}
-
-void WordLearn::StepForward()
-{
-    if (!m_entries.Forward())
-        return;
     RestartTimer();
-    ShowWord();
-}
-
-void WordLearn::OnPrevious(wxCommandEvent&)
-{
-    if (!m_entries.Back())
-        return;
-    RestartTimer();
-    ShowWord();
 }
 
 void WordLearn::ShowWord()
@@ -178,8 +134,7 @@ void WordLearn::ShowWord()
     // The view is decided when the entry is shown.
     const int view = m_timer->IsRunning() ? 2 : 1;
     SetWordText(theData->GetWordText(word) + theData->GetSpelling(word, view), theData->GetNativeText(entry));
-    m_counterText->SetLabel(wxString::Format(_("Word %d / %d"), m_entries.Position(), m_entries.Total()));
-    Layout(); // the counter grows with its text
+    ShowPosition();
     theData->FillExpressionList(m_expressionList, word);
     CopyToClipboard();
     theData->PlayWord(word);
@@ -202,19 +157,9 @@ void WordLearn::RestartTimer()
     m_timer->Start(m_autoTime->GetValue() * 10, wxTIMER_CONTINUOUS);
 }
 
-void WordLearn::CopyToClipboard()
+wxString WordLearn::ClipboardText(int entry) const
 {
-    if (theData == nullptr || !m_clipboardBox->IsChecked())
-        return;
-    const int entry = theData->GetCurrentNative();
-    if (entry == -1)
-        return;
-    PutTextOnClipboard(theData->GetWordText(theData->GetNativeWordId(entry)));
-}
-
-void WordLearn::OnClipboard(wxCommandEvent&)
-{
-    CopyToClipboard();
+    return theData->GetWordText(theData->GetNativeWordId(entry));
 }
 
 void WordLearn::OnAutoTimeChange(wxSpinEvent&)

@@ -154,6 +154,10 @@ WordList::WordList(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_BUTTON, &WordList::ShowAnswer, this, ID_BUTTON3);
     Bind(wxEVT_BUTTON, &WordList::ShowAnswer, this, ID_BUTTON6);
     Bind(wxEVT_LISTBOX, &WordList::CheckAnswer, this, ID_LISTBOX2);
+    m_choices->Bind(wxEVT_SET_FOCUS, &WordList::OnChoicesFocus, this);
+    // The learner's own key or click comes after whatever the focus did.
+    m_choices->Bind(wxEVT_KEY_DOWN, &WordList::OnChoicesInput, this);
+    m_choices->Bind(wxEVT_LEFT_DOWN, &WordList::OnChoicesInput, this);
 }
 
 WordList::~WordList()
@@ -344,6 +348,29 @@ void WordList::ShowAnswer(wxCommandEvent&)
 
 void WordList::CheckAnswer(wxCommandEvent&)
 {
+    if (m_focusSelects) {
+        // The cursor stays on the row: Space or Return there picks it.
+        m_focusSelects = false;
+        m_choices->SetSelection(wxNOT_FOUND);
+        return;
+    }
     if (theData != nullptr)
         DoCheck();
+}
+
+void WordList::OnChoicesFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    // A list that gets the focus with no cursor gets one on its first row,
+    // selected, at once. A click selects its row before the focus comes.
+    if (m_choices->GetSelection() != wxNOT_FOUND)
+        return;
+    m_focusSelects = true;
+    CallAfter([this] { m_focusSelects = false; });
+}
+
+void WordList::OnChoicesInput(wxEvent& event)
+{
+    event.Skip();
+    m_focusSelects = false;
 }

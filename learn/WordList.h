@@ -24,6 +24,8 @@ private:
     void Next(wxCommandEvent& event);
     void ShowAnswer(wxCommandEvent& event);
     void CheckAnswer(wxCommandEvent& event);
+    void OnChoicesFocus(wxFocusEvent& event);
+    void OnChoicesInput(wxEvent& event);
 
     void DoNext();
     void DoCheck();
@@ -38,6 +40,9 @@ private:
     // multiple-choice page and the games, so it may hold another entry by now.
     int m_askedEntry = -1;
     bool m_answered = false;
+    // Set while the choices list takes the focus with nothing selected: the
+    // row GTK selects then is the focus's doing, not the learner's choice.
+    bool m_focusSelects = false;
     int m_total = 0;
     int m_position = 0;
 

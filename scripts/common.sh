@@ -4,8 +4,11 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev zlib1g-dev libx11-dev libglib2.0-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth stardict-czech)
+# wx3.2-i18n: the toolkit's own texts (OK, Cancel, Yes, No) in the learner's language.
+BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev zlib1g-dev libx11-dev libglib2.0-dev gettext wx3.2-i18n)
+# A virtual display, for windows on a machine without one.
+DISPLAY_PACKAGES=(xvfb xauth)
+TEST_PACKAGES=(libgtest-dev libgmock-dev "${DISPLAY_PACKAGES[@]}" stardict-czech)
 
 ensure_packages() {
     local missing=()
@@ -26,6 +29,6 @@ ensure_packages() {
     fi
 }
 
-jobs() {
+build_jobs() {
     nproc 2>/dev/null || echo 2
 }

@@ -59,3 +59,11 @@ void GenerateBenchCourse(CData& data)
                           true);
     }
 }
+
+wxString BenchGroupNames(int count)
+{
+    wxString names;
+    for (int i = 0; i < count; ++i)
+        names += wxString::Format("group%03d;", i);
+    return names;
+}

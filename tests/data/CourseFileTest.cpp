@@ -4,11 +4,13 @@
 #include "tests/data/CourseDump.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"
+#include "tests/support/NoFileOverride.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 using namespace std::string_literals;
 
@@ -483,8 +485,9 @@ TEST_F(CourseFile, DamagedFilesLoadWhatIsThereAndAreKept)
         EXPECT_EQ(data->GetWordOrder().size(), words) << c.name;
         for (size_t i = 0; i < words; ++i) {
             const wxString text = data->GetWordText(static_cast<int>(i) + 1);
-            if (text.StartsWith("word"))
+            if (text.StartsWith("word")) {
                 EXPECT_TRUE(text.StartsWith(wxString::Format("word%zu ", i))) << c.name << ": " << text;
+            }
         }
 
         // Told once, when the file is read, with a copy of its bytes.
@@ -579,6 +582,32 @@ TEST_F(CourseFile, CopyThatCannotBeMadeKeepsTheDamagedFile)
     EXPECT_EQ(ReadBytes(backup), damaged);
     EXPECT_EQ(ui.messages.back().text, "Course file could not be read to its end, a copy is kept (" + backup + ")");
     EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\nFa\n");
+}
+
+TEST_F(CourseFile, UnreadableFileIsSaidOnceAndLeftAlone)
+{
+    // Another user's private file: nothing of it can be read, so nothing may replace it.
+    PutCourse("O\nFa\n");
+    const std::string stored = ReadBytes(CoursePath());
+    ASSERT_EQ(chmod(CoursePath().fn_str(), 0), 0);
+    {
+        NoFileOverride asAnyUser;
+        data->LoadCourse();
+        EXPECT_TRUE(data->SaveCourse()); // an empty course: nothing to save
+        data->AddWord("new");
+        EXPECT_FALSE(data->SaveCourse()); // now there is, and it cannot go there
+    }
+    EXPECT_EQ(MessageTexts(), (std::vector<wxString>{"Error: Can not read file (" + CoursePath() + ")",
+                                                     "Error: Can not save file (" + CoursePath() + ")"}));
+    ASSERT_EQ(chmod(CoursePath().fn_str(), 0600), 0);
+    EXPECT_EQ(ReadBytes(CoursePath()), stored);
+    EXPECT_FALSE(wxFileExists(CoursePath() + ".bak"));
+
+    // Once it can be read, it is the course again.
+    data->LoadCourse();
+    EXPECT_EQ(DumpCourse(*data), "a; ");
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_EQ(ui.messages.size(), 2u);
 }
 
 TEST_F(CourseFile, DamagedFileRemovedBeforeTheSaveIsNotSaidToBeKept)

@@ -141,10 +141,10 @@ TEST_F(CsvExport, FullDiskKeepsTheOldFileAndSaysSo)
         EXPECT_EQ(ExportCsvFile(fresh, true), -1);
     }
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text, "Can not save file (" + Path() + ")");
+    EXPECT_EQ(ui.messages[0].text, "Can not save file (" + Path() + ")\nFile too large");
     EXPECT_EQ(ui.messages[0].caption, "Error");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(ui.messages[1].text, "Can not save file (" + fresh + ")");
+    EXPECT_EQ(ui.messages[1].text, "Can not save file (" + fresh + ")\nFile too large");
     EXPECT_EQ(ReadBytes(Path()), old);
     EXPECT_FALSE(wxFileExists(fresh));
     EXPECT_FALSE(wxFileExists(AtomicFileWriter::TemporaryPath(Path())));

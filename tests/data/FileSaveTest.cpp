@@ -98,12 +98,14 @@ protected:
         return names;
     }
 
-    void ExpectSaveError(const wxString& path)
+    // The box of a failed save; reason is the system's, on a line of its own,
+    // where a system call failed.
+    void ExpectSaveError(const wxString& path, const wxString& reason = wxString())
     {
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages.back().caption, "Error");
         EXPECT_EQ(ui.messages.back().icon, MessageIcon::Error);
-        EXPECT_EQ(ui.messages.back().text, "Can not save file (" + path + ")");
+        EXPECT_EQ(ui.messages.back().text, "Can not save file (" + path + ")" + (reason.empty() ? "" : "\n" + reason));
     }
 };
 
@@ -163,7 +165,7 @@ TEST_F(FileSave, FullDiskKeepsTheOldCourse)
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(CoursePath()), old);
     EXPECT_EQ(FolderNames(), std::vector<wxString>{"default.tml"});
-    ExpectSaveError(CoursePath());
+    ExpectSaveError(CoursePath(), "File too large");
     EXPECT_EQ(ui.busyDepth, 0);
 
     // The course stayed in memory and is written at the next save.
@@ -195,7 +197,7 @@ TEST_F(FileSave, FullDiskKeepsTheOldSettings)
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_FALSE(wxFileExists(path + ".tmp"));
-    ExpectSaveError(path);
+    ExpectSaveError(path, "File too large");
 }
 
 TEST_F(FileSave, TemporaryPathTakenKeepsTheOldFile)
@@ -206,7 +208,7 @@ TEST_F(FileSave, TemporaryPathTakenKeepsTheOldFile)
     EXPECT_FALSE(data->SaveCourse());
     EXPECT_EQ(ReadBytes(CoursePath()), old);
     EXPECT_TRUE(wxDirExists(CoursePath() + ".tmp"));
-    ExpectSaveError(CoursePath());
+    ExpectSaveError(CoursePath(), "Is a directory");
 }
 
 TEST_F(FileSave, CourseFolderThatIsAFileStopsTheSave)

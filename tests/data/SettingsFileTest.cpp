@@ -1,10 +1,12 @@
 #include "data/SettingsFileReader.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"
+#include "tests/support/NoFileOverride.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -101,21 +103,74 @@ TEST_F(SettingsFile, ReaderRules)
     data->SetSetting('f', "learn_size", "18", true); // back to its default: its line goes
     ASSERT_TRUE(data->SaveSettings(Placement(-1, -1, 600, 600, false)));
     EXPECT_EQ(Saved(), "i ignore=a=b\n");
-    EXPECT_TRUE(ui.messages.empty());
+    // The cut last line makes the file one not read to its end.
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Settings file could not be read to its end, a copy is kept (" + Path() + ".bak)");
 }
 
-TEST_F(SettingsFile, DamagedFileIsReadAsFarAsItGoes)
+TEST_F(SettingsFile, DamagedFileIsReadAsFarAsItGoesAndKept)
 {
-    ASSERT_TRUE(WriteBytes(Path(), "no archive"));
-    data->LoadSettings();
-    ASSERT_TRUE(WriteBytes(Path(), MakeEmptyZip()));
-    data->LoadSettings();
     std::string stored = MakeZip("d file=spanish\nf learn_size=30\n", "settings.ini", true);
     stored[stored.find("30")] = '4';
-    ASSERT_TRUE(WriteBytes(Path(), stored));
-    data->LoadSettings();
+    const std::vector<std::string> damaged = {"no archive", MakeEmptyZip(), stored};
+    for (const std::string& file : damaged) {
+        ASSERT_TRUE(WriteBytes(Path(), file));
+        data->LoadSettings();
+    }
     EXPECT_EQ(data->GetSetting('d', "file"), "spanish");
-    EXPECT_TRUE(ui.messages.empty());
+    const std::vector<wxString> backups = {Path() + ".bak", Path() + ".bak2", Path() + ".bak3"};
+    ASSERT_EQ(ui.messages.size(), backups.size());
+    for (size_t i = 0; i < backups.size(); ++i) {
+        EXPECT_EQ(ui.messages[i].text, "Settings file could not be read to its end, a copy is kept (" + backups[i] + ")");
+        EXPECT_EQ(ui.messages[i].caption, "Warning");
+        EXPECT_EQ(ui.messages[i].icon, MessageIcon::Warning);
+        EXPECT_EQ(ReadBytes(backups[i]), damaged[i]);
+    }
+    // The close writes the settings and says nothing more.
+    ASSERT_TRUE(data->SaveSettings(Placement(-1, -1, 600, 600, false)));
+    EXPECT_EQ(Saved(), "d file=spanish\nf learn_size=40\n");
+    EXPECT_EQ(ui.messages.size(), backups.size());
+    EXPECT_EQ(ReadBytes(backups[2]), stored);
+}
+
+TEST_F(SettingsFile, CopyThatCannotBeMadeIsMadeBeforeTheFileIsReplaced)
+{
+    const std::string cut = MakeZip("d file=spanish\n", "settings.ini").substr(0, 35);
+    ASSERT_TRUE(WriteBytes(Path(), cut));
+    ASSERT_TRUE(wxMkdir(Path() + ".bak.tmp")); // the copy's temporary file
+    data->LoadSettings();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Can not save file (" + Path() + ".bak)");
+    EXPECT_FALSE(data->SaveSettings(Placement(-1, -1, 600, 600, false)));
+    EXPECT_EQ(ReadBytes(Path()), cut);
+
+    ASSERT_TRUE(wxRmdir(Path() + ".bak.tmp"));
+    ASSERT_TRUE(data->SaveSettings(Placement(-1, -1, 600, 600, false)));
+    EXPECT_EQ(ReadBytes(Path() + ".bak"), cut);
+    EXPECT_EQ(ui.messages.back().text, "Settings file could not be read to its end, a copy is kept (" + Path() + ".bak)");
+}
+
+TEST_F(SettingsFile, UnreadableFileIsMovedAsideAndReplaced)
+{
+    // Another user's private settings: nothing can be read, so the file is moved aside whole.
+    PutSettings("d file=spanish\n");
+    const std::string stored = ReadBytes(Path());
+    ASSERT_EQ(chmod(Path().fn_str(), 0), 0);
+    {
+        NoFileOverride asAnyUser;
+        data->LoadSettings();
+    }
+    EXPECT_EQ(data->GetSetting('d', "file"), "default");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Settings file could not be read to its end, a copy is kept (" + Path() + ".bak)");
+    EXPECT_EQ(ui.messages[0].caption, "Warning");
+    EXPECT_FALSE(wxFileExists(Path()));
+    ASSERT_EQ(chmod((Path() + ".bak").fn_str(), 0600), 0);
+    EXPECT_EQ(ReadBytes(Path() + ".bak"), stored);
+
+    ASSERT_TRUE(data->SaveSettings(Placement(-1, -1, 600, 600, false)));
+    EXPECT_TRUE(wxFileExists(Path()));
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(SettingsFile, HomeFolderThatCannotBeMadeUsesTheCurrentFolder)
@@ -129,11 +184,16 @@ TEST_F(SettingsFile, HomeFolderThatCannotBeMadeUsesTheCurrentFolder)
     data->SetSetting('d', "file", "spanish", true);
     const bool saved = data->SaveSettings(Placement(-1, -1, 600, 600, false));
     const std::string written = ReadZip(home.Path() + "/settings").bytes;
+    // Every file asks for the folder again; the learner hears of it once.
+    data->LoadSettings();
+    data->LoadCourse();
+    EXPECT_TRUE(data->SaveSettings(Placement(-1, -1, 600, 600, false)));
     wxSetWorkingDirectory(here);
     EXPECT_TRUE(saved);
     EXPECT_EQ(written, "d file=spanish\n");
+    EXPECT_EQ(ReadBytes(home.AppFolder().BeforeLast('/')), "x");
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Can not create home directory");
+    EXPECT_EQ(ui.messages[0].text, "Can not create home directory (" + home.AppFolder() + ")");
 }
 
 TEST_F(SettingsFile, LinesAndTextPastTheBoundAreNotRead)
@@ -165,6 +225,9 @@ TEST_F(SettingsFile, LinesAndTextPastTheBoundAreNotRead)
         data->LoadSettings();
         EXPECT_EQ(data->GetIntSetting('f', "learn_size"), 20) << c.what;
         EXPECT_EQ(data->GetIntSetting('f', "card_size"), c.lastValue) << c.what;
+        // What is not read is damage: the file is kept beside itself.
+        EXPECT_EQ(wxFileExists(Path() + ".bak"), c.lastValue != 30) << c.what;
+        if (wxFileExists(Path() + ".bak"))
+            wxRemoveFile(Path() + ".bak");
     }
-    EXPECT_TRUE(ui.messages.empty());
 }

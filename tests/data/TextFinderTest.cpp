@@ -22,7 +22,8 @@ struct Step
 Step Request(TextFinder& finder, const wxString& text, const wxString& query, bool wholeWord = false,
              bool matchCase = false)
 {
-    Step step{finder.Find(text, query, wholeWord, matchCase)};
+    Step step;
+    step.result = finder.Find(text, query, wholeWord, matchCase);
     if (step.result == Result::Found) {
         step.start = finder.MatchStart();
         step.match = text.Mid(finder.MatchStart(), finder.MatchLength());

@@ -106,8 +106,9 @@ TEST(WordFilter, LowerNumbersExcludeAndCut)
         wxString word = c.word;
         const bool kept = filter.Apply(word);
         EXPECT_EQ(kept, c.result != nullptr) << wxString(c.word).utf8_string();
-        if (kept && c.result)
+        if (kept && c.result) {
             EXPECT_EQ(word, wxString(c.result)) << wxString(c.word).utf8_string();
+        }
     }
     std::setlocale(LC_ALL, old.c_str());
 }

@@ -8,11 +8,9 @@
 #include "data/CData.h"
 #include "data/CourseFileReader.h"
 #include "data/LineWriter.h"
+#include "tests/fuzz/FuzzSetup.h"
 
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/utils.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -53,13 +51,7 @@ void CheckWrittenCourse(const CData& data)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer initializer;
-    static wxLogNull quiet;
-    // Building the course object makes the application folder: keep it out
-    // of the real home.
-    char pattern[] = "/tmp/tarmelo-fuzz-XXXXXX";
-    if (const char* home = mkdtemp(pattern))
-        wxSetEnv("HOME", home);
+    StartFuzzing();
     return 0;
 }
 

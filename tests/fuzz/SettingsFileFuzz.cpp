@@ -4,9 +4,7 @@
 #include "data/CData.h"
 #include "data/SettingsFileReader.h"
 
-#include <wx/init.h>
-#include <wx/log.h>
-#include <wx/utils.h>
+#include "tests/fuzz/FuzzSetup.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +12,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer initializer;
-    static wxLogNull quiet;
-    char pattern[] = "/tmp/tarmelo-fuzz-XXXXXX";
-    if (const char* home = mkdtemp(pattern))
-        wxSetEnv("HOME", home);
+    StartFuzzing();
     return 0;
 }
 

@@ -5,21 +5,13 @@
 #include "dictionary/core/StarDictArticle.h"
 #include "dictionary/core/StarDictOptions.h"
 
-#include <wx/init.h>
-#include <wx/log.h>
-#include <wx/utils.h>
+#include "tests/fuzz/FuzzSetup.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 bool Usable(const wxString& text)
 {
@@ -30,20 +22,13 @@ bool Usable(const wxString& text)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer initializer;
-    static wxLogNull quiet;
-    char pattern[] = "/tmp/tarmelo-fuzz-XXXXXX";
-    if (const char* home = mkdtemp(pattern))
-        wxSetEnv("HOME", home);
+    StartFuzzing();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
-    static CData* data = [] {
-        theData = new CData();
-        return theData;
-    }();
+    CData* data = &FuzzCourse();
     if (size < 1)
         return 0;
     const unsigned bits = bytes[0];

@@ -5,8 +5,7 @@
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/StarDictImport.h"
 
-#include <wx/init.h>
-#include <wx/log.h>
+#include "tests/fuzz/FuzzSetup.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,22 +18,17 @@ bool HasLineFeed(const wxString& text)
     return text.find('\n') != wxString::npos;
 }
 
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    StartFuzzing();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
-    static wxInitializer initializer;
-    static wxLogNull quiet;
-    static CData* data = [] {
-        theData = new CData();
-        return theData;
-    }();
+    CData* data = &FuzzCourse();
     if (size < 3)
         return 0;
 

@@ -45,8 +45,9 @@ TEST_F(DlgImportSDTest, LabelsAndDefaults)
         {DlgImportSD::ID_STATICTEXT4, "Ignore till text"},
     };
     for (const auto& t : texts) {
-        if (auto* label = Find<wxStaticText>(dialog, t.first))
+        if (auto* label = Find<wxStaticText>(dialog, t.first)) {
             EXPECT_EQ(label->GetLabel(), t.second);
+        }
     }
     struct Check
     {
@@ -83,8 +84,9 @@ TEST_F(DlgImportSDTest, LabelsAndDefaults)
         EXPECT_EQ((dialog.*c.getter)(), !c.checked) << c.label;
     }
     for (long id : {DlgImportSD::ID_TEXTCTRL1, DlgImportSD::ID_TEXTCTRL2, DlgImportSD::ID_TEXTCTRL3}) {
-        if (auto* box = Find<wxTextCtrl>(dialog, id))
+        if (auto* box = Find<wxTextCtrl>(dialog, id)) {
             EXPECT_EQ(box->GetValue(), "");
+        }
     }
     EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
     EXPECT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);

@@ -9,6 +9,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -98,8 +100,9 @@ protected:
     {
         const wxString path = localeFolder + "/" + folder;
         ASSERT_TRUE(wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-        if (!messages.empty())
+        if (!messages.empty()) {
             ASSERT_TRUE(WriteBytes(path + "/" + wxTheApp->GetAppName() + ".mo", MoFile(messages)));
+        }
     }
 
     static MainFrame* Frame() { return dynamic_cast<MainFrame*>(wxGetApp().GetTopWindow()); }
@@ -138,6 +141,70 @@ protected:
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
         wxGetApp().ProcessIdle(); // deletes the old window
+    }
+
+    // Every menu title and item label in order, but the language names,
+    // which no catalog translates.
+    static std::vector<wxString> MenuTexts()
+    {
+        std::vector<wxString> texts;
+        const wxMenu* languages = LanguageMenu();
+        std::function<void(const wxMenu*)> walk = [&](const wxMenu* menu) {
+            for (const wxMenuItem* item : menu->GetMenuItems()) {
+                if (item->IsSeparator())
+                    continue;
+                texts.push_back(item->GetItemLabelText());
+                if (item->IsSubMenu() && item->GetSubMenu() != languages)
+                    walk(item->GetSubMenu());
+            }
+        };
+        wxMenuBar* bar = Frame()->GetMenuBar();
+        for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
+            texts.push_back(bar->GetMenuLabelText(m));
+            walk(bar->GetMenu(m));
+        }
+        return texts;
+    }
+
+    // Chooses Options > Language > name with the keys, as a person does who
+    // watches the highlighted item: F10, Right to Options, Down to Language,
+    // Right into it, Down to the name, Return.
+    static void ChooseByKeys(const wxString& name)
+    {
+        MainFrame* frame = Frame();
+        wxMenuBar* bar = frame->GetMenuBar();
+        const int language = bar->FindMenuItem("Options", "Language");
+        int wanted = wxNOT_FOUND;
+        for (wxMenuItem* item : LanguageMenu()->GetMenuItems()) {
+            if (item->GetItemLabelText() == name)
+                wanted = item->GetId();
+        }
+        ASSERT_NE(language, wxNOT_FOUND);
+        ASSERT_NE(wanted, wxNOT_FOUND) << name.utf8_string();
+
+        int highlighted = wxID_NONE;
+        frame->Bind(wxEVT_MENU_HIGHLIGHT, [&highlighted](wxMenuEvent& event) {
+            highlighted = event.GetMenuId();
+            event.Skip();
+        });
+        auto press = [](int key) {
+            wxUIActionSimulator().Char(key);
+            Settle(150);
+        };
+        auto downTo = [&](int id) {
+            for (int i = 0; i < 12 && highlighted != id; ++i)
+                press(WXK_DOWN);
+            return highlighted == id;
+        };
+        FocusForKeys(frame);
+        press(WXK_F10);
+        press(WXK_RIGHT);
+        ASSERT_TRUE(downTo(language));
+        press(WXK_RIGHT);
+        ASSERT_TRUE(downTo(wanted));
+        wxUIActionSimulator().Char(WXK_RETURN);
+        ASSERT_TRUE(WaitUntil([frame] { return Frame() != frame && Frame()->IsShownOnScreen(); }));
+        Settle(100);
     }
 
     wxString localeFolder;
@@ -278,5 +345,46 @@ TEST_F(LanguageSwitchTest, TheRebuiltWindowHoldsTheHotKey)
     app.ProcessIdle();
     app.OnExit();
     SetCommandDialogs(nullptr);
+    errors.CheckNoUnexpectedErrors();
+}
+
+TEST_F(LanguageSwitchTest, GermanChosenByKeysGivesGermanMenusAndPages)
+{
+    // The German catalog the build put beside the program, under this program's name.
+    ASSERT_TRUE(wxFileName::Mkdir(localeFolder + "/de", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxCopyFile(TARMELO_LOCALE_FOLDER "/de/tarmelo.mo",
+                           localeFolder + "/de/" + wxTheApp->GetAppName() + ".mo"));
+    TempHome home;
+    TestLog errors;
+    TarmeloApp& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"English", "German"}));
+    const std::vector<wxString> english = MenuTexts();
+
+    ChooseByKeys("German");
+    EXPECT_EQ(theData->GetIntSetting('l', "language"), wxLANGUAGE_GERMAN);
+    wxMenuBar* bar = Frame()->GetMenuBar();
+    EXPECT_EQ(bar->GetMenuLabelText(0), wxString::FromUTF8("Wörterbuch"));
+    EXPECT_EQ(bar->GetMenuLabelText(1), "Optionen");
+    EXPECT_EQ(bar->GetMenuLabelText(2), "Hilfe");
+    EXPECT_NE(bar->FindMenuItem(wxString::FromUTF8("Wörterbuch"), "Beenden"), wxNOT_FOUND);
+    EXPECT_NE(bar->FindMenuItem("Optionen", "Sprache"), wxNOT_FOUND);
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"English", "German"}));
+
+    // No menu text is left in English.
+    const std::vector<wxString> german = MenuTexts();
+    ASSERT_EQ(german.size(), english.size());
+    for (size_t i = 0; i < german.size(); ++i)
+        EXPECT_NE(german[i], english[i]) << english[i].utf8_string();
+
+    auto* notebook = dynamic_cast<wxAuiNotebook*>(wxWindow::FindWindowByName("ID_AUINOTEBOOK1", Frame()));
+    ASSERT_NE(notebook, nullptr);
+    EXPECT_EQ(notebook->GetPageText(0), "Fortschritt");
+    EXPECT_EQ(notebook->GetPageText(5), "Schreiben");
+    EXPECT_EQ(notebook->GetPageText(8), wxString::FromUTF8("Wörterbuch"));
+
+    EXPECT_TRUE(Frame()->Close());
+    app.ProcessIdle();
+    app.OnExit();
     errors.CheckNoUnexpectedErrors();
 }

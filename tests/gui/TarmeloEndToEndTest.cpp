@@ -2,6 +2,7 @@
 // would: keys to its windows, found by their titles on the test's display.
 #include "app/CommandDialogs.h"
 #include "app/TarmeloApp.h"
+#include "data/AppFolders.h"
 #include "data/CData.h"
 #include "tests/gui/FakeCommandDialogs.h"
 #include "tests/support/FakeUserInterface.h"
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <pwd.h>
 #include <spawn.h>
@@ -260,46 +262,55 @@ TEST_F(TarmeloEndToEnd, AltF4QuitsAndLeavesTheCourse)
 
 TEST_F(TarmeloEndToEnd, HomeFolderWithANonAsciiName)
 {
-    // Prepared in a plain folder, then moved into the home folder "jürgen".
-    {
+    // The home folder as its bytes name it: in UTF-8, and in Latin-1, which is not UTF-8.
+    UseFileNameBytes(); // as the program does, so that this process finds the files too
+    for (const std::string name : {"j\xc3\xbcrgen", "caf\xe9"}) {
+        // Prepared in a plain folder, then moved into the home folder of that name.
+        const std::string named = home.Path().utf8_string() + "/" + name;
+        ASSERT_EQ(mkdir(named.c_str(), 0755), 0) << name;
+        {
+            TempHome plain;
+            SetUserInterface(&ui);
+            CData prepared;
+            prepared.SetSetting('d', "file", "cours", true);
+            ASSERT_TRUE(prepared.SaveSettings(WindowPlacement()));
+            prepared.AddWord("prepared");
+            ASSERT_TRUE(prepared.SaveCourse());
+            SetUserInterface(nullptr);
+            ASSERT_EQ(std::rename(plain.AppFolder().utf8_string().c_str(), (named + "/.tarmelo").c_str()), 0);
+        }
+        const std::string course = named + "/.tarmelo/dict/cours.tml";
+        const auto courseBefore = FileStamp(course);
+        // What the password database's home folder holds must stay as it is.
+        const passwd* user = getpwuid(getuid());
+        const std::string otherSettings =
+            std::string(user && user->pw_dir ? user->pw_dir : "/") + "/.tarmelo/settings";
+        const auto otherBefore = FileStamp(otherSettings);
+
+        Program program(named, home.Path());
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); })) << name;
+        ASSERT_TRUE(Quit(display, program)) << name;
+        EXPECT_TRUE(program.EndedCleanly()) << name;
+
+        EXPECT_EQ(FileStamp(otherSettings), otherBefore) << name;
+        EXPECT_NE(FileStamp(course), courseBefore) << name; // the course named in the settings was saved there
+        EXPECT_EQ(FileStamp(named + "/.tarmelo/dict/default.tml"), std::make_pair(0LL, 0LL)) << name;
+        setenv("HOME", named.c_str(), 1); // the bytes as they are, whatever the locale
         SetUserInterface(&ui);
-        CData prepared;
-        prepared.SetSetting('d', "file", "cours", true);
-        ASSERT_TRUE(prepared.SaveSettings(WindowPlacement()));
-        prepared.AddWord("prepared");
-        ASSERT_TRUE(prepared.SaveCourse());
+        {
+            CData reread;
+            reread.LoadSettings();
+            EXPECT_EQ(reread.GetSetting('d', "file"), "cours") << name;
+            EXPECT_NE(reread.GetIntSetting('w', "left"), -1) << name; // the placement written at close
+            reread.LoadCourse();
+            EXPECT_NE(reread.FindWord("prepared"), -1) << name; // it was read, else its save would have emptied it
+        }
+        EXPECT_TRUE(ui.messages.empty()) << name;
         SetUserInterface(nullptr);
+        wxSetEnv("HOME", home.Path());
+        std::filesystem::remove_all(named);
     }
-    const std::string jurgen = home.Path().utf8_string() + "/j\xc3\xbcrgen";
-    ASSERT_EQ(mkdir(jurgen.c_str(), 0755), 0);
-    ASSERT_EQ(std::rename(home.AppFolder().utf8_string().c_str(), (jurgen + "/.tarmelo").c_str()), 0);
-    const std::string settings = jurgen + "/.tarmelo/settings";
-    const std::string course = jurgen + "/.tarmelo/dict/cours.tml";
-    const auto courseBefore = FileStamp(course);
-    // What the password database's home folder holds must stay as it is.
-    const passwd* user = getpwuid(getuid());
-    const std::string otherSettings = std::string(user && user->pw_dir ? user->pw_dir : "/") + "/.tarmelo/settings";
-    const auto otherBefore = FileStamp(otherSettings);
-
-    Program program(jurgen, home.Path());
-    ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
-    ASSERT_TRUE(Quit(display, program));
-    EXPECT_TRUE(program.EndedCleanly());
-
-    EXPECT_EQ(FileStamp(otherSettings), otherBefore);
-    EXPECT_NE(FileStamp(course), courseBefore); // the course named in the settings was saved there
-    EXPECT_EQ(FileStamp(jurgen + "/.tarmelo/dict/default.tml"), std::make_pair(0LL, 0LL));
-    setenv("HOME", jurgen.c_str(), 1); // the bytes as they are, whatever the locale
-    SetUserInterface(&ui);
-    CData reread;
-    reread.LoadSettings();
-    EXPECT_EQ(reread.GetSetting('d', "file"), "cours");
-    EXPECT_NE(reread.GetIntSetting('w', "left"), -1); // the placement written at close
-    reread.LoadCourse();
-    EXPECT_NE(reread.FindWord("prepared"), -1); // it was read, else its save would have emptied it
-    EXPECT_TRUE(ui.messages.empty());
-    wxSetEnv("HOME", home.Path());
 }
 
 TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)

@@ -81,7 +81,7 @@ protected:
         wxTextCtrl* box = In<wxTextCtrl>(Catchword, "ID_TEXTCTRL1");
         const wxString letters = CatchwordLetters();
         wxString answer;
-        for (const wxString& word : {"cat", "cast", "coast", "crest", "dog", "door", "deer", "bird", "bark", "mouse",
+        for (const wxString word : {"cat", "cast", "coast", "crest", "dog", "door", "deer", "bird", "bark", "mouse",
                                      "moose", "horse", "house", "hose", "tree", "three", "tea", "toe", "ant",
                                      "apple"}) {
             if (word[0] == letters[0] && word.Last() == letters.Last() && word.Mid(1, word.length() - 2).Find(letters[4]) != wxNOT_FOUND)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <wx/string.h>
+
+// Starts the toolkit for a bench that opens windows: a plain application
+// object (the program's is not linked in), with a home folder of its own in
+// which the course data makes its folders. Gives that folder, or an empty
+// text when either cannot be had.
+wxString StartBenchApp(int& argc, char** argv);
+
+// Ends the toolkit and removes the bench's home folder.
+void EndBenchApp(const wxString& home);

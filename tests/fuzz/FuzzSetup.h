@@ -1,0 +1,38 @@
+#pragma once
+
+// What every harness that builds a course object needs before its first
+// input: the toolkit started, its log silenced, and a home folder of its own,
+// since the course object makes the application folder there.
+#include "data/CData.h"
+
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+
+inline void StartFuzzing()
+{
+    static wxInitializer initializer;
+    static wxLogNull quiet;
+    char pattern[] = "/tmp/tarmelo-fuzz-XXXXXX";
+    if (const char* home = mkdtemp(pattern))
+        wxSetEnv("HOME", home);
+}
+
+// The one course object a harness reuses for every input, as theData.
+inline CData& FuzzCourse()
+{
+    static CData* data = [] {
+        theData = new CData();
+        return theData;
+    }();
+    return *data;
+}
+
+// A broken rule ends the run, so that the fuzzer keeps the input.
+inline void Check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
