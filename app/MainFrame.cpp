@@ -331,6 +331,12 @@ bool MainFrame::Show(bool show)
     const bool changed = wxFrame::Show(true);
     for (wxWindow* page : hidden)
         page->Hide();
+    // The window chose its first focus among all those pages: it belongs
+    // on the page shown, as it would have been without them.
+    wxWindow* const shown = m_notebook->GetCurrentPage();
+    wxWindow* const focus = FindFocus();
+    if (shown && (!focus || !shown->IsDescendant(focus)))
+        shown->SetFocus();
     FitFirstWindow();
     if (m_centred)
         Centre(wxBOTH);
