@@ -5,6 +5,7 @@
 #include "app/HintsFile.h"
 #include "app/PageContentSize.h"
 #include "app/ProductInfo.h"
+#include "app/TabStripWidth.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
 #include "dictionary/WordEdit.h"
@@ -17,25 +18,24 @@
 #include "learn/WordSpell.h"
 
 #include <wx/app.h>
-#include <wx/apptrait.h>
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
+#include <wx/bitmap.h>
 #include <wx/convauto.h>
+#include <wx/dcmemory.h>
 #include <wx/display.h>
-#include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/textfile.h>
-#include <wx/time.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -163,7 +163,6 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     Bind(TARMELO_EVT_HOTKEY, &MainFrame::OnHotKey, this, ID_SCREENSHOT);
 
     SetTitle("tarmelo 1.72");
-    PlaceWindow();
 
     m_learnPage = nullptr;
     // Adding the first page selects it, which activates the Progress page.
@@ -194,13 +193,9 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     const wxString course = theData ? theData->GetSetting('d', "file") : wxString();
     m_linkButton->Show(course.empty() || course == "default");
     m_mainSizer->Layout();
-    if (theData && !HasStoredSize()) {
-        m_fitPages = true;
-        FitLearningPages(false);
-        // Controls take their theme's sizes only once they are on screen.
-        Bind(wxEVT_SHOW, &MainFrame::OnFirstShow, this);
-    }
     m_soundItem->Check(theData && theData->GetIntSetting('s', "enabled") != 0);
+    // Once the pages and the link button are in: a first window is sized by them.
+    PlaceWindow();
 }
 
 MainFrame::~MainFrame()
@@ -266,12 +261,29 @@ void MainFrame::PlaceWindow()
     const int top = theData->GetIntSetting('w', "top");
     const int width = theData->GetIntSetting('w', "width");
     const int height = theData->GetIntSetting('w', "height");
-    SetSize(left, top, width, height);
-
     m_centred = top == -1 || left == -1;
-    if (m_centred)
+
+    // The window is sized by its client area. A whole size set before the
+    // window is shown makes the toolkit wait for the window manager's frame:
+    // the window then comes up at 0,0 and is laid out in a window 1 pixel
+    // wide first, which GTK reports as critical.
+    m_frameParts = GetSize() - GetClientSize();
+    m_fitOnShow = !HasStoredSize();
+    FitFirstWindow();
+    if (!m_fitOnShow) {
+        wxSize client = GetClientSize();
+        if (width > 0)
+            client.x = width - m_frameParts.x;
+        if (height > 0)
+            client.y = height - m_frameParts.y;
+        SetClientSize(client);
+    }
+    if (m_centred) {
         Centre(wxBOTH);
-    else if (theData->GetIntSetting('w', "maximized") == 1)
+        return;
+    }
+    Move(left, top);
+    if (theData->GetIntSetting('w', "maximized") == 1)
         Maximize();
 }
 
@@ -286,69 +298,61 @@ bool MainFrame::HasStoredSize() const
     return false;
 }
 
-void MainFrame::OnFirstShow(wxShowEvent& event)
+wxRect MainFrame::PlacementRect() const
 {
-    event.Skip();
-    if (!event.IsShown())
-        return;
-    Unbind(wxEVT_SHOW, &MainFrame::OnFirstShow, this);
-    CallAfter([this] {
-        if (IsClosed() || IsBeingDeleted())
-            return;
-        ShowEveryLearningPageOnce();
-        FitLearningPages(false);
-    });
+    return wxRect(GetPosition(), GetClientSize() + m_frameParts);
 }
 
-// GTK gives some controls (multi-line text boxes) their theme's full height
-// only once they have been on screen: each learning page and game is shown
-// once, without its activation, so that the first size is measured whole.
-void MainFrame::ShowEveryLearningPageOnce()
+bool MainFrame::Show(bool show)
 {
-    // Painting and layout only, no input; a loop of its own where none runs yet.
-    std::unique_ptr<wxEventLoopBase> ownLoop;
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (!loop && wxTheApp && wxTheApp->GetTraits()) {
-        ownLoop.reset(wxTheApp->GetTraits()->CreateEventLoop());
-        loop = ownLoop.get();
-    }
-    // GTK lays a page out at its next frame, not at once: give each page a
-    // few frames' time, on the first start only.
-    const auto settle = [loop](int milliseconds) {
-        const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-        while (loop && wxGetLocalTimeMillis() < end) {
-            loop->YieldFor(wxEVT_CATEGORY_UI);
-            wxMilliSleep(2);
+    if (!show || !m_fitOnShow || IsShown())
+        return wxFrame::Show(show);
+    m_fitOnShow = false;
+    // GTK gives a control its theme's size when the window is shown with it,
+    // not before: every page and game is shown with the window once and
+    // measured at once, so that the first size is the same on every run.
+    std::vector<wxWindow*> hidden;
+    const auto showPages = [&hidden](wxAuiNotebook* book) {
+        for (size_t i = 0; i < book->GetPageCount(); ++i) {
+            wxWindow* page = book->GetPage(i);
+            if (!page->IsShown()) {
+                page->Show();
+                hidden.push_back(page);
+            }
         }
     };
-    const int shown = m_notebook->GetSelection();
-    for (size_t page = 1; page <= 6; ++page) {
-        m_notebook->ChangeSelection(page);
-        settle(40);
-    }
+    showPages(m_notebook);
     for (wxWindow* child : m_gamesPage->GetChildren()) {
-        auto* games = dynamic_cast<wxAuiNotebook*>(child);
-        if (!games)
-            continue;
-        const int game = games->GetSelection();
-        for (size_t page = 0; page < games->GetPageCount(); ++page) {
-            games->ChangeSelection(page);
-            settle(20);
-        }
-        games->ChangeSelection(game);
+        if (auto* games = dynamic_cast<wxAuiNotebook*>(child))
+            showPages(games);
     }
-    if (shown != wxNOT_FOUND)
-        m_notebook->ChangeSelection(shown);
+    const bool changed = wxFrame::Show(true);
+    for (wxWindow* page : hidden)
+        page->Hide();
+    // The window chose its first focus among all those pages: it belongs
+    // on the page shown, as it would have been without them.
+    wxWindow* const shown = m_notebook->GetCurrentPage();
+    wxWindow* const focus = FindFocus();
+    if (shown && (!focus || !shown->IsDescendant(focus)))
+        shown->SetFocus();
+    FitFirstWindow();
+    if (m_centred)
+        Centre(wxBOTH);
+    return changed;
 }
 
-void MainFrame::FitLearningPages(bool growOnly)
+void MainFrame::FitFirstWindow()
 {
     // The Groups and Dictionary pages scroll in whatever room they get.
     wxWindow* const pages[] = {m_progressPage, m_learnPage,    m_cardsPage, m_forNatPage,
                                m_natForPage,   m_spellingPage, m_gamesPage};
     const int display = wxDisplay::GetFromWindow(this);
     const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
-    const wxSize smallest(600, 600);
+    const wxSize most = area.GetSize() - m_frameParts;
+    const wxSize least = wxSize(600, 600) - m_frameParts;
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    const int tabs = TabStripWidth(m_notebook, dc);
     // A wrapped text needs fewer lines in a wider window: measure again at
     // the new size until the size holds.
     for (int pass = 0; pass < 3; ++pass) {
@@ -356,21 +360,20 @@ void MainFrame::FitLearningPages(bool growOnly)
         wxSize need;
         for (wxWindow* page : pages)
             need.IncTo(PageContentSize(page));
-        wxSize size = GetSize() + need - m_progressPage->GetSize();
-        size.IncTo(smallest);
-        if (growOnly)
-            size.IncTo(GetSize());
-        size.DecTo(area.GetSize());
-        if (size == GetSize())
+        const wxSize client = GetClientSize();
+        wxSize size = client + need - m_progressPage->GetSize();
+        // Every tab caption in view, where the screen is wide enough.
+        size.IncTo(wxSize(tabs + client.x - m_notebook->GetClientSize().x, 0));
+        size.IncTo(least);
+        size.DecTo(most);
+        if (size == client)
             break;
-        SetSize(size);
+        SetClientSize(size);
     }
     Layout();
-    if (m_centred && !growOnly) {
-        Centre(wxBOTH);
+    if (m_centred)
         return;
-    }
-    // A window that grew stays on its display.
+    // A window placed by the settings but sized here stays on its display.
     wxRect rect = GetRect();
     rect.x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
     rect.y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
@@ -407,16 +410,8 @@ void MainFrame::OnPageChanged(wxAuiNotebookEvent& event)
     // then sends its own notification. A notebook inside a page sends its
     // notifications up here too.
     event.Skip();
-    if (event.GetEventObject() != m_notebook) {
-        // A game shown for the first time may need more room too.
-        if (m_fitPages && !IsClosed() && IsShownOnScreen()) {
-            CallAfter([this] {
-                if (!IsClosed() && !IsBeingDeleted())
-                    FitLearningPages(true);
-            });
-        }
+    if (event.GetEventObject() != m_notebook)
         return;
-    }
     ActivatePage(event.GetSelection());
 }
 
@@ -476,14 +471,6 @@ void MainFrame::ActivatePage(int index)
     // A page's activation may end in a dialog during which the window closes.
     if (IsClosed())
         return;
-    // A first window grows when a learning page, now on screen with its
-    // controls at their full size, needs more room than measured before.
-    if (m_fitPages && index <= 6 && IsShownOnScreen()) {
-        CallAfter([this] {
-            if (!IsClosed() && !IsBeingDeleted())
-                FitLearningPages(true);
-        });
-    }
     if (practice)
         theData->ResumeTime();
     else
@@ -643,7 +630,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
 
     if (theData) {
         WindowPlacement placement;
-        const wxRect rect = GetRect();
+        const wxRect rect = PlacementRect();
         placement.left = rect.x;
         placement.top = rect.y;
         placement.width = rect.width;

@@ -14,7 +14,6 @@ class wxButton;
 class wxKeyEvent;
 class wxMenu;
 class wxMenuItem;
-class wxShowEvent;
 class wxStatusBar;
 class wxTextCtrl;
 class WordCard;
@@ -34,6 +33,9 @@ class MainFrame : public wxFrame
 public:
     MainFrame(wxWindow* parent, wxWindowID id);
     ~MainFrame() override;
+
+    // A first window takes its size when it is first shown.
+    bool Show(bool show = true) override;
 
     // Gives up the screenshot hot key before the window goes.
     void ReleaseHotKey();
@@ -99,12 +101,15 @@ private:
     void PlaceWindow();
     // Whether the settings hold a window size the learner left.
     bool HasStoredSize() const;
-    // Sizes a first window to show every learning page whole; growOnly
-    // keeps what the window already has.
-    void FitLearningPages(bool growOnly);
-    void OnFirstShow(wxShowEvent& event);
-    void ShowEveryLearningPageOnce();
+    // Sizes a first window to show every learning page whole and every tab
+    // caption, within the work area of its display.
+    void FitFirstWindow();
+    // The position and size that placement restores: the size without the
+    // window manager's frame.
+    wxRect PlacementRect() const;
     void RegisterScreenshotHotKey();
+    // Captures the screen or the stored area and saves it in the screenshot folder.
+    void SaveScreenshot();
     // After a command that changed the current course or its content.
     void CourseChanged();
     // Saves the current course before another replaces it; false when the
@@ -138,8 +143,11 @@ private:
     GlobalHotKey m_hotKey;
     // No stored position: the window stands in the middle of its display.
     bool m_centred = false;
-    // No stored size: the window is sized by its learning pages.
-    bool m_fitPages = false;
+    // No stored size: the first show sizes the window by its pages.
+    bool m_fitOnShow = false;
+    // The menu bar and the status bar: the window's size beyond its client
+    // area, not counting the window manager's frame.
+    wxSize m_frameParts;
     // Set once the close handler has run: the course data is gone.
     bool m_closed = false;
 };

@@ -8,10 +8,15 @@
 #include "data/UserInterface.h"
 
 #include <wx/datetime.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/translation.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -26,21 +31,61 @@ public:
     ~ScreenshotScope() { g_takingScreenshot = false; }
 };
 
+// The stored area cut to the screen. A hand-edited settings file may hold
+// any int, so the edges are compared in 64 bits before the rectangle is built.
+wxRect ScreenArea(int left, int top, int right, int bottom, const wxSize& screen)
+{
+    const auto clamp = [](int value, int limit) {
+        return static_cast<int>(std::min<int64_t>(std::max<int64_t>(value, 0), limit));
+    };
+    const int x0 = clamp(left, screen.x);
+    const int y0 = clamp(top, screen.y);
+    const int x1 = clamp(right, screen.x);
+    const int y1 = clamp(bottom, screen.y);
+    return wxRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// Once the toolkit's display is in step with the server, the menu is off the
+// screen and the exposures it left are queued: they are handled, and what
+// they spoiled is painted at once, the menu bar's title too. The last sync
+// makes sure the server has drawn it before the screen is read.
+void DrawAgain(wxFrame* frame)
+{
+    wxWindow* whole = frame->GetMenuBar() ? static_cast<wxWindow*>(frame->GetMenuBar()) : frame;
+    whole->Update();
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+    whole->Update();
+    frame->Update();
+    whole->Update();
+}
+
 } // namespace
 
 void MainFrame::TakeScreenshot(wxCommandEvent&)
 {
     if (IsClosed() || g_takingScreenshot)
         return;
-    ScreenshotScope running;
+    // The menu command runs while its menu is still on the screen: the
+    // picture is taken once the menu has gone and the window is drawn again.
+    CallAfter([this] {
+        if (IsClosed() || g_takingScreenshot)
+            return;
+        ScreenshotScope running;
+        DrawAgain(this);
+        if (!IsClosed())
+            SaveScreenshot();
+    });
+}
+
+void MainFrame::SaveScreenshot()
+{
 
     const wxSize screen = ScreenCapture::ScreenSize();
     wxRect area(0, 0, screen.x, screen.y);
     if (theData->GetIntSetting('z', "fullscreen") == 0) {
-        const int left = theData->GetIntSetting('z', "left");
-        const int top = theData->GetIntSetting('z', "top");
-        area = wxRect(left, top, theData->GetIntSetting('z', "right") - left,
-                      theData->GetIntSetting('z', "bottom") - top);
+        area = ScreenArea(theData->GetIntSetting('z', "left"), theData->GetIntSetting('z', "top"),
+                          theData->GetIntSetting('z', "right"), theData->GetIntSetting('z', "bottom"), screen);
     }
     // An empty or inverted area (a hand-edited settings file) gives no file.
     if (area.width <= 0 || area.height <= 0)

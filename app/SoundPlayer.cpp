@@ -60,9 +60,11 @@ bool SoundPlayer::Play(const wxString& path) const
     if (player.empty())
         return false;
     // The path goes to the player as one argument of its own: no shell ever
-    // sees it, so blanks, quotes or semicolons in a word stay harmless.
+    // sees it, so blanks, quotes or semicolons in a word stay harmless. It is
+    // made absolute, so that a sound folder named "-x" (the course file sets
+    // it) never reaches the player as an option.
     const wxString program = player;
-    const wxString file = path;
+    const wxString file = path.StartsWith("/") ? path : wxGetCwd() + "/" + path;
     const wchar_t* argv[] = {program.wc_str(), file.wc_str(), nullptr};
     StopPlaying();
     wxLogNull quiet; // a player that fails to start is not worth a message box

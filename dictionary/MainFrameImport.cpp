@@ -11,6 +11,7 @@
 #include "dictionary/core/CsvExpressionImport.h"
 #include "dictionary/core/CsvSpellingImport.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/statusbr.h>
 
@@ -107,6 +108,16 @@ void MainFrame::ExportCsv(wxCommandEvent&)
             "CSV files (Foreign words with separator)|*.csv|CSV files (Foreign words in new line)|*.csv", path,
             layout))
         return;
+    // A name typed without an extension gets the one of its file type, so
+    // that Import... offers the file again.
+    if (wxFileName(path).GetExt().empty()) {
+        path += path.EndsWith(".") ? "csv" : ".csv";
+        // The dialog asked about the name as typed, not about this one.
+        if (wxFileExists(path) &&
+            Dialogs().ShowMessage(this, WithPath(_("File already exists. Replace it?"), path), _("Question"),
+                                  wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxYES)
+            return;
+    }
     const int count = ExportCsvFile(path, layout != 0);
     if (count >= 0)
         Ui().ShowInformation(wxString::Format(_("Successfully exported %d records"), count));

@@ -233,6 +233,48 @@ TEST_F(CsvCommands, ExportWritesTheLayoutOfTheChosenFileType)
     EXPECT_EQ(ReadBytes(plain), "x");
 }
 
+// A name typed without an extension is written with ".csv"; a file of that
+// name is replaced only when the learner says so.
+TEST_F(CsvCommands, ExportAddsTheExtensionToANameTypedWithoutOne)
+{
+    const struct
+    {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"export", "export.csv"}, {"words.", "words.csv"}, {".words", ".words.csv"},
+                 {"list.txt", "list.txt"}, {"out.csv", "out.csv"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.messages.clear();
+        dialogs.saveFiles.push_back(std::make_pair(home.Path() + "/" + c.typed, 0));
+        Run("Export...");
+        EXPECT_EQ(ReadBytes(home.Path() + "/" + c.written), "house\t\t\r\nred\t\t\r\nthe\t\t\r\n");
+        if (wxString(c.typed) != c.written) {
+            EXPECT_FALSE(wxFileExists(home.Path() + "/" + c.typed));
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "Successfully exported 3 records");
+    }
+    EXPECT_TRUE(dialogs.messages.empty()) << "nothing was there to replace";
+
+    // export.csv is there now: No keeps it, Yes replaces it.
+    const wxString existing = home.Path() + "/export.csv";
+    ASSERT_TRUE(WriteBytes(existing, "kept"));
+    for (int answer : {wxNO, wxYES}) {
+        ui.messages.clear();
+        dialogs.messages.clear();
+        dialogs.messageAnswers.push_back(answer);
+        dialogs.saveFiles.push_back(std::make_pair(home.Path() + "/export", 0));
+        Run("Export...");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, "File already exists. Replace it? (" + existing + ")");
+        EXPECT_EQ(dialogs.messages[0].caption, "Question");
+        EXPECT_EQ(dialogs.messages[0].style, long(wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION));
+        EXPECT_EQ(ReadBytes(existing), answer == wxYES ? "house\t\t\r\nred\t\t\r\nthe\t\t\r\n" : "kept");
+        EXPECT_EQ(ui.messages.size(), answer == wxYES ? 1u : 0u);
+    }
+}
+
 namespace {
 
 // Answers the toolkit's save dialog: checks how it was asked, then picks the

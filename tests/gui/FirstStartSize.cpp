@@ -34,28 +34,10 @@ wxSize FirstStartPageSize()
         CData fresh;
         theData = &fresh;
         auto* frame = new MainFrame(nullptr, wxID_ANY);
-        // The window takes its final size once it is on screen.
+        // A first window takes its size when it is shown.
         frame->Show();
-        Settle(300);
-        // A first window grows once a learning page or a game, on screen for
-        // the first time, needs more room than measured: visit them all, as
-        // a learner does, so that page tests get the room the pages end with.
+        Settle(100);
         auto* notebook = dynamic_cast<wxAuiNotebook*>(wxWindow::FindWindowByName("ID_AUINOTEBOOK1", frame));
-        if (notebook && notebook->GetPageCount() > 6) {
-            for (size_t page = 1; page <= 6; ++page) {
-                notebook->SetSelection(page);
-                Settle(100);
-            }
-            for (wxWindow* child : notebook->GetPage(6)->GetChildren()) {
-                auto* games = dynamic_cast<wxAuiNotebook*>(child);
-                for (size_t game = 0; games && game < games->GetPageCount(); ++game) {
-                    games->SetSelection(game);
-                    Settle(100);
-                }
-            }
-            notebook->SetSelection(0);
-            Settle(100);
-        }
         if (notebook && notebook->GetPageCount() > 0)
             size = notebook->GetPage(0)->GetSize();
         frame->Destroy();

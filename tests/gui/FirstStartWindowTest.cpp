@@ -4,6 +4,7 @@
 #include "tests/gui/FirstStartSize.h"
 #include "tests/gui/MainFrameFixture.h"
 
+#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/scrolwin.h>
@@ -138,5 +139,98 @@ TEST_F(FirstStartWindow, AStoredSizeIsUsedAsItStands)
         theData->SetIntSetting('w', "height", c.height, true);
         Rebuild();
         EXPECT_EQ(frame->GetSize(), wxSize(c.width, c.height));
+    }
+}
+
+TEST_F(FirstStartWindow, EveryTabCaptionShowsWhereTheScreenIsWideEnough)
+{
+    Open();
+    wxAuiNotebook* notebook = Notebook();
+    wxAuiTabCtrl* tabs = notebook->GetActiveTabCtrl();
+    wxPoint button;
+    EXPECT_FALSE(TabClick::ButtonPoint(notebook, wxAUI_BUTTON_RIGHT, button)) << "no scroll buttons";
+    EXPECT_FALSE(TabClick::ButtonPoint(notebook, wxAUI_BUTTON_LEFT, button)) << "no scroll buttons";
+    for (size_t index = 0; index < notebook->GetPageCount(); ++index) {
+        wxRect rect;
+        ASSERT_TRUE(TabClick::TabRect(notebook, index, rect)) << notebook->GetPageText(index);
+        EXPECT_LE(rect.GetRight(), tabs->GetClientSize().x) << notebook->GetPageText(index);
+    }
+    EXPECT_TRUE(WorkArea().Contains(frame->GetRect()));
+    // The current tab may be drawn wider: with the last one current all still show.
+    ASSERT_TRUE(TabClick::Click(notebook, 8));
+    EXPECT_EQ(tabs->GetTabOffset(), 0u);
+    EXPECT_FALSE(TabClick::ButtonPoint(notebook, wxAUI_BUTTON_RIGHT, button));
+
+    // A window narrower than the tabs keeps its scroll buttons, which reach every page.
+    theData->SetIntSetting('w', "width", 600, true);
+    theData->SetIntSetting('w', "height", 600, true);
+    Rebuild();
+    ShowWindow();
+    EXPECT_TRUE(TabClick::ButtonPoint(Notebook(), wxAUI_BUTTON_RIGHT, button));
+    EXPECT_TRUE(TabClick::Click(Notebook(), 8));
+}
+
+// The size comes from the pages themselves when the window is shown, not
+// from frames waited for: it is final at once and the same for every window.
+TEST_F(FirstStartWindow, TheFirstSizeIsFinalWhenTheWindowIsShown)
+{
+    Build();
+    frame->Show();
+    const wxSize atShow = frame->GetSize();
+    ShowWindow();
+    wxAuiNotebook* notebook = Notebook();
+    for (size_t index : {1, 2, 3, 4, 5, 6, 7, 8, 0})
+        ASSERT_TRUE(TabClick::Click(notebook, index));
+    ASSERT_TRUE(TabClick::Click(notebook, 6));
+    for (size_t index : {1, 2, 3, 4, 0})
+        ASSERT_TRUE(TabClick::Click(GamesNotebook(), index));
+    EXPECT_EQ(frame->GetSize(), atShow);
+
+    Rebuild();
+    frame->Show();
+    EXPECT_EQ(frame->GetSize(), atShow);
+}
+
+TEST_F(FirstStartWindow, TheStoredPositionIsUsedAndKept)
+{
+    const struct
+    {
+        int width, height; // -1: not stored, a first window's size
+    } cases[] = {{700, 650}, {-1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        theData->SetIntSetting('w', "left", 21, true);
+        theData->SetIntSetting('w', "top", 40, true);
+        if (c.width > 0) {
+            theData->SetIntSetting('w', "width", c.width, true);
+            theData->SetIntSetting('w', "height", c.height, true);
+        }
+        Open();
+        EXPECT_EQ(frame->GetPosition(), wxPoint(21, 40));
+        // Where the server put it: the menu bar is the window's top left.
+        EXPECT_EQ(frame->GetMenuBar()->GetScreenPosition(), wxPoint(21, 40));
+        const wxSize size = frame->GetSize();
+        if (c.width > 0) {
+            EXPECT_EQ(size, wxSize(c.width, c.height));
+        }
+
+        // Closed and started again, it comes back where and as it was.
+        ASSERT_TRUE(frame->Close());
+        wxTheApp->ProcessIdle();
+        frame = nullptr;
+        theData = new CData;
+        theData->LoadSettings();
+        EXPECT_EQ(theData->GetIntSetting('w', "left"), 21);
+        EXPECT_EQ(theData->GetIntSetting('w', "top"), 40);
+        EXPECT_EQ(theData->GetIntSetting('w', "width"), size.x);
+        EXPECT_EQ(theData->GetIntSetting('w', "height"), size.y);
+        Open();
+        EXPECT_EQ(frame->GetMenuBar()->GetScreenPosition(), wxPoint(21, 40));
+        EXPECT_EQ(frame->GetSize(), size);
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        frame = nullptr;
+        delete theData;
+        theData = new CData;
     }
 }

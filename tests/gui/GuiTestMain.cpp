@@ -1,3 +1,4 @@
+#include "tests/gui/GtkMessageCheck.h"
 #include "tests/gui/UnexpectedDialogHook.h"
 #include "tests/support/TestLog.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    InstallGtkMessageCheck();
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(wxArgc, wxArgv))

@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <climits>
 #include <set>
 
 using namespace SimulatedInput;
@@ -41,6 +42,14 @@ protected:
         theData->SetIntSetting('z', "right", right, true);
         theData->SetIntSetting('z', "bottom", bottom, true);
         theData->SetIntSetting('z', "format", format, true);
+    }
+
+    // The menu command, and the picture it takes once the events under way
+    // are handled.
+    void ChooseScreenshot()
+    {
+        RunMenu("Options", "Screenshot");
+        wxTheApp->ProcessPendingEvents();
     }
 
     // A borderless window of one colour on top of everything at rect.
@@ -184,25 +193,29 @@ TEST_F(ScreenshotTest, MenuCommandFormatsAreasAndFolders)
     const struct
     {
         bool full;
-        wxRect area; // left, top, right - left, bottom - top as stored
+        int left, top, right, bottom; // as stored
         int format;
         const char* extension;
         wxSize expected; // 0 x 0: no file
     } cases[] = {
-        {true, wxRect(5, 5, 1, 1), 0, ".jpg", screen},
-        {false, wxRect(50, 100, 400, 200), 2, ".bmp", wxSize(400, 200)},
-        {false, wxRect(screen.x - 20, 10, 100, 30), 1, ".png", wxSize(20, 30)}, // clipped to the screen
-        {false, wxRect(10, 10, 0, 30), 1, "", wxSize(0, 0)},                  // empty
-        {false, wxRect(10, 10, -5, 30), 1, "", wxSize(0, 0)},                 // inverted
-        {false, wxRect(screen.x + 10, 10, 30, 30), 1, "", wxSize(0, 0)},      // outside
+        {true, 5, 5, 6, 6, 0, ".jpg", screen},
+        {false, 50, 100, 450, 300, 2, ".bmp", wxSize(400, 200)},
+        {false, screen.x - 20, 10, screen.x + 80, 40, 1, ".png", wxSize(20, 30)}, // clipped to the screen
+        {false, 10, 10, 10, 40, 1, "", wxSize(0, 0)},                              // empty
+        {false, 10, 10, 5, 40, 1, "", wxSize(0, 0)},                               // inverted
+        {false, screen.x + 10, 10, screen.x + 40, 40, 1, "", wxSize(0, 0)},        // outside
+        // The widest edges a settings file can hold are cut to the screen.
+        {false, INT_MIN, 10, INT_MAX, 40, 1, ".png", wxSize(screen.x, 30)},
+        {false, 10, INT_MIN, 30, INT_MAX, 1, ".png", wxSize(20, screen.y)},
+        {false, INT_MAX, 10, INT_MIN, 40, 1, "", wxSize(0, 0)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.area.x << "," << c.area.y << " " << c.area.width << "x"
-                                        << c.area.height << " format " << c.format);
-        UseArea(c.area.x, c.area.y, c.area.x + c.area.width, c.area.y + c.area.height, c.format);
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.top << " to " << c.right << "," << c.bottom
+                                        << " format " << c.format);
+        UseArea(c.left, c.top, c.right, c.bottom, c.format);
         theData->SetIntSetting('z', "fullscreen", c.full ? 1 : 0, true);
         const auto before = Shots();
-        RunMenu("Options", "Screenshot");
+        ChooseScreenshot();
         if (c.expected == wxSize(0, 0)) {
             EXPECT_EQ(Shots(), before);
             continue;
@@ -219,10 +232,49 @@ TEST_F(ScreenshotTest, MenuCommandFormatsAreasAndFolders)
     // An empty folder setting falls back to the application folder.
     theData->SetSetting('z', "path", "", true);
     UseArea(0, 0, 10, 10, 1);
-    RunMenu("Options", "Screenshot");
+    ChooseScreenshot();
     wxArrayString inHome;
     wxDir::GetAllFiles(home.AppFolder(), &inHome, "*.png", wxDIR_FILES);
     EXPECT_EQ(inHome.size(), 1u);
+}
+
+// Chosen from the menu by keys, as a learner does: the picture shows the
+// window as it is once the menu has gone, not the open menu over it.
+TEST_F(ScreenshotTest, TheMenuIsGoneFromThePictureItTakes)
+{
+    Build();
+    ShowWindow();
+    const wxSize screen = ScreenCapture::ScreenSize();
+    const wxRect area = frame->GetScreenRect().Intersect(wxRect(0, 0, screen.x, screen.y));
+    UseArea(area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1, 1);
+
+    FocusForKeys(Notebook());
+    wxUIActionSimulator simulator;
+
+    // F10 opens the first menu; Options is the next one, Screenshot its second entry.
+    for (int key : {int(WXK_F10), int(WXK_RIGHT), int(WXK_DOWN), int(WXK_DOWN), int(WXK_RETURN)}) {
+        simulator.Char(key);
+        Settle(150);
+
+    }
+    const wxString shot = NewShot({});
+    ASSERT_FALSE(shot.empty());
+    wxImage taken(shot, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(taken.IsOk());
+
+    Settle(300);
+    wxImage now;
+    ASSERT_TRUE(ScreenCapture::Capture(area, now));
+    ASSERT_EQ(taken.GetSize(), now.GetSize());
+    int differ = 0;
+    for (int y = 0; y < now.GetHeight(); ++y) {
+        for (int x = 0; x < now.GetWidth(); ++x) {
+            if (taken.GetRed(x, y) != now.GetRed(x, y) || taken.GetGreen(x, y) != now.GetGreen(x, y) ||
+                taken.GetBlue(x, y) != now.GetBlue(x, y))
+                ++differ;
+        }
+    }
+    EXPECT_EQ(differ, 0) << "pixels that differ from the window as it is drawn";
 }
 
 TEST_F(ScreenshotTest, AFileThatCannotBeSavedIsReported)
@@ -231,7 +283,7 @@ TEST_F(ScreenshotTest, AFileThatCannotBeSavedIsReported)
     theData->SetSetting('z', "path", missing, true);
     UseArea(0, 0, 10, 10, 1);
     Build();
-    RunMenu("Options", "Screenshot");
+    ChooseScreenshot();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "Error");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
@@ -253,7 +305,7 @@ TEST_F(ScreenshotTest, AKeyHeldByAnotherProgramIsReportedAndTheMenuStillWorks)
     EXPECT_EQ(dialogs.messages[0].text, "Unable to register screenshot hotkey");
     EXPECT_EQ(dialogs.messages[0].caption, "Message");
 
-    RunMenu("Options", "Screenshot");
+    ChooseScreenshot();
     EXPECT_EQ(Shots().size(), 1u);
 
     // The same key with other modifiers is free.

@@ -1,4 +1,6 @@
 #include "app/SoundPlayer.h"
+#include "app/WxUserInterface.h"
+#include "data/CData.h"
 #include "tests/support/TempHome.h"
 
 #include <wx/filefn.h>
@@ -113,4 +115,35 @@ TEST_F(SoundPlayerTest, ANewSoundStopsTheOneStillPlaying)
     EXPECT_FALSE(wxFileExists(second + ".stopped"));
     SoundPlayer::StopPlaying();
     EXPECT_TRUE(waitFor(second + ".stopped"));
+}
+
+// A course file sets the sound folder; one named like an option still reaches
+// the player as a file, through the word's look-up too.
+TEST_F(SoundPlayerTest, ARelativeFolderReachesThePlayerAsAnAbsolutePath)
+{
+    AddPlayer("aplay");
+    const wxString oldCwd = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(home.Path()));
+    ASSERT_TRUE(wxFileName::Mkdir("-snd/h", 0755, wxPATH_MKDIR_FULL));
+    WriteBytes("-snd/h/hello.wav", "RIFF");
+    const std::string expected = "1|" + std::string((home.Path() + "/-snd/h/hello.wav").utf8_str());
+
+    ASSERT_TRUE(SoundPlayer().Play("-snd/h/hello.wav"));
+    EXPECT_EQ(Output(bin + "/aplay"), expected);
+
+    wxRemoveFile(bin + "/aplay.out");
+    WxUserInterface ui;
+    SetUserInterface(&ui);
+    {
+        CData course;
+        int id = -1;
+        ASSERT_TRUE(course.AddWord("hello", id));
+        course.SetIntSetting('s', "enabled", 1, false);
+        course.SetSetting('s', "path", "-snd", false);
+        course.SetIntSetting('s', "file_layout", 0, false);
+        course.PlayWord(id);
+        EXPECT_EQ(Output(bin + "/aplay"), expected);
+    }
+    SetUserInterface(nullptr);
+    wxSetWorkingDirectory(oldCwd);
 }
