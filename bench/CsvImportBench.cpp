@@ -263,10 +263,9 @@ bool RunCase(const char* name)
 } // namespace
 
 // With the argument "lines" or "long" only that case runs; with none, each
-// runs in a process of its own. The bench's heap is the program's.
+// runs in a process of its own.
 int main(int argc, char** argv)
 {
-    RestoreHeapTunables();
     const std::string only = argc > 1 ? argv[1] : "";
     if (only.empty())
         return RunCase("long") && RunCase("lines") ? 0 : 1;
