@@ -1,6 +1,6 @@
 #include "app/FolderRow.h"
 
-#include "app/CommandDialogs.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

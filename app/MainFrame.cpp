@@ -1,6 +1,5 @@
 #include "app/MainFrame.h"
 
-#include "app/CommandDialogs.h"
 #include "app/DlgOptions.h"
 #include "app/HintsFile.h"
 #include "app/PageContentSize.h"
@@ -16,6 +15,7 @@
 #include "learn/WordList.h"
 #include "learn/WordProgress.h"
 #include "learn/WordSpell.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GlobalHotKey.h"
+#include "dictionary/ImportCommands.h"
 
 #include <wx/arrstr.h>
 #include <wx/frame.h>
@@ -61,8 +62,8 @@ public:
     void ImportSpelling(wxCommandEvent& event);
     void ImportExpressions(wxCommandEvent& event);
     void ExportCsv(wxCommandEvent& event);
-    void ImportStarDict(const wxString& indexPath);
-    void ImportCsvDictionary(const wxString& path);
+    // What the import commands need of this window.
+    ImportCommandHooks ImportHooks();
 
     // Hints and the small commands
     void LoadHints();

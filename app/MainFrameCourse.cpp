@@ -1,10 +1,10 @@
 // The course commands of the main window: open, new, copy, rename and the
 // active groups.
-#include "app/CommandDialogs.h"
 #include "app/MainFrame.h"
 #include "data/CData.h"
 #include "data/CourseName.h"
 #include "dictionary/DlgGroup.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/filefn.h>
 #include <wx/menu.h>

@@ -1,7 +1,7 @@
 #include "app/OptOther.h"
 
 #include "app/SpinCtrlValue.h"
-#include "app/SpinCtrlWidth.h"
+#include "widgets/SpinCtrlWidth.h"
 
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>

@@ -1,11 +1,11 @@
 #include "app/OptScreenshot.h"
 
-#include "app/CommandDialogs.h"
 #include "app/FolderRow.h"
 #include "app/ScreenCapture.h"
 #include "app/SpinCtrlValue.h"
-#include "app/SpinCtrlWidth.h"
 #include "app/wxHotKeyTextCtrl.h"
+#include "widgets/CommandDialogs.h"
+#include "widgets/SpinCtrlWidth.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,7 +1,7 @@
 #include "app/OptSound.h"
 
-#include "app/CommandDialogs.h"
 #include "app/FolderRow.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,6 +1,5 @@
 #include "app/TarmeloApp.h"
 
-#include "app/CommandDialogs.h"
 #include "app/LanguageManager.h"
 #include "app/MainFrame.h"
 #include "app/SessionEndWatch.h"
@@ -8,6 +7,7 @@
 #include "data/AppFolders.h"
 #include "data/CData.h"
 #include "resources/ProgramIcon.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/cmdline.h>
 #include <wx/dialog.h>

@@ -1,9 +1,9 @@
 #include "dictionary/DlgImportCSV.h"
 
-#include "app/SpinCtrlWidth.h"
 #include "data/TextPool.h"
 #include "dictionary/core/CsvFields.h"
 #include "dictionary/core/ImportText.h"
+#include "widgets/SpinCtrlWidth.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,9 +1,9 @@
 #include "dictionary/WordEdit.h"
 
-#include "app/SpinCtrlWidth.h"
 #include "data/CData.h"
 #include "dictionary/ListRows.h"
 #include "dictionary/WordRowList.h"
+#include "widgets/SpinCtrlWidth.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

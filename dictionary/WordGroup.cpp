@@ -1,7 +1,5 @@
 #include "dictionary/WordGroup.h"
 
-#include "app/CommandDialogs.h"
-#include "app/SpinCtrlWidth.h"
 #include "data/CData.h"
 #include "data/LowerCase.h"
 #include "data/UserInterface.h"
@@ -10,6 +8,8 @@
 #include "dictionary/core/TextDecoder.h"
 #include "dictionary/core/WordFilter.h"
 #include "dictionary/core/WordGrouping.h"
+#include "widgets/CommandDialogs.h"
+#include "widgets/SpinCtrlWidth.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,9 +1,9 @@
 #include "games/GameAcrostics.h"
 
 #include "data/CData.h"
-#include "app/WrappingText.h"
 #include "data/UserInterface.h"
 #include "games/FocusOffSizer.h"
+#include "widgets/WrappingText.h"
 
 #include <wx/button.h>
 #include <wx/scrolwin.h>

@@ -1,12 +1,12 @@
 #include "games/GameAnagrams.h"
 
 #include "data/CData.h"
-#include "app/WrappingText.h"
 #include "data/UserInterface.h"
 #include "games/FocusOffSizer.h"
 #include "games/core/AnagramRules.h"
 #include "games/core/GameWords.h"
 #include "games/wxBoxPanel.h"
+#include "widgets/WrappingText.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

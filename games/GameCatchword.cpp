@@ -1,10 +1,10 @@
 #include "games/GameCatchword.h"
 
 #include "data/CData.h"
-#include "app/WrappingText.h"
 #include "data/UserInterface.h"
-#include "app/FocusWhenShown.h"
 #include "games/core/GameWords.h"
+#include "widgets/FocusWhenShown.h"
+#include "widgets/WrappingText.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>

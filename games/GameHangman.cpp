@@ -1,9 +1,9 @@
 #include "games/GameHangman.h"
 
 #include "data/CData.h"
-#include "app/WrappingText.h"
-#include "app/FocusWhenShown.h"
 #include "games/core/GallowsDrawing.h"
+#include "widgets/FocusWhenShown.h"
+#include "widgets/WrappingText.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,10 +1,10 @@
 #include "games/GameMatch.h"
 
-#include "app/WrapTextToWidth.h"
-#include "app/WrappingText.h"
 #include "data/CData.h"
 #include "games/FocusOffSizer.h"
 #include "games/PaintingWait.h"
+#include "widgets/WrapTextToWidth.h"
+#include "widgets/WrappingText.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

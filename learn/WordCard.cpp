@@ -1,7 +1,7 @@
 #include "learn/WordCard.h"
 
-#include "app/WrapTextToWidth.h"
 #include "data/CData.h"
+#include "widgets/WrapTextToWidth.h"
 
 #include <wx/button.h>
 #include <wx/settings.h>

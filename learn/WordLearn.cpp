@@ -1,8 +1,8 @@
 #include "learn/WordLearn.h"
 
-#include "app/SpinCtrlWidth.h"
-#include "app/WrapTextToWidth.h"
 #include "data/CData.h"
+#include "widgets/SpinCtrlWidth.h"
+#include "widgets/WrapTextToWidth.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>

@@ -1,7 +1,7 @@
 #include "learn/WordList.h"
 
-#include "app/PlainScrollbars.h"
 #include "data/CData.h"
+#include "widgets/PlainScrollbars.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>

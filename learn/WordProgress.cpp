@@ -1,8 +1,8 @@
 #include "learn/WordProgress.h"
 
-#include "app/PlainScrollbars.h"
 #include "data/CData.h"
 #include "learn/core/LearningTimeText.h"
+#include "widgets/PlainScrollbars.h"
 
 #include <wx/gauge.h>
 #include <wx/sizer.h>

@@ -1,8 +1,8 @@
 #include "learn/WordSpell.h"
 
-#include "app/FocusWhenShown.h"
 #include "data/CData.h"
 #include "learn/core/SpellingCheck.h"
+#include "widgets/FocusWhenShown.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

@@ -1,4 +1,3 @@
-#include "app/CommandDialogs.h"
 #include "app/TarmeloApp.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
@@ -6,6 +5,7 @@
 #include "tests/gui/MessageAnswer.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/cmdline.h>
 #include <wx/filefn.h>

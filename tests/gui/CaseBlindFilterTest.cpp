@@ -1,4 +1,4 @@
-#include "app/CaseBlindFilter.h"
+#include "widgets/CaseBlindFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The expression and spelling imports and the export, run from the
 // "Dictionary" menu through their dialogs.
-#include "app/WxCommandDialogs.h"
 #include "data/AtomicFileWriter.h"
 #include "dictionary/DlgImportCSV.h"
 #include "tests/gui/MainFrameFixture.h"
 #include "tests/gui/ModalRun.h"
+#include "widgets/WxCommandDialogs.h"
 
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>

@@ -1,7 +1,6 @@
 // Return presses OK in every dialog that has one, through the key, wherever
 // the dialog has the focus: its first control or any box the learner moved to.
 #include "app/DlgOptions.h"
-#include "app/WxCommandDialogs.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "dictionary/DlgExpression.h"
 #include "dictionary/DlgGroup.h"
@@ -10,6 +9,7 @@
 #include "tests/gui/ModalRun.h"
 #include "tests/gui/SimulatedInput.h"
 #include "tests/support/DataTest.h"
+#include "widgets/WxCommandDialogs.h"
 
 #include <wx/checkbox.h>
 #include <wx/checklst.h>

@@ -1,12 +1,12 @@
-#include "app/CommandDialogs.h"
 #include "app/DlgOptions.h"
 #include "app/ScreenCapture.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "tests/gui/FakeCommandDialogs.h"
+#include "tests/gui/MainFrameFixture.h"
 #include "tests/gui/ModalRun.h"
 #include "tests/gui/SimulatedInput.h"
-#include "tests/gui/MainFrameFixture.h"
 #include "tests/support/DataTest.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

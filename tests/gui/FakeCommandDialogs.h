@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandDialogs.h"
+#include "widgets/CommandDialogs.h"
 
 #include <deque>
 #include <functional>

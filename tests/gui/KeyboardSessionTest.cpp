@@ -2,8 +2,8 @@
 // in turn by Ctrl+PageDown, their buttons by Alt+letter, their controls by
 // Tab, the answers by keys. Every answer the course books is one the test
 // chose.
-#include "app/WrappingText.h"
 #include "tests/gui/KeyboardWindowFixture.h"
+#include "widgets/WrappingText.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>

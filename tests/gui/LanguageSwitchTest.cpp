@@ -1,4 +1,3 @@
-#include "app/CommandDialogs.h"
 #include "app/MainFrame.h"
 #include "app/TarmeloApp.h"
 #include "data/CData.h"
@@ -6,6 +5,7 @@
 #include "tests/gui/SimulatedInput.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/dir.h>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/CommandDialogs.h"
 #include "app/MainFrame.h"
 #include "data/CData.h"
 #include "data/TimeSource.h"
@@ -9,6 +8,7 @@
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>

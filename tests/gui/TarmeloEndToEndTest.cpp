@@ -1,12 +1,12 @@
 // Runs the real program on a prepared home folder and drives it as a learner
 // would: keys to its windows, found by their titles on the test's display.
-#include "app/CommandDialogs.h"
 #include "app/TarmeloApp.h"
 #include "data/AppFolders.h"
 #include "data/CData.h"
 #include "tests/gui/FakeCommandDialogs.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/TempHome.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

@@ -1,4 +1,4 @@
-#include "app/WrapTextToWidth.h"
+#include "widgets/WrapTextToWidth.h"
 
 #include <wx/app.h>
 #include <wx/button.h>

@@ -1,6 +1,6 @@
-#include "app/WxCommandDialogs.h"
+#include "widgets/WxCommandDialogs.h"
 
-#include "app/CaseBlindFilter.h"
+#include "widgets/CaseBlindFilter.h"
 
 #include <wx/choicdlg.h>
 #include <wx/dirdlg.h>

@@ -1,4 +1,4 @@
-#include "app/SpinCtrlWidth.h"
+#include "widgets/SpinCtrlWidth.h"
 
 #include <wx/spinctrl.h>
 

@@ -1,4 +1,4 @@
-#include "app/WrappingText.h"
+#include "widgets/WrappingText.h"
 
 namespace {
 

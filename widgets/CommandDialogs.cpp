@@ -1,6 +1,6 @@
-#include "app/CommandDialogs.h"
+#include "widgets/CommandDialogs.h"
 
-#include "app/WxCommandDialogs.h"
+#include "widgets/WxCommandDialogs.h"
 
 namespace {
 CommandDialogs* g_installed = nullptr;

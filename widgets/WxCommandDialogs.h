@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandDialogs.h"
+#include "widgets/CommandDialogs.h"
 
 // The main window's dialogs as the toolkit shows them.
 class WxCommandDialogs : public CommandDialogs

@@ -1,4 +1,4 @@
-#include "app/PlainScrollbars.h"
+#include "widgets/PlainScrollbars.h"
 
 #include <wx/window.h>
 

@@ -1,4 +1,4 @@
-#include "app/FocusWhenShown.h"
+#include "widgets/FocusWhenShown.h"
 
 #include <wx/window.h>
 

@@ -1,6 +1,5 @@
-// The import and export commands of the main window.
-#include "app/CommandDialogs.h"
-#include "app/MainFrame.h"
+#include "dictionary/ImportCommands.h"
+
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "dictionary/CsvDictionaryImport.h"
@@ -10,10 +9,10 @@
 #include "dictionary/core/CsvExport.h"
 #include "dictionary/core/CsvExpressionImport.h"
 #include "dictionary/core/CsvSpellingImport.h"
+#include "widgets/CommandDialogs.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/statusbr.h>
 
 namespace {
 
@@ -22,89 +21,80 @@ using CsvImporter = int (*)(const wxString& path, CsvCharset charset, const CsvC
 // The frame of the expression and spelling imports: the file, how to read
 // it (columns "Foreign" and secondTitle), the import, then the page and the
 // count in an "Information" box. Cancel and an unreadable file change nothing.
-void RunCsvImportCommand(MainFrame& frame, const wxString& secondTitle, CsvImporter import,
-                         const wxString& message)
+void RunCsvImportCommand(wxWindow* parent, const ImportCommandHooks& hooks, const wxString& secondTitle,
+                         CsvImporter import, const wxString& message)
 {
     if (!theData)
         return;
     wxString path;
-    if (!Dialogs().ChooseFile(&frame, _("Choose a file"), "CSV files (*.csv)|*.csv", path))
+    if (!Dialogs().ChooseFile(parent, _("Choose a file"), "CSV files (*.csv)|*.csv", path))
         return;
     wxArrayString titles;
     titles.Add(_("Foreign"));
     titles.Add(secondTitle);
-    DlgImportCSV dialog(&frame, wxID_ANY, path, titles);
+    DlgImportCSV dialog(parent, wxID_ANY, path, titles);
     if (Dialogs().ShowModal(dialog) != wxID_OK)
         return;
     const int count = import(path, dialog.GetCharset(), dialog.GetChoices());
     if (count < 0)
         return;
-    frame.RefreshCurrentPage();
+    hooks.refresh();
     Ui().ShowInformation(wxString::Format(message, count));
 }
 
 } // namespace
 
-void MainFrame::ImportFile(wxCommandEvent&)
+void RunImportCommand(wxWindow* parent, const ImportCommandHooks& hooks)
 {
     if (!theData)
         return;
     wxString path;
-    if (!Dialogs().ChooseFile(this, _("Choose a file"),
+    if (!Dialogs().ChooseFile(parent, _("Choose a file"),
                               "All supported|*.idx;*.csv|StarDict files (*.idx)|*.idx|CSV files (*.csv)|*.csv", path))
         return;
     theData->ClearActiveGroups();
     // The count of an earlier import is not this one's.
-    SetStatusText(wxEmptyString, 0);
+    hooks.setStatus(wxEmptyString);
     const wxString extension = wxFileName(path).GetExt().Lower();
     if (extension == "idx")
-        ImportStarDict(path);
+        RunStarDictImport(parent, path, hooks);
     else if (extension == "csv")
-        ImportCsvDictionary(path);
+        RunCsvDictionaryImport(parent, path, hooks.refresh,
+                               [](DlgImportCSV& dialog) { return Dialogs().ShowModal(dialog); });
     else
-        RefreshCurrentPage(); // the active groups were cleared all the same
+        hooks.refresh(); // the active groups were cleared all the same
 }
 
-void MainFrame::ImportStarDict(const wxString& indexPath)
+void RunStarDictImport(wxWindow* parent, const wxString& indexPath, const ImportCommandHooks& hooks)
 {
-    StarDictImportHooks hooks;
-    hooks.setStatus = [this](const wxString& text) {
-        SetStatusText(text, 0);
-        if (wxStatusBar* bar = GetStatusBar())
-            bar->Update();
-    };
-    hooks.refresh = [this] { RefreshCurrentPage(); };
-    hooks.showDialog = [](DlgImportSD& dialog) { return Dialogs().ShowModal(dialog); };
+    StarDictImportHooks starDict;
+    starDict.setStatus = hooks.setStatus;
+    starDict.refresh = hooks.refresh;
+    starDict.showDialog = [](DlgImportSD& dialog) { return Dialogs().ShowModal(dialog); };
     // Nothing read (a cancelled dialog, files that cannot be opened): the
     // page still has to show that every word is active again.
-    if (!ImportStarDictFile(indexPath, this, hooks))
-        RefreshCurrentPage();
+    if (!ImportStarDictFile(indexPath, parent, starDict))
+        hooks.refresh();
 }
 
-void MainFrame::ImportCsvDictionary(const wxString& path)
+void RunSpellingImport(wxWindow* parent, const ImportCommandHooks& hooks)
 {
-    RunCsvDictionaryImport(this, path, [this] { RefreshCurrentPage(); },
-                           [](DlgImportCSV& dialog) { return Dialogs().ShowModal(dialog); });
+    RunCsvImportCommand(parent, hooks, _("Spelling"), ImportCsvSpellings, _("Successfully updated %d records"));
 }
 
-void MainFrame::ImportSpelling(wxCommandEvent&)
+void RunExpressionImport(wxWindow* parent, const ImportCommandHooks& hooks)
 {
-    RunCsvImportCommand(*this, _("Spelling"), ImportCsvSpellings, _("Successfully updated %d records"));
+    RunCsvImportCommand(parent, hooks, _("Native"), ImportCsvExpressions, _("Successfully imported %d expressions"));
 }
 
-void MainFrame::ImportExpressions(wxCommandEvent&)
-{
-    RunCsvImportCommand(*this, _("Native"), ImportCsvExpressions, _("Successfully imported %d expressions"));
-}
-
-void MainFrame::ExportCsv(wxCommandEvent&)
+void RunExportCommand(wxWindow* parent)
 {
     if (!theData)
         return;
     wxString path;
     int layout = 0;
     if (!Dialogs().ChooseSaveFile(
-            this, _("Save file path"),
+            parent, _("Save file path"),
             "CSV files (Foreign words with separator)|*.csv|CSV files (Foreign words in new line)|*.csv", path,
             layout))
         return;
@@ -114,7 +104,7 @@ void MainFrame::ExportCsv(wxCommandEvent&)
         path += path.EndsWith(".") ? "csv" : ".csv";
         // The dialog asked about the name as typed, not about this one.
         if (wxFileExists(path) &&
-            Dialogs().ShowMessage(this, WithPath(_("File already exists. Replace it?"), path), _("Question"),
+            Dialogs().ShowMessage(parent, WithPath(_("File already exists. Replace it?"), path), _("Question"),
                                   wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxYES)
             return;
     }
