@@ -59,8 +59,8 @@ DlgExpression::DlgExpression(wxWindow* parent, wxWindowID id)
     sizer->Fit(this);
     sizer->SetSizeHints(this);
 
-    Connect(ID_TEXTCTRL1, wxEVT_TEXT_ENTER, wxCommandEventHandler(DlgExpression::OnTextEnter));
-    Connect(ID_TEXTCTRL2, wxEVT_TEXT_ENTER, wxCommandEventHandler(DlgExpression::OnTextEnter));
+    Bind(wxEVT_TEXT_ENTER, &DlgExpression::OnTextEnter, this, ID_TEXTCTRL1);
+    Bind(wxEVT_TEXT_ENTER, &DlgExpression::OnTextEnter, this, ID_TEXTCTRL2);
 
     SetClientSize(kClientWidth, GetClientSize().GetHeight());
 }

@@ -217,31 +217,31 @@ WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
     SetScrollRate(10, 10);
     FitInside();
 
-    Connect(ID_TEXTCTRL1, wxEVT_TEXT, wxCommandEventHandler(WordEdit::SearchWord));
-    Connect(ID_CHOICE1, wxEVT_CHOICE, wxCommandEventHandler(WordEdit::OnFilterSelected));
+    Bind(wxEVT_TEXT, &WordEdit::SearchWord, this, ID_TEXTCTRL1);
+    Bind(wxEVT_CHOICE, &WordEdit::OnFilterSelected, this, ID_CHOICE1);
     // A double click, Enter or the space bar on a row activates it.
-    Connect(ID_LISTBOX1, wxEVT_LIST_ITEM_SELECTED, wxCommandEventHandler(WordEdit::OnWordSelected));
-    Connect(ID_LISTBOX1, wxEVT_LIST_ITEM_ACTIVATED, wxCommandEventHandler(WordEdit::OnWordDoubleClick));
-    Connect(ID_CHECKBOX1, wxEVT_CHECKBOX, wxCommandEventHandler(WordEdit::OnWordInUse));
-    Connect(ID_TEXTCTRL2, wxEVT_TEXT, wxCommandEventHandler(WordEdit::OnSpellingText));
-    Connect(ID_CHECKLISTBOX1, wxEVT_CHECKLISTBOX, wxCommandEventHandler(WordEdit::OnGroupToggled));
-    Connect(ID_BUTTON1, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnAddWord));
-    Connect(ID_BUTTON2, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnEditWord));
-    Connect(ID_BUTTON3, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnRemoveWord));
-    Connect(ID_BUTTON4, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnCopyWord));
-    Connect(ID_BUTTON5, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnAddGroup));
-    Connect(ID_BUTTON6, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnRemoveGroup));
-    Connect(ID_LISTBOX2, wxEVT_LISTBOX, wxCommandEventHandler(WordEdit::OnTranslationSelected));
-    Connect(ID_LISTBOX2, wxEVT_LISTBOX_DCLICK, wxCommandEventHandler(WordEdit::OnTranslationDoubleClick));
-    Connect(ID_CHECKBOX2, wxEVT_CHECKBOX, wxCommandEventHandler(WordEdit::OnTranslationInUse));
-    Connect(ID_SPINCTRL1, wxEVT_SPINCTRL, wxSpinEventHandler(WordEdit::OnRightAnswers));
-    Connect(ID_SPINCTRL2, wxEVT_SPINCTRL, wxSpinEventHandler(WordEdit::OnWrongAnswers));
-    Connect(ID_BUTTON7, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnAddTranslation));
-    Connect(ID_BUTTON8, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnEditTranslation));
-    Connect(ID_BUTTON9, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnRemoveTranslation));
-    Connect(ID_BUTTON10, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnAddExpression));
-    Connect(ID_BUTTON11, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnEditExpression));
-    Connect(ID_BUTTON12, wxEVT_BUTTON, wxCommandEventHandler(WordEdit::OnRemoveExpression));
+    Bind(wxEVT_LIST_ITEM_SELECTED, &WordEdit::OnWordSelected, this, ID_LISTBOX1);
+    Bind(wxEVT_LIST_ITEM_ACTIVATED, &WordEdit::OnWordDoubleClick, this, ID_LISTBOX1);
+    Bind(wxEVT_CHECKBOX, &WordEdit::OnWordInUse, this, ID_CHECKBOX1);
+    Bind(wxEVT_TEXT, &WordEdit::OnSpellingText, this, ID_TEXTCTRL2);
+    Bind(wxEVT_CHECKLISTBOX, &WordEdit::OnGroupToggled, this, ID_CHECKLISTBOX1);
+    Bind(wxEVT_BUTTON, &WordEdit::OnAddWord, this, ID_BUTTON1);
+    Bind(wxEVT_BUTTON, &WordEdit::OnEditWord, this, ID_BUTTON2);
+    Bind(wxEVT_BUTTON, &WordEdit::OnRemoveWord, this, ID_BUTTON3);
+    Bind(wxEVT_BUTTON, &WordEdit::OnCopyWord, this, ID_BUTTON4);
+    Bind(wxEVT_BUTTON, &WordEdit::OnAddGroup, this, ID_BUTTON5);
+    Bind(wxEVT_BUTTON, &WordEdit::OnRemoveGroup, this, ID_BUTTON6);
+    Bind(wxEVT_LISTBOX, &WordEdit::OnTranslationSelected, this, ID_LISTBOX2);
+    Bind(wxEVT_LISTBOX_DCLICK, &WordEdit::OnTranslationDoubleClick, this, ID_LISTBOX2);
+    Bind(wxEVT_CHECKBOX, &WordEdit::OnTranslationInUse, this, ID_CHECKBOX2);
+    Bind(wxEVT_SPINCTRL, &WordEdit::OnRightAnswers, this, ID_SPINCTRL1);
+    Bind(wxEVT_SPINCTRL, &WordEdit::OnWrongAnswers, this, ID_SPINCTRL2);
+    Bind(wxEVT_BUTTON, &WordEdit::OnAddTranslation, this, ID_BUTTON7);
+    Bind(wxEVT_BUTTON, &WordEdit::OnEditTranslation, this, ID_BUTTON8);
+    Bind(wxEVT_BUTTON, &WordEdit::OnRemoveTranslation, this, ID_BUTTON9);
+    Bind(wxEVT_BUTTON, &WordEdit::OnAddExpression, this, ID_BUTTON10);
+    Bind(wxEVT_BUTTON, &WordEdit::OnEditExpression, this, ID_BUTTON11);
+    Bind(wxEVT_BUTTON, &WordEdit::OnRemoveExpression, this, ID_BUTTON12);
 }
 
 // --- activation, selection and search ---------------------------------------

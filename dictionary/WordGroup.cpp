@@ -188,23 +188,23 @@ WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
 
     SetSizer(top);
 
-    Connect(ID_BUTTON1, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::BrowseFile));
-    Connect(ID_BUTTON2, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::ShowFindDialog));
-    Connect(ID_TEXTCTRL2, wxEVT_TEXT, wxCommandEventHandler(WordGroup::OnTextChanged));
-    Connect(ID_TEXTCTRL3, wxEVT_TEXT, wxCommandEventHandler(WordGroup::OnCutChanged));
-    Connect(ID_TEXTCTRL4, wxEVT_TEXT, wxCommandEventHandler(WordGroup::OnExcludeChanged));
-    Connect(ID_BUTTON3, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::GroupWords));
-    Connect(ID_BUTTON4, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnAutoGroup));
-    Connect(ID_LISTBOX1, wxEVT_LISTBOX, wxCommandEventHandler(WordGroup::OnCopyToClipboard));
-    Connect(ID_LISTBOX1, wxEVT_LISTBOX_DCLICK, wxCommandEventHandler(WordGroup::OnMoveRight));
-    Connect(ID_BUTTON5, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnMoveAllRight));
-    Connect(ID_BUTTON6, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnMoveRight));
-    Connect(ID_BUTTON7, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnMoveLeft));
-    Connect(ID_BUTTON8, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnMoveAllLeft));
-    Connect(ID_BUTTON9, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::OnClear));
-    Connect(ID_LISTBOX2, wxEVT_LISTBOX, wxCommandEventHandler(WordGroup::OnCopyToClipboard));
-    Connect(ID_LISTBOX2, wxEVT_LISTBOX_DCLICK, wxCommandEventHandler(WordGroup::OnMoveLeft));
-    Connect(ID_BUTTON10, wxEVT_BUTTON, wxCommandEventHandler(WordGroup::AddUnknownWords));
+    Bind(wxEVT_BUTTON, &WordGroup::BrowseFile, this, ID_BUTTON1);
+    Bind(wxEVT_BUTTON, &WordGroup::ShowFindDialog, this, ID_BUTTON2);
+    Bind(wxEVT_TEXT, &WordGroup::OnTextChanged, this, ID_TEXTCTRL2);
+    Bind(wxEVT_TEXT, &WordGroup::OnCutChanged, this, ID_TEXTCTRL3);
+    Bind(wxEVT_TEXT, &WordGroup::OnExcludeChanged, this, ID_TEXTCTRL4);
+    Bind(wxEVT_BUTTON, &WordGroup::GroupWords, this, ID_BUTTON3);
+    Bind(wxEVT_BUTTON, &WordGroup::OnAutoGroup, this, ID_BUTTON4);
+    Bind(wxEVT_LISTBOX, &WordGroup::OnCopyToClipboard, this, ID_LISTBOX1);
+    Bind(wxEVT_LISTBOX_DCLICK, &WordGroup::OnMoveRight, this, ID_LISTBOX1);
+    Bind(wxEVT_BUTTON, &WordGroup::OnMoveAllRight, this, ID_BUTTON5);
+    Bind(wxEVT_BUTTON, &WordGroup::OnMoveRight, this, ID_BUTTON6);
+    Bind(wxEVT_BUTTON, &WordGroup::OnMoveLeft, this, ID_BUTTON7);
+    Bind(wxEVT_BUTTON, &WordGroup::OnMoveAllLeft, this, ID_BUTTON8);
+    Bind(wxEVT_BUTTON, &WordGroup::OnClear, this, ID_BUTTON9);
+    Bind(wxEVT_LISTBOX, &WordGroup::OnCopyToClipboard, this, ID_LISTBOX2);
+    Bind(wxEVT_LISTBOX_DCLICK, &WordGroup::OnMoveLeft, this, ID_LISTBOX2);
+    Bind(wxEVT_BUTTON, &WordGroup::AddUnknownWords, this, ID_BUTTON10);
 }
 
 WordGroup::~WordGroup()
