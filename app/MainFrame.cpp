@@ -326,15 +326,15 @@ bool MainFrame::Show(bool show)
         if (auto* games = dynamic_cast<wxAuiNotebook*>(child))
             showPages(games);
     }
+    // The first focus belongs on the page shown, not on one of the pages
+    // shown only for measuring. It is chosen before the window is mapped: a
+    // focus set on a mapped window takes the display's input focus where no
+    // window manager hands it on, and a later window never gets the keys.
+    if (wxWindow* const shown = m_notebook->GetCurrentPage())
+        shown->SetFocus();
     const bool changed = wxFrame::Show(true);
     for (wxWindow* page : hidden)
         page->Hide();
-    // The window chose its first focus among all those pages: it belongs
-    // on the page shown, as it would have been without them.
-    wxWindow* const shown = m_notebook->GetCurrentPage();
-    wxWindow* const focus = FindFocus();
-    if (shown && (!focus || !shown->IsDescendant(focus)))
-        shown->SetFocus();
     FitFirstWindow();
     if (m_centred)
         Centre(wxBOTH);
