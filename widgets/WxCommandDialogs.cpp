@@ -5,6 +5,7 @@
 #include <wx/choicdlg.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
@@ -46,6 +47,18 @@ bool WxCommandDialogs::ChooseOne(wxWindow* parent, const wxString& message, cons
     wxSingleChoiceDialog dialog(parent, message, caption, names);
     if (selection >= 0 && selection < static_cast<int>(names.size()))
         dialog.SetSelection(selection);
+    for (wxWindow* child : dialog.GetChildren()) {
+        auto* list = dynamic_cast<wxListBox*>(child);
+        if (list == nullptr)
+            continue;
+        // GTK lays the list out at its least height first, where its
+        // scrollbar does not fit, and says so on the console.
+        list->SetMinSize(wxSize(-1, 8 * list->GetCharHeight()));
+        dialog.Fit();
+        // The list takes the keys once the dialog is up, so that the
+        // arrows choose a course.
+        dialog.CallAfter([list] { list->SetFocus(); });
+    }
     if (dialog.ShowModal() != wxID_OK)
         return false;
     selection = names.empty() ? -1 : dialog.GetSelection();
