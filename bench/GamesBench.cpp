@@ -4,6 +4,7 @@
 // one walk over the course's usable words reading each word's text.
 #include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
+#include "bench/support/BenchTiming.h"
 #include "data/CData.h"
 #include "games/GameMatch.h"
 #include "games/core/AcrosticPuzzle.h"
@@ -26,14 +27,6 @@
 #include <functional>
 
 namespace {
-
-double Milliseconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count();
-}
 
 struct Lcg
 {

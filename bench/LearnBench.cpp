@@ -4,6 +4,7 @@
 // baseline measured in the same run.
 #include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
+#include "bench/support/BenchTiming.h"
 #include "data/CData.h"
 #include "learn/WordList.h"
 
@@ -20,15 +21,6 @@
 #include <functional>
 
 namespace {
-
-double Milliseconds(const std::function<void()>& work, int repeat = 1)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeat; ++i)
-        work();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count();
-}
 
 double g_baseline = 1;
 

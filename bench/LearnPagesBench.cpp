@@ -46,14 +46,6 @@
 
 namespace {
 
-double Milliseconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count();
-}
-
 double g_baseline = 1;
 
 // Runs work repeat times; reports the mean and the slowest run.

@@ -4,8 +4,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 // Clocks and best-of-several timing for the benchmarks.
+
+// The wall time of repeat runs of work, in milliseconds.
+inline double Milliseconds(const std::function<void()>& work, int repeat = 1)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeat; ++i)
+        work();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count();
+}
 
 // The CPU time of this process: a busy machine changes it little.
 inline double CpuSeconds()
