@@ -1,7 +1,7 @@
 #pragma once
 
 // What every harness that builds a course object needs before its first
-// input: the toolkit started, its log silenced, and a home folder of its own,
+// input, as the fuzzer's initialiser: the toolkit started, its log silenced, and a home folder of its own,
 // since the course object makes the application folder there.
 #include "data/CData.h"
 
@@ -11,13 +11,15 @@
 
 #include <cstdlib>
 
-inline void StartFuzzing()
+// Each harness is a program of its own that includes this once.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static wxInitializer initializer;
     static wxLogNull quiet;
     char pattern[] = "/tmp/tarmelo-fuzz-XXXXXX";
     if (const char* home = mkdtemp(pattern))
         wxSetEnv("HOME", home);
+    return 0;
 }
 
 // The one course object a harness reuses for every input, as theData.
