@@ -52,7 +52,7 @@ std::string GenerateExpressions(const CData& data)
         for (int k = 0; k < kWordsPerLine; ++k) {
             state = state * 1664525u + 1013904223u;
             const int id = 1 + static_cast<int>((state >> 8) % 100000);
-            expression += (k ? " " : "") + data.GetWordText(id).utf8_string();
+            expression += (k ? " " : "") + data.GetWordText(id);
         }
         text += expression + ";translation " + std::to_string(i) + "\r\n";
     }
@@ -138,7 +138,7 @@ void BenchImport(const wxString& path)
             BlankControls(fields[1]);
             wxStringTokenizer tokens(fields[0], " :;.,!?|\"()", wxTOKEN_STRTOK);
             while (tokens.HasMoreTokens())
-                found += theData->FindWord(tokens.GetNextToken()) != -1;
+                found += theData->FindWord(ToUtf8(tokens.GetNextToken())) != -1;
         }
         timer.Stop();
     });

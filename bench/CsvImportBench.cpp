@@ -229,7 +229,7 @@ void BenchLongLine(const wxString& path)
     const double before = PeakMiB();
     const double import = ImportSeconds(3, path, CsvCharset::Utf8, CsvChoices(), [&](const CData& data, int added) {
         count = added;
-        const int id = data.FindWord(wxString::FromUTF8("wört"));
+        const int id = data.FindWord("wört");
         course = id == -1 || data.CountNatives(id) != 1 ? "wrong" : "right";
     });
     const double after = PeakMiB();

@@ -60,7 +60,7 @@ void GenerateShape(CData& data, Shape shape)
                 text[0] = wxUniChar('A' + (text[0].GetValue() - 'a'));
         }
         int id = -1;
-        if (data.AddWord(text, id)) {
+        if (data.AddWord(ToUtf8(text), id)) {
             data.AddNative(id, "n");
             ++added;
         }
@@ -75,7 +75,7 @@ double Floor(CData& data)
     size_t sink = 0;
     const double ms = Milliseconds([&] {
         for (int id : UsableWordIds(data))
-            sink += data.GetWordText(id).length();
+            sink += FromUtf8(data.GetWordText(id)).length();
     });
     if (sink == 0)
         std::printf("(empty course)\n");
@@ -91,7 +91,7 @@ double PlainCandidateMs(CData& data, int candidates)
     const double ms = Milliseconds([&] {
         for (int keyId = data.GetNextWord(true, -2); keyId != -1 && tried < candidates;
              keyId = data.GetNextWord(true, -2), ++tried) {
-            const wxString key = data.GetWordText(keyId);
+            const wxString key = FromUtf8(data.GetWordText(keyId));
             const size_t n = key.length();
             std::vector<int> rows;
             for (size_t i = 0; i < n; ++i) {
@@ -99,7 +99,7 @@ double PlainCandidateMs(CData& data, int candidates)
                 for (int index = data.FindNextWordIndex(false, -1); index != -1 && found == -1;
                      index = data.FindNextWordIndex(false, index)) {
                     const int id = data.GetWordAt(index);
-                    const wxString text = data.GetWordText(id);
+                    const wxString text = FromUtf8(data.GetWordText(id));
                     if (id != keyId && text[0] == key[i] && text.Last() == key[n - 1 - i] &&
                         std::find(rows.begin(), rows.end(), id) == rows.end())
                         found = id;

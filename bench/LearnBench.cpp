@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         std::printf("baseline: one look-up of each of the 200,000 entries: %.2f ms (%zu)\n\n", g_baseline, sink);
 
         for (int groups : {0, 1, 200}) {
-            data.SetActiveGroups(BenchGroupNames(groups));
+            data.SetActiveGroups(ToUtf8(BenchGroupNames(groups)));
             WordStats stats;
             Report(wxString::Format("GetStats, %d active groups", groups).c_str(),
                    Milliseconds([&] { data.GetStats(stats); }));
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         frame->Show();
 
         for (int groups : {0, 1, 200}) {
-            data.SetActiveGroups(BenchGroupNames(groups));
+            data.SetActiveGroups(ToUtf8(BenchGroupNames(groups)));
             std::printf("\n%d active groups\n", groups);
             data.ShuffleNatives();
             const int asked = data.NextNative(true);

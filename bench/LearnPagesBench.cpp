@@ -128,7 +128,7 @@ int main(int argc, char** argv)
         // One word of 40 characters for the Spelling page, alone in its group.
         const wxString longWord = "abcdefghij klmnopqrst uvwxyzabcd efghijklm";
         int longId = -1;
-        data.AddWord(longWord.Left(40), longId);
+        data.AddWord(ToUtf8(longWord.Left(40)), longId);
         data.AddNative(longId, "the long one");
         data.SetWordGroup(longId, "long", true);
         std::srand(1);
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
         size_t sink = 0;
         g_baseline = Milliseconds([&] {
             for (int id = 1; id <= 200000; ++id)
-                sink += data.GetNativeText(id).length();
+                sink += FromUtf8(data.GetNativeText(id)).length();
         });
         std::printf("baseline: one look-up of each of the 200,000 entries: %.2f ms (%zu)\n\n", g_baseline, sink);
 
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
         wxTheApp->Yield();
 
         for (int groups : {0, 1, 200}) {
-            data.SetActiveGroups(BenchGroupNames(groups));
+            data.SetActiveGroups(ToUtf8(BenchGroupNames(groups)));
             std::printf("%d active groups\n", groups);
             Measure("Progress activation (GetStats included)", 10, [&] { progress->UpdateStats(); });
             learn->Start();
@@ -169,7 +169,7 @@ int main(int argc, char** argv)
         std::printf("the 40-character word's group active\n");
         spell->Start();
         auto* box = dynamic_cast<wxTextCtrl*>(spell->FindWindow("ID_TEXTCTRL1"));
-        const wxString target = data.GetWordText(longId);
+        const wxString target = FromUtf8(data.GetWordText(longId));
         int next = 0;
         Measure("Spelling keystroke, right letter (40 letters, then again)", 400, [&] {
             if (next == static_cast<int>(target.length())) {
@@ -193,7 +193,7 @@ int main(int argc, char** argv)
         frame->Destroy();
         wxTheApp->ProcessIdle();
 
-        data.SetActiveGroups(wxEmptyString);
+        data.SetActiveGroups("");
         // The data work of one multiple-choice question: the next entry, the
         // one after it, eight choices and the expressions of the answer.
         const double floor = Milliseconds([&] {

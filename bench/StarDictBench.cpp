@@ -243,10 +243,10 @@ int main()
                 CData data;
                 for (size_t t = 0; t < texts.size(); t += 6) {
                     int id = -1;
-                    data.AddWord(texts[t], id);
-                    data.SetSpelling(id, texts[t + 1]);
+                    data.AddWord(ToUtf8(texts[t]), id);
+                    data.SetSpelling(id, ToUtf8(texts[t + 1]));
                     for (size_t k = 2; k < 6; ++k)
-                        data.AddNative(id, texts[t + k]);
+                        data.AddNative(id, ToUtf8(texts[t + k]));
                 }
             });
             int count = 0;

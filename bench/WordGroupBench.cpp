@@ -66,9 +66,9 @@ std::string SubtitleText(const CData& data, size_t bytes)
                 if (pick % 4 == 0)
                     word = unknown[pick / 4 % 8] + wxString::Format("%u", pick % 3000);
                 else if (pick % 4 == 1)
-                    word = data.GetWordText(1 + static_cast<int>(pick / 4 % 200)); // common words
+                    word = FromUtf8(data.GetWordText(1 + static_cast<int>(pick / 4 % 200))); // common words
                 else
-                    word = data.GetWordText(1 + static_cast<int>(pick / 4 % 100000));
+                    word = FromUtf8(data.GetWordText(1 + static_cast<int>(pick / 4 % 100000)));
                 if (w == 0)
                     word = word.Left(1).Upper() + word.Mid(1);
                 text += word.utf8_string();
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     CData data;
     theData = &data;
     GenerateBenchCourse(data);
-    const wxString common = data.GetWordText(7);
+    const wxString common = FromUtf8(data.GetWordText(7));
 
     for (size_t megabytes : {1u, 5u}) {
         const wxString text = wxString::FromUTF8(SubtitleText(data, megabytes * 1000000));

@@ -44,49 +44,20 @@ void CData::Clear()
 
 namespace {
 
-// The pool's form of a text handed in; one buffer per purpose, reused.
-std::string_view Encoded(const wxString& text, std::string& buffer)
-{
-    TextPool::Encode(text, buffer);
-    return buffer;
-}
-
-// True when the text surely has the form CourseText gives (a long one is left
-// to CourseText to measure).
-bool IsCourseText(const wxString& text)
-{
-    const wchar_t* p = text.wc_str();
-    const size_t length = text.length();
-    bool asItIs = length <= LineSplitter::MaxLineBytes / 4;
-    for (size_t i = 0; asItIs && i < length; ++i) {
-        const auto cp = static_cast<uint32_t>(p[i]);
-        asItIs = cp != '\n' && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-    }
-    return asItIs;
-}
-
-// The pool's form of a text entering the course, which takes the form a course
-// file can hold (CourseText); most texts have it already, and are not copied.
-std::string_view EncodedEntry(const wxString& text, std::string& buffer)
-{
-    TextPool::Encode(IsCourseText(text) ? text : CourseText(text), buffer);
-    return buffer;
-}
-
 // The checks of a text whose bytes nobody has looked at yet.
 bool IsUncheckedCourseBytes(std::string_view bytes)
 {
     return bytes.find('\n') == std::string_view::npos && TextPool::IsStrictUtf8(bytes.data(), bytes.size());
 }
 
-// True when the pool's bytes are those EncodedEntry gives for their text.
+// True when the bytes are in the course's form (CourseForm gives them back).
 inline bool IsCourseBytes(std::string_view bytes, bool checked = false)
 {
     return bytes.size() <= LineSplitter::MaxLineBytes && (checked || IsUncheckedCourseBytes(bytes));
 }
 
 // The same for a text that may be too long for a line: true when its bytes,
-// cut as CourseText cuts it, are what EncodedEntry gives, and bytes becomes
+// cut as CourseText cuts it, are in the course's form, and bytes becomes
 // that cut. A long text needs no wide copy of itself to be cut.
 inline bool ToCourseBytes(std::string_view& bytes, bool checked)
 {
@@ -96,6 +67,16 @@ inline bool ToCourseBytes(std::string_view& bytes, bool checked)
         return false;
     bytes = CourseTextBytes(bytes);
     return true;
+}
+
+// The course's form of a text handed in, which takes the form a course file
+// can hold (CourseText); most texts have it already, and are not copied.
+std::string_view CourseForm(std::string_view text, bool checked, std::string& buffer)
+{
+    if (ToCourseBytes(text, checked))
+        return text;
+    buffer = ToUtf8(CourseText(FromUtf8(text)));
+    return buffer;
 }
 
 } // namespace
@@ -575,50 +556,38 @@ void CData::Reserve(size_t words, size_t natives)
     ReserveMore(m_nativeOrder, natives);
 }
 
-bool CData::AddWord(const wxString& text, int& foreignId)
+bool CData::AddWord(std::string_view text, int& foreignId)
 {
-    if (text.empty()) {
-        foreignId = -1;
-        return false;
-    }
-    thread_local std::string buffer;
-    return AddWordBytes(EncodedEntry(text, buffer), foreignId);
+    return AddWord(PrepareWord(text), foreignId);
 }
 
-bool CData::AddWordUtf8(std::string_view text, int& foreignId)
+bool CData::AddWord(std::string_view text)
 {
-    return AddWordUtf8(PrepareWordUtf8(text), foreignId);
+    int id;
+    return AddWord(text, id);
 }
 
-CData::PreparedWord CData::PrepareWordUtf8(std::string_view text, bool checked) const
+CData::PreparedWord CData::PrepareWord(std::string_view text, bool checked) const
 {
     PreparedWord word;
     word.text = text;
     word.courseBytes = !text.empty() && ToCourseBytes(word.text, checked);
     if (word.courseBytes) {
-        word.hash = HashText(text, 0);
+        word.hash = HashText(word.text, 0);
         m_wordIndex.Prefetch(word.hash);
     }
     return word;
 }
 
-bool CData::AddWordUtf8(const PreparedWord& word, int& foreignId)
+bool CData::AddWord(const PreparedWord& word, int& foreignId)
 {
     if (word.text.empty()) {
         foreignId = -1;
         return false;
     }
-    return word.courseBytes ? AddWordBytes(word.text, word.hash, foreignId)
-                            : AddWord(TextPool::Decode(word.text), foreignId);
-}
-
-bool CData::AddWordBytes(std::string_view bytes, int& foreignId)
-{
-    return AddWordBytes(bytes, HashText(bytes, 0), foreignId);
-}
-
-bool CData::AddWordBytes(std::string_view bytes, uint32_t hash, int& foreignId)
-{
+    thread_local std::string buffer;
+    const std::string_view bytes = word.courseBytes ? word.text : CourseForm(word.text, false, buffer);
+    const uint32_t hash = word.courseBytes ? word.hash : HashText(bytes, 0);
     const int found = FindWordBytes(bytes, hash);
     if (found != -1) {
         foreignId = found;
@@ -628,18 +597,9 @@ bool CData::AddWordBytes(std::string_view bytes, uint32_t hash, int& foreignId)
     return true;
 }
 
-bool CData::AddWord(const wxString& text)
+int CData::FindWord(std::string_view text) const
 {
-    int id;
-    return AddWord(text, id);
-}
-
-int CData::FindWord(const wxString& text) const
-{
-    if (text.empty())
-        return -1;
-    thread_local std::string buffer;
-    return FindWordBytes(Encoded(text, buffer));
+    return text.empty() ? -1 : FindWordBytes(text);
 }
 
 bool CData::GetWord(int foreignId, ForeignWord& out) const
@@ -647,30 +607,30 @@ bool CData::GetWord(int foreignId, ForeignWord& out) const
     const WordRecord* word = FindWordRecord(foreignId);
     if (!word)
         return false;
-    out.text = Text(word->text);
-    out.spelling = Text(word->spelling);
+    out.text = Bytes(word->text);
+    out.spelling = Bytes(word->spelling);
     return true;
 }
 
-wxString CData::GetWordText(int foreignId) const
+std::string CData::GetWordText(int foreignId) const
 {
     const WordRecord* word = FindWordRecord(foreignId);
-    return word ? Text(word->text) : wxString();
+    return word ? std::string(Bytes(word->text)) : std::string();
 }
 
-void CData::SetSpelling(int foreignId, const wxString& spelling)
+void CData::SetSpelling(int foreignId, std::string_view spelling)
 {
     thread_local std::string buffer;
     if (WordRecord* word = FindWordRecord(foreignId))
-        StoreText(word->spelling, EncodedEntry(spelling, buffer));
+        StoreText(word->spelling, CourseForm(spelling, false, buffer));
 }
 
-bool CData::RenameWord(int foreignId, const wxString& newText)
+bool CData::RenameWord(int foreignId, std::string_view newText)
 {
     if (newText.empty())
         return false;
     thread_local std::string buffer;
-    const std::string_view bytes = EncodedEntry(newText, buffer);
+    const std::string_view bytes = CourseForm(newText, false, buffer);
     WordRecord* word = FindWordRecord(foreignId);
     if (FindWordBytes(bytes) != -1 || !word)
         return false;
@@ -682,7 +642,7 @@ bool CData::RenameWord(int foreignId, const wxString& newText)
     return true;
 }
 
-bool CData::RenameWord(const wxString& oldText, const wxString& newText)
+bool CData::RenameWord(std::string_view oldText, std::string_view newText)
 {
     const int id = FindWord(oldText);
     return id != -1 && RenameWord(id, newText);
@@ -717,25 +677,30 @@ bool CData::RemoveWord(int foreignId)
 
 // --- native entries ------------------------------------------------------------
 
-bool CData::AddNative(int foreignId, const wxString& text, int& nativeId)
+bool CData::AddNative(int foreignId, std::string_view text, int& nativeId)
+{
+    return AddNativeText(foreignId, text, false, nativeId);
+}
+
+bool CData::AddNative(int foreignId, std::string_view text)
+{
+    int id;
+    return AddNative(foreignId, text, id);
+}
+
+bool CData::AddNativeText(int foreignId, std::string_view text, bool checked, int& nativeId)
 {
     if (text.empty() || !FindWordRecord(foreignId))
         return false;
     thread_local std::string buffer;
-    return AddNativeBytes(foreignId, EncodedEntry(text, buffer), nativeId);
-}
-
-bool CData::AddNativeUtf8(int foreignId, std::string_view text, bool checked)
-{
-    if (text.empty() || !FindWordRecord(foreignId))
+    const std::string_view bytes = CourseForm(text, checked, buffer);
+    if (FindNativeBytes(foreignId, bytes) != -1)
         return false;
-    if (!ToCourseBytes(text, checked))
-        return AddNative(foreignId, TextPool::Decode(text));
-    int nativeId;
-    return AddNativeBytes(foreignId, text, nativeId);
+    nativeId = StoreNative(foreignId, bytes, true, 0, 0);
+    return true;
 }
 
-void CData::AddNativesUtf8(int foreignId, const std::vector<std::string_view>& texts, bool checked, bool newWord)
+void CData::AddNatives(int foreignId, const std::vector<std::string_view>& texts, bool checked, bool newWord)
 {
     if (!FindWordRecord(foreignId))
         return;
@@ -757,39 +722,23 @@ void CData::AddNativesUtf8(int foreignId, const std::vector<std::string_view>& t
         }
         // A text that goes in changed ends the shortcut.
         onlyTheLine = onlyTheLine && text.empty();
-        AddNativeUtf8(foreignId, text, checked);
+        int nativeId;
+        AddNativeText(foreignId, text, checked, nativeId);
     }
 }
 
-bool CData::AddNativeBytes(int foreignId, std::string_view bytes, int& nativeId)
+int CData::FindNative(int foreignId, std::string_view text) const
 {
-    if (FindNativeBytes(foreignId, bytes) != -1)
-        return false;
-    nativeId = StoreNative(foreignId, bytes, true, 0, 0);
-    return true;
+    return FindNativeBytes(foreignId, text);
 }
 
-bool CData::AddNative(int foreignId, const wxString& text)
-{
-    int id;
-    return AddNative(foreignId, text, id);
-}
-
-int CData::FindNative(int foreignId, const wxString& text) const
-{
-    if (!FindWordRecord(foreignId))
-        return -1;
-    thread_local std::string buffer;
-    return FindNativeBytes(foreignId, Encoded(text, buffer));
-}
-
-bool CData::SetNativeText(int nativeId, const wxString& text)
+bool CData::SetNativeText(int nativeId, std::string_view text)
 {
     const NativeSlot* slot = FindNativeSlot(nativeId);
     if (!slot)
         return false;
     thread_local std::string buffer;
-    const std::string_view bytes = EncodedEntry(text, buffer);
+    const std::string_view bytes = CourseForm(text, false, buffer);
     WordRecord& word = m_words[static_cast<size_t>(slot->foreignId)];
     UnindexLink(word, LinkKind::Native, nativeId);
     StoreText(m_nativeTexts[static_cast<size_t>(nativeId)], bytes);
@@ -805,16 +754,16 @@ bool CData::GetNative(int nativeId, NativeEntry& out) const
         return false;
     const size_t at = static_cast<size_t>(nativeId);
     out.foreignId = slot->foreignId;
-    out.text = Text(m_nativeTexts[at]);
+    out.text = Bytes(m_nativeTexts[at]);
     out.toLearn = slot->toLearn;
     out.right = m_nativeMarks[at].right;
     out.wrong = m_nativeMarks[at].wrong;
     return true;
 }
 
-wxString CData::GetNativeText(int nativeId) const
+std::string CData::GetNativeText(int nativeId) const
 {
-    return HasNative(nativeId) ? Text(m_nativeTexts[static_cast<size_t>(nativeId)]) : wxString();
+    return HasNative(nativeId) ? std::string(Bytes(m_nativeTexts[static_cast<size_t>(nativeId)])) : std::string();
 }
 
 int CData::GetNativeWordId(int nativeId) const
@@ -823,10 +772,10 @@ int CData::GetNativeWordId(int nativeId) const
     return slot ? slot->foreignId : -1;
 }
 
-wxString CData::GetNativeWordText(int nativeId) const
+std::string CData::GetNativeWordText(int nativeId) const
 {
     const NativeSlot* slot = FindNativeSlot(nativeId);
-    return slot ? GetWordText(slot->foreignId) : wxString();
+    return slot ? GetWordText(slot->foreignId) : std::string();
 }
 
 bool CData::IsNativeToLearn(int nativeId) const
@@ -870,7 +819,7 @@ void CData::SetWordToLearn(int foreignId, bool toLearn)
     }
 }
 
-bool CData::IsWordToLearn(int foreignId, bool checkExists) const
+bool CData::IsWordToLearn(int foreignId) const
 {
     const WordRecord* word = FindWordRecord(foreignId);
     if (!word)
@@ -913,57 +862,51 @@ bool CData::RemoveNative(int nativeId)
 
 // --- expressions -----------------------------------------------------------------
 
-bool CData::AddExpression(int foreignId, const wxString& text, const wxString& translation, int& expressionId)
+bool CData::AddExpression(int foreignId, std::string_view text, std::string_view translation, int& expressionId)
 {
     if (text.empty() || !FindWordRecord(foreignId))
         return false;
-    thread_local std::string textBuffer;
-    thread_local std::string translationBuffer;
-    const std::string_view textBytes = EncodedEntry(text, textBuffer);
-    const std::string_view translationBytes = EncodedEntry(translation, translationBuffer);
-    const int found = FindExpressionBytes(foreignId, textBytes, translationBytes);
-    if (found != -1) {
-        expressionId = found;
-        return false;
-    }
-    expressionId = StoreExpression(foreignId, textBytes, translationBytes);
-    return true;
+    return AddExpression(foreignId, PrepareExpression(text, translation), expressionId);
 }
 
-bool CData::AddExpression(int foreignId, const wxString& text, const wxString& translation)
+bool CData::AddExpression(int foreignId, std::string_view text, std::string_view translation)
 {
     int id;
     return AddExpression(foreignId, text, translation, id);
 }
 
-CData::PreparedExpression CData::PrepareExpression(const wxString& text, const wxString& translation)
+CData::PreparedExpression CData::PrepareExpression(std::string_view text, std::string_view translation)
 {
     PreparedExpression expression;
-    EncodedEntry(text, expression.text);
-    EncodedEntry(translation, expression.translation);
+    std::string buffer;
+    expression.text = CourseForm(text, false, buffer);
+    expression.translation = CourseForm(translation, false, buffer);
     expression.hash = HashExpression(expression.text, expression.translation);
     return expression;
 }
 
-bool CData::AddExpression(int foreignId, const PreparedExpression& expression)
+bool CData::AddExpression(int foreignId, const PreparedExpression& expression, int& expressionId)
 {
     if (expression.text.empty() || !FindWordRecord(foreignId))
         return false;
-    if (FindExpressionBytes(foreignId, expression.text, expression.translation, expression.hash) != -1)
+    const int found = FindExpressionBytes(foreignId, expression.text, expression.translation, expression.hash);
+    if (found != -1) {
+        expressionId = found;
         return false;
-    StoreExpression(foreignId, expression.text, expression.translation);
+    }
+    expressionId = StoreExpression(foreignId, expression.text, expression.translation);
     return true;
 }
 
-bool CData::SetExpression(int expressionId, const wxString& text, const wxString& translation)
+bool CData::SetExpression(int expressionId, std::string_view text, std::string_view translation)
 {
     if (!FindExpressionRecord(expressionId))
         return false;
     ExpressionRecord& e = m_expressions[static_cast<size_t>(expressionId)];
     thread_local std::string textBuffer;
     thread_local std::string translationBuffer;
-    const std::string_view textBytes = EncodedEntry(text, textBuffer);
-    const std::string_view translationBytes = EncodedEntry(translation, translationBuffer);
+    const std::string_view textBytes = CourseForm(text, false, textBuffer);
+    const std::string_view translationBytes = CourseForm(translation, false, translationBuffer);
     WordRecord& word = m_words[static_cast<size_t>(e.foreignId)];
     UnindexLink(word, LinkKind::Expression, expressionId);
     StoreText(e.text, textBytes);
@@ -973,16 +916,16 @@ bool CData::SetExpression(int expressionId, const wxString& text, const wxString
     return true;
 }
 
-wxString CData::GetExpressionText(int expressionId) const
+std::string CData::GetExpressionText(int expressionId) const
 {
     const ExpressionRecord* e = FindExpressionRecord(expressionId);
-    return e ? Text(e->text) : wxString();
+    return e ? std::string(Bytes(e->text)) : std::string();
 }
 
-wxString CData::GetExpressionTranslation(int expressionId) const
+std::string CData::GetExpressionTranslation(int expressionId) const
 {
     const ExpressionRecord* e = FindExpressionRecord(expressionId);
-    return e ? Text(e->translation) : wxString();
+    return e ? std::string(Bytes(e->translation)) : std::string();
 }
 
 int CData::CountExpressions(int foreignId) const
@@ -1012,48 +955,44 @@ bool CData::RemoveExpression(int expressionId)
 
 // --- groups ------------------------------------------------------------------------
 
-bool CData::AddGroup(const wxString& text, int& groupId)
+bool CData::AddGroup(std::string_view text, int& groupId)
 {
     if (text.empty()) {
         groupId = -1;
         return false;
     }
     // A name is a course text too: a line feed would merge it with another on reload.
-    const wxString name = IsCourseText(text) ? text : CourseText(text);
-    groupId = FindGroup(name);
+    thread_local std::string buffer;
+    const std::string_view name = CourseForm(text, false, buffer);
+    groupId = FindGroupBytes(name);
     if (groupId != -1)
         return false;
     const int id = ++m_lastGroupId;
-    thread_local std::string buffer;
-    const std::string_view bytes = Encoded(name, buffer);
     m_groupTexts.resize(static_cast<size_t>(id) + 1, 0);
-    m_groupTexts[static_cast<size_t>(id)] = m_texts.Add(bytes);
-    m_groupIndex.Insert(HashText(bytes, 0), id);
-    m_groupIds.emplace(name, id);
+    m_groupTexts[static_cast<size_t>(id)] = m_texts.Add(name);
+    m_groupIndex.Insert(HashText(name, 0), id);
+    m_groupIds.emplace(std::string(name), id);
     groupId = id;
     return true;
 }
 
-int CData::FindGroup(const wxString& name) const
+int CData::FindGroup(std::string_view name) const
 {
-    // By the names' bytes: a hash look-up instead of a walk down the tree of
-    // names, and the grouping pass asks once for every word.
-    thread_local std::string bytes;
-    TextPool::Encode(name, bytes);
-    return FindGroupBytes(bytes);
+    return FindGroupBytes(name);
 }
 
-wxString CData::GetGroupName(int groupId) const
+std::string CData::GetGroupName(int groupId) const
 {
-    return Text(GroupText(groupId));
+    return std::string(Bytes(GroupText(groupId)));
 }
 
-void CData::SetWordGroup(int foreignId, const wxString& groupName, bool member)
+void CData::SetWordGroup(int foreignId, std::string_view groupName, bool member)
 {
     WordRecord* word = FindWordRecord(foreignId);
-    if (!word)
+    if (!word || groupName.empty())
         return; // an unknown word gets no group and no membership
-    int groupId = IsCourseText(groupName) ? FindGroup(groupName) : FindGroup(CourseText(groupName));
+    thread_local std::string buffer;
+    int groupId = FindGroupBytes(CourseForm(groupName, false, buffer));
     if (groupId == -1) {
         if (!member || !AddGroup(groupName, groupId))
             return;
@@ -1066,34 +1005,15 @@ void CData::SetWordGroup(int foreignId, const wxString& groupName, bool member)
     }
 }
 
-void CData::AddToGroupUtf8(int foreignId, std::string_view groupName, bool checked)
-{
-    if (groupName.empty() || !FindWordRecord(foreignId))
-        return;
-    if (!ToCourseBytes(groupName, checked)) {
-        SetWordGroup(foreignId, TextPool::Decode(groupName), true);
-        return;
-    }
-    StoreMembershipByName(foreignId, groupName);
-}
-
-void CData::StoreMembershipByName(int foreignId, std::string_view groupName)
-{
-    int groupId = FindGroupBytes(groupName);
-    if (groupId == -1 && !AddGroup(TextPool::Decode(groupName), groupId))
-        return;
-    StoreMembership(foreignId, groupId);
-}
-
 bool CData::NextGroupOf(LinkPosition& position, int foreignId) const
 {
     const WordRecord* word = FindWordRecord(foreignId);
     return NextLinkOf(word ? &word->groups : nullptr, position);
 }
 
-bool CData::RemoveGroup(const wxString& name)
+bool CData::RemoveGroup(std::string_view name)
 {
-    auto found = m_groupIds.find(name);
+    auto found = m_groupIds.find(std::string(name));
     if (found == m_groupIds.end())
         return false;
     const int groupId = found->second;
@@ -1114,16 +1034,16 @@ bool CData::RemoveGroup(const wxString& name)
 
 // --- active groups -------------------------------------------------------------------
 
-bool CData::SetActiveGroups(const wxString& names)
+bool CData::SetActiveGroups(std::string_view names)
 {
     m_activeGroups.clear();
     size_t start = 0;
-    while (start <= names.length()) {
+    while (start <= names.size()) {
         size_t end = names.find(';', start);
-        if (end == wxString::npos)
-            end = names.length();
+        if (end == std::string_view::npos)
+            end = names.size();
         if (end > start) {
-            const int id = FindGroup(names.Mid(start, end - start));
+            const int id = FindGroup(names.substr(start, end - start));
             if (id != -1)
                 m_activeGroups.insert(id);
         }
@@ -1134,7 +1054,7 @@ bool CData::SetActiveGroups(const wxString& names)
         ResetSetting('g', "active");
         return false;
     }
-    SetSetting('g', "active", names, false);
+    SetSetting('g', "active", FromUtf8(names), false);
     return true;
 }
 
@@ -1149,7 +1069,7 @@ bool CData::IsGroupActive(int groupId) const
     return groupId >= 0 && m_activeGroups.count(groupId) > 0;
 }
 
-bool CData::IsGroupActive(const wxString& name) const
+bool CData::IsGroupActive(std::string_view name) const
 {
     return IsGroupActive(FindGroup(name));
 }

@@ -80,15 +80,13 @@ public:
     // memory.
     void Reserve(size_t words, size_t natives);
 
-    // Foreign words
-    bool AddWord(const wxString& text, int& foreignId);
-    bool AddWord(const wxString& text);
-    // AddWord for a text in the pool's form (UTF-8), for imports that make no
-    // toolkit strings; AddNativeUtf8 and AddToGroupUtf8 likewise.
-    bool AddWordUtf8(std::string_view text, int& foreignId);
-    // A UTF-8 word looked up in two steps: preparing it starts fetching its
-    // place in the word index, and an import adds it after the rest of its
-    // line's work. The text must stay as it is until then.
+    // Foreign words. Texts come and go in UTF-8 (the pool's form); a window
+    // converts its own strings with ToUtf8 and FromUtf8.
+    bool AddWord(std::string_view text, int& foreignId);
+    bool AddWord(std::string_view text);
+    // A word looked up in two steps: preparing it starts fetching its place
+    // in the word index, and an import adds it after the rest of its line's
+    // work. The text must stay as it is until then.
     struct PreparedWord
     {
         std::string_view text;
@@ -97,77 +95,75 @@ public:
     };
     // With checked, the caller knows the text to be strict UTF-8 without a
     // line feed (a line of a file checked whole): only its length is looked
-    // at. AddNativeUtf8 and AddToGroupUtf8 likewise.
-    PreparedWord PrepareWordUtf8(std::string_view text, bool checked = false) const;
-    bool AddWordUtf8(const PreparedWord& word, int& foreignId);
-    int FindWord(const wxString& text) const;
+    // at. AddNatives likewise.
+    PreparedWord PrepareWord(std::string_view text, bool checked = false) const;
+    bool AddWord(const PreparedWord& word, int& foreignId);
+    int FindWord(std::string_view text) const;
     bool GetWord(int foreignId, ForeignWord& out) const;
-    wxString GetWordText(int foreignId) const;
-    void SetSpelling(int foreignId, const wxString& spelling);
-    bool RenameWord(int foreignId, const wxString& newText);
-    bool RenameWord(const wxString& oldText, const wxString& newText);
+    std::string GetWordText(int foreignId) const;
+    void SetSpelling(int foreignId, std::string_view spelling);
+    bool RenameWord(int foreignId, std::string_view newText);
+    bool RenameWord(std::string_view oldText, std::string_view newText);
     bool RemoveWord(int foreignId);
 
     // Native entries
-    bool AddNative(int foreignId, const wxString& text, int& nativeId);
-    bool AddNative(int foreignId, const wxString& text);
-    bool AddNativeUtf8(int foreignId, std::string_view text, bool checked = false);
-    // AddNativeUtf8 for each of the texts, in order; newWord tells that the
-    // word was added with them, and so has no other entry.
-    void AddNativesUtf8(int foreignId, const std::vector<std::string_view>& texts, bool checked, bool newWord);
-    int FindNative(int foreignId, const wxString& text) const;
-    bool SetNativeText(int nativeId, const wxString& text);
+    bool AddNative(int foreignId, std::string_view text, int& nativeId);
+    bool AddNative(int foreignId, std::string_view text);
+    // AddNative for each of the texts, in order; newWord tells that the word
+    // was added with them, and so has no other entry.
+    void AddNatives(int foreignId, const std::vector<std::string_view>& texts, bool checked, bool newWord);
+    int FindNative(int foreignId, std::string_view text) const;
+    bool SetNativeText(int nativeId, std::string_view text);
     bool GetNative(int nativeId, NativeEntry& out) const;
-    wxString GetNativeText(int nativeId) const;
+    std::string GetNativeText(int nativeId) const;
     int GetNativeWordId(int nativeId) const;
-    wxString GetNativeWordText(int nativeId) const;
+    std::string GetNativeWordText(int nativeId) const;
     bool IsNativeToLearn(int nativeId) const;
     bool IsNativeActive(int nativeId) const;
     void SetRight(int nativeId, int n, bool add);
     void SetWrong(int nativeId, int n, bool add);
     void SetNativeToLearn(int nativeId, bool toLearn);
     void SetWordToLearn(int foreignId, bool toLearn);
-    bool IsWordToLearn(int foreignId, bool checkExists) const;
+    bool IsWordToLearn(int foreignId) const;
     void MarkAllToLearn();
     int CountNatives(int foreignId) const;
     bool NextNativeOf(LinkPosition& position, int foreignId) const;
     bool RemoveNative(int nativeId);
 
     // Expressions
-    bool AddExpression(int foreignId, const wxString& text, const wxString& translation, int& expressionId);
-    bool AddExpression(int foreignId, const wxString& text, const wxString& translation);
+    bool AddExpression(int foreignId, std::string_view text, std::string_view translation, int& expressionId);
+    bool AddExpression(int foreignId, std::string_view text, std::string_view translation);
     // An expression in the course's form, made once for many words: an
-    // imported line goes to every word it names. Adding it is AddExpression.
+    // imported line goes to every word it names.
     struct PreparedExpression
     {
         std::string text;
         std::string translation;
         uint32_t hash = 0;
     };
-    static PreparedExpression PrepareExpression(const wxString& text, const wxString& translation);
-    bool AddExpression(int foreignId, const PreparedExpression& expression);
-    bool SetExpression(int expressionId, const wxString& text, const wxString& translation);
-    wxString GetExpressionText(int expressionId) const;
-    wxString GetExpressionTranslation(int expressionId) const;
+    static PreparedExpression PrepareExpression(std::string_view text, std::string_view translation);
+    bool AddExpression(int foreignId, const PreparedExpression& expression, int& expressionId);
+    bool SetExpression(int expressionId, std::string_view text, std::string_view translation);
+    std::string GetExpressionText(int expressionId) const;
+    std::string GetExpressionTranslation(int expressionId) const;
     int CountExpressions(int foreignId) const;
     bool NextExpressionOf(LinkPosition& position, int foreignId) const;
     bool RemoveExpression(int expressionId);
 
     // Groups and memberships
-    bool AddGroup(const wxString& text, int& groupId);
-    int FindGroup(const wxString& name) const;
-    wxString GetGroupName(int groupId) const;
-    void SetWordGroup(int foreignId, const wxString& groupName, bool member);
-    // SetWordGroup making the word a member; an empty name makes no group.
-    void AddToGroupUtf8(int foreignId, std::string_view groupName, bool checked = false);
+    bool AddGroup(std::string_view text, int& groupId);
+    int FindGroup(std::string_view name) const;
+    std::string GetGroupName(int groupId) const;
+    // An empty name makes no group.
+    void SetWordGroup(int foreignId, std::string_view groupName, bool member);
     bool NextGroupOf(LinkPosition& position, int foreignId) const;
-    bool RemoveGroup(const wxString& name);
+    bool RemoveGroup(std::string_view name);
 
     // Active groups
-    bool SetActiveGroups(const wxString& names);
+    bool SetActiveGroups(std::string_view names);
     void ClearActiveGroups();
     bool IsGroupActive(int groupId) const;
-    bool IsGroupActive(const wxString& name) const;
+    bool IsGroupActive(std::string_view name) const;
     bool IsWordActive(int foreignId) const;
 
     // --- Learning orders, cursors and multiple-choice lists (CDataOrders.cpp) ---
@@ -346,7 +342,6 @@ private:
     WordRecord* FindWordRecord(int foreignId);
     bool HasNative(int nativeId) const { return FindNativeSlot(nativeId) != nullptr; }
     const ExpressionRecord* FindExpressionRecord(int expressionId) const;
-    wxString Text(TextPool::Ref ref) const { return TextPool::Decode(m_texts.Get(ref)); }
     std::string_view Bytes(TextPool::Ref ref) const { return m_texts.Get(ref); }
     // Replaces the text at ref by bytes.
     void StoreText(TextPool::Ref& ref, std::string_view bytes);
@@ -385,10 +380,8 @@ private:
     int FindGroupBytes(std::string_view bytes) const;
     // The group's name in the pool, 0 for an id that is no group.
     TextPool::Ref GroupText(int groupId) const;
-    // The adds once the text has the form of a course text.
-    bool AddWordBytes(std::string_view bytes, int& foreignId);
-    bool AddWordBytes(std::string_view bytes, uint32_t hash, int& foreignId);
-    bool AddNativeBytes(int foreignId, std::string_view bytes, int& nativeId);
+    // AddNative, with the hint PrepareWord takes.
+    bool AddNativeText(int foreignId, std::string_view text, bool checked, int& nativeId);
     int FindNativeBytes(int foreignId, std::string_view bytes) const;
     int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const;
     int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation,
@@ -400,8 +393,6 @@ private:
     int StoreExpression(int foreignId, std::string_view text, std::string_view translation);
     // Adds the membership unless the word has it.
     void StoreMembership(int foreignId, int groupId);
-    // The membership in the group of that name, made if need be.
-    void StoreMembershipByName(int foreignId, std::string_view groupName);
     bool HasMembership(const WordRecord& word, int groupId) const;
     // Removes an entry from everything but its word's links and the order.
     void DropNative(int nativeId);
@@ -451,7 +442,7 @@ private:
     int m_expressionCount = 0;
     BigVector<ExpressionRecord> m_expressions; // index = expression id
     int m_lastGroupId = 0;
-    std::map<wxString, int> m_groupIds;
+    std::map<std::string, int> m_groupIds;
     // Group ids by the names' bytes, which m_groupTexts holds by id (0 for
     // no group, since a name is never empty): a probe hashes the bytes it is
     // given and copies nothing.

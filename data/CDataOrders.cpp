@@ -135,7 +135,7 @@ int CData::FindNextWordIndex(bool move, int start)
     const int size = static_cast<int>(m_wordOrder.size());
     for (int position = from < -1 ? 0 : from + 1; position < size; ++position) {
         const int id = m_wordOrder[position];
-        if (IsWordToLearn(id, true) && IsWordActive(id)) {
+        if (IsWordToLearn(id) && IsWordActive(id)) {
             if (move)
                 m_wordCursor = position;
             return position;
@@ -176,7 +176,7 @@ std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNative
 {
     if (count < 1)
         return {};
-    const ListItem right{GetNativeText(rightNativeId), rightNativeId};
+    const ListItem right{FromUtf8(GetNativeText(rightNativeId)), rightNativeId};
 
     TextSet used;
     if (const WordRecord* word = FindWordRecord(foreignId)) {
@@ -197,7 +197,7 @@ std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNative
         const std::string_view text = Bytes(m_nativeTexts[static_cast<size_t>(id)]);
         if (!used.insert(text).second)
             return false;
-        item = {TextPool::Decode(text), id};
+        item = {FromUtf8(text), id};
         return true;
     });
 }
@@ -206,7 +206,7 @@ std::vector<ListItem> CData::CollectWordChoices(int nativeId, int count)
 {
     if (count < 1)
         return {};
-    const ListItem right{GetNativeWordText(nativeId), GetNativeWordId(nativeId)};
+    const ListItem right{FromUtf8(GetNativeWordText(nativeId)), GetNativeWordId(nativeId)};
     const bool known = HasNative(nativeId);
     const std::string_view asked = known ? Bytes(m_nativeTexts[static_cast<size_t>(nativeId)]) : std::string_view();
 
@@ -226,7 +226,7 @@ std::vector<ListItem> CData::CollectWordChoices(int nativeId, int count)
         // A synonym of the right word would be a second right answer.
         if (FindNativeBytes(id, asked) >= 0)
             return false;
-        item = {Text(word->text), id};
+        item = {FromUtf8(Bytes(word->text)), id};
         return true;
     });
 }

@@ -230,7 +230,7 @@ void CData::LoadGroupRecord(int wordId, const RecordFields& fields)
     const std::string_view bytes = fields.Get('G');
     if (wordId == 0 || bytes.empty())
         return;
-    StoreMembershipByName(wordId, bytes);
+    SetWordGroup(wordId, bytes, true);
 }
 
 void CData::WriteCourseLines(LineWriter& out) const
@@ -295,7 +295,7 @@ void CData::LoadCourse()
         m_courseName = GetSetting('d', "file");
         CourseFileReader reader(*this);
         m_unreadCourseFile = reader.ReadFile(path) ? wxString() : path;
-        SetActiveGroups(GetSetting('g', "active"));
+        SetActiveGroups(ToUtf8(GetSetting('g', "active")));
     }
     // The learner hears of the damage now, not at some later save; a copy
     // that cannot be made now is tried again before the file is replaced.

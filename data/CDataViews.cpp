@@ -26,7 +26,7 @@ const char* SpellingViewKey(int view)
 wxString CData::GetSpelling(int foreignId, int view) const
 {
     const WordRecord* word = FindWordRecord(foreignId);
-    const wxString spelling = word ? Text(word->spelling) : wxString();
+    const wxString spelling = word ? FromUtf8(Bytes(word->spelling)) : wxString();
     if (view == 0)
         return spelling;
     const char* key = SpellingViewKey(view);
@@ -43,7 +43,7 @@ wxString CData::GetNativesText(int foreignId) const
     while (NextNativeOf(position, foreignId)) {
         if (!first)
             text += "; ";
-        text += GetNativeText(position.Id());
+        text += FromUtf8(GetNativeText(position.Id()));
         first = false;
     }
     return text;
@@ -58,7 +58,7 @@ wxString CData::GetActiveGroupsText() const
             continue; // a group removed while active has no name left to show
         if (!text.empty())
             text += "; ";
-        text += Text(name);
+        text += FromUtf8(Bytes(name));
     }
     if (text.empty())
         text = _("All words");
@@ -87,7 +87,7 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
         const size_t at = static_cast<size_t>(id);
         const bool known = at < active.size();
         const bool isActive = known ? active[at] != 0 : IsWordActive(id);
-        const bool learning = known ? toLearn[at] != 0 : IsWordToLearn(id, true);
+        const bool learning = known ? toLearn[at] != 0 : IsWordToLearn(id);
         const bool entries = known ? hasEntries[at] != 0 : CountNatives(id) > 0;
         bool accepted = true;
         switch (filter) {
@@ -98,7 +98,7 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
         default: break;
         }
         if (accepted)
-            items.push_back({Text(m_words[at].text), id});
+            items.push_back({FromUtf8(Bytes(m_words[at].text)), id});
     }
     return items;
 }
@@ -108,7 +108,7 @@ std::vector<ListItem> CData::CollectGroupList() const
     std::vector<ListItem> items;
     items.reserve(m_groupIds.size());
     for (const auto& group : m_groupIds)
-        items.push_back({group.first, group.second, IsGroupActive(group.second)});
+        items.push_back({FromUtf8(group.first), group.second, IsGroupActive(group.second)});
     return items;
 }
 
@@ -118,11 +118,11 @@ std::vector<ListItem> CData::CollectExpressionList(int foreignId) const
     LinkPosition position;
     while (NextExpressionOf(position, foreignId)) {
         const int id = position.Id();
-        wxString text = GetExpressionText(id);
-        const wxString translation = GetExpressionTranslation(id);
+        std::string text = GetExpressionText(id);
+        const std::string translation = GetExpressionTranslation(id);
         if (!translation.empty())
             text += " - " + translation;
-        items.push_back({text, id});
+        items.push_back({FromUtf8(text), id});
     }
     return items;
 }
@@ -192,7 +192,7 @@ int CData::ExportLines(wxTextFile& file, bool perNative) const
                 line += Bytes(m_nativeTexts[static_cast<size_t>(nativeId)]);
                 line += '\t';
                 line += spelling;
-                file.AddLine(TextPool::Decode(line), wxTextFileType_Dos);
+                file.AddLine(FromUtf8(line), wxTextFileType_Dos);
                 ++lines;
             }
             continue;
@@ -208,7 +208,7 @@ int CData::ExportLines(wxTextFile& file, bool perNative) const
         }
         line += '\t';
         line += spelling;
-        file.AddLine(TextPool::Decode(line), wxTextFileType_Dos);
+        file.AddLine(FromUtf8(line), wxTextFileType_Dos);
         ++lines;
     }
     return lines;
@@ -218,7 +218,7 @@ void CData::PlayWord(int foreignId) const
 {
     if (!IsSoundEnabled())
         return;
-    const wxString text = GetWordText(foreignId);
+    const wxString text = FromUtf8(GetWordText(foreignId));
     if (text.empty())
         return;
     const wxString separator = PathSeparator();

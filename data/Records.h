@@ -2,18 +2,20 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 // One foreign word of the course.
 struct ForeignWord
 {
-    wxString text;
-    wxString spelling;
+    std::string text;
+    std::string spelling;
 };
 
 // One native translation of a foreign word, with the learner's marks.
 struct NativeEntry
 {
     int foreignId = 0;
-    wxString text;
+    std::string text;
     bool toLearn = false;
     int right = 0;
     int wrong = 0;
@@ -23,8 +25,8 @@ struct NativeEntry
 struct Expression
 {
     int foreignId = 0;
-    wxString text;
-    wxString translation;
+    std::string text;
+    std::string translation;
 };
 
 // One setting of the store.

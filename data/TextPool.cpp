@@ -87,10 +87,11 @@ void TextPool::Clear()
     m_wasteBytes = 0;
 }
 
-void TextPool::Encode(const wxString& text, std::string& out)
+std::string ToUtf8(const wxString& text)
 {
-    out.clear();
-    AppendEncoded(text.wc_str(), text.length(), out);
+    std::string out;
+    TextPool::AppendEncoded(text.wc_str(), text.length(), out);
+    return out;
 }
 
 void TextPool::AppendEncoded(const wchar_t* p, size_t length, std::string& out)
@@ -140,7 +141,7 @@ void TextPool::AppendEncoded(const wchar_t* p, size_t length, std::string& out)
     }
 }
 
-wxString TextPool::Decode(std::string_view bytes)
+wxString FromUtf8(std::string_view bytes)
 {
     WideBuffer buffer(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -81,11 +81,8 @@ public:
         return true;
     }
 
-    // The pool's form of a toolkit string, replacing out.
-    static void Encode(const wxString& text, std::string& out);
     // The pool's form of length wide characters, appended to out.
     static void AppendEncoded(const wchar_t* text, size_t length, std::string& out);
-    static wxString Decode(std::string_view bytes);
     // Whether the bytes are strict UTF-8, and so already in the pool's form.
     static bool IsStrictUtf8(const char* bytes, size_t length);
     // Whether they are UTF-8 as the toolkit reads it, less its overlong
@@ -142,3 +139,10 @@ private:
     size_t m_liveBytes = 0;
     size_t m_wasteBytes = 0;
 };
+
+// The one conversion between the toolkit's strings and the course data's
+// texts, which are UTF-8 in the pool's form: used where a window hands a
+// text in or shows one.
+std::string ToUtf8(const wxString& text);
+wxString FromUtf8(std::string_view bytes);
+

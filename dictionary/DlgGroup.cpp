@@ -59,6 +59,6 @@ void DlgGroup::OnOK(wxCommandEvent& event)
         if (m_groups->IsChecked(i))
             names += m_groups->GetString(i) + ";";
     }
-    theData->SetActiveGroups(names);
+    theData->SetActiveGroups(ToUtf8(names));
     EndModal(wxID_OK);
 }

@@ -211,7 +211,7 @@ void DlgImportCSV::LoadPreview()
         file.GetFieldTexts(choices, fields.data(), held.data(), columns);
         for (size_t column = 0; column < columns; ++column) {
             const std::string_view cell = LeadingCharacters(fields[column], kCellCharacters);
-            m_preview->SetItem(0, static_cast<long>(column), TextPool::Decode(BlankedControlsUtf8(cell, blanked)));
+            m_preview->SetItem(0, static_cast<long>(column), FromUtf8(BlankedControlsUtf8(cell, blanked)));
         }
     }
 }

@@ -41,7 +41,7 @@ void WordEdit::OnAddExpression(wxCommandEvent& event)
     const wxString text = dialog.GetForeign();
     const wxString translation = dialog.GetNative();
     int id = -1;
-    if (!theData->AddExpression(wordId, text, translation, id))
+    if (!theData->AddExpression(wordId, ToUtf8(text), ToUtf8(translation), id))
         return;
     const int row = m_expressions->Append(ExpressionRow(text, translation), IdAsClientData(id));
     m_expressions->SetSelection(row);
@@ -53,13 +53,13 @@ void WordEdit::OnEditExpression(wxCommandEvent& event)
     if (id == -1)
         return;
     DlgExpression dialog(this, wxID_ANY);
-    dialog.SetForeign(theData->GetExpressionText(id));
-    dialog.SetNative(theData->GetExpressionTranslation(id));
+    dialog.SetForeign(FromUtf8(theData->GetExpressionText(id)));
+    dialog.SetNative(FromUtf8(theData->GetExpressionTranslation(id)));
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString text = dialog.GetForeign();
     const wxString translation = dialog.GetNative();
-    if (theData->SetExpression(id, text, translation))
+    if (theData->SetExpression(id, ToUtf8(text), ToUtf8(translation)))
         SetSelectedExpressionText(text, translation);
 }
 

@@ -18,7 +18,7 @@ void WordEdit::OnGroupToggled(wxCommandEvent& event)
     const wxString name = m_groups->GetString(static_cast<unsigned>(item));
     if (name.empty())
         return;
-    theData->SetWordGroup(wordId, name, m_groups->IsChecked(static_cast<unsigned>(item)));
+    theData->SetWordGroup(wordId, ToUtf8(name), m_groups->IsChecked(static_cast<unsigned>(item)));
 }
 
 void WordEdit::OnAddGroup(wxCommandEvent& event)
@@ -30,7 +30,7 @@ void WordEdit::OnAddGroup(wxCommandEvent& event)
     if (!CheckStorableGroupName(name))
         return;
     int id = -1;
-    if (!theData->AddGroup(name, id)) {
+    if (!theData->AddGroup(ToUtf8(name), id)) {
         Ui().ShowError(_("Group already exists"));
         return;
     }
@@ -43,12 +43,12 @@ void WordEdit::OnRemoveGroup(wxCommandEvent& event)
     if (item == wxNOT_FOUND)
         return;
     const wxString name = m_groups->GetString(static_cast<unsigned>(item));
-    if (theData->IsGroupActive(name)) {
+    if (theData->IsGroupActive(ToUtf8(name))) {
         Ui().ShowError(_("You can not remove active group"));
         return;
     }
     if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the group '%s' ?"), name)))
         return;
-    if (theData->RemoveGroup(name))
+    if (theData->RemoveGroup(ToUtf8(name)))
         DeleteSelectedRow(m_groups);
 }

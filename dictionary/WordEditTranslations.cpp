@@ -78,7 +78,7 @@ void WordEdit::OnAddTranslation(wxCommandEvent& event)
         text.empty())
         return;
     int nativeId = -1;
-    if (!theData->AddNative(wordId, text, nativeId))
+    if (!theData->AddNative(wordId, ToUtf8(text), nativeId))
         return;
     AppendTranslation(text, nativeId);
 }
@@ -88,15 +88,15 @@ void WordEdit::OnEditTranslation(wxCommandEvent& event)
     const int nativeId = GetSelectedTranslationId();
     if (nativeId == -1)
         return;
-    const wxString current = theData->GetNativeText(nativeId);
+    const wxString current = FromUtf8(theData->GetNativeText(nativeId));
     wxString text;
     if (!AskText(this, _("Please enter a native word"), _("Native word"), current, true, text) || text.empty() ||
         text == current)
         return;
     // A word's translations stay distinct: removing one finds it by its text.
-    if (theData->FindNative(theData->GetNativeWordId(nativeId), text) != -1)
+    if (theData->FindNative(theData->GetNativeWordId(nativeId), ToUtf8(text)) != -1)
         return;
-    if (theData->SetNativeText(nativeId, text))
+    if (theData->SetNativeText(nativeId, ToUtf8(text)))
         SetSelectedTranslationText(text);
 }
 

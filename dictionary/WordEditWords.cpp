@@ -35,7 +35,7 @@ void WordEdit::OnAddWord(wxCommandEvent& event)
         text.empty())
         return;
     int id = -1;
-    if (!theData->AddWord(text, id))
+    if (!theData->AddWord(ToUtf8(text), id))
         return;
     AppendWord(text, id);
 }
@@ -49,7 +49,7 @@ void WordEdit::OnEditWord(wxCommandEvent& event)
     if (!AskText(this, _("Please enter a foreign word"), _("Foreign word"), current, false, text) || text.empty() ||
         text == current)
         return;
-    if (!theData->RenameWord(current, text))
+    if (!theData->RenameWord(ToUtf8(current), ToUtf8(text)))
         return;
     SetSelectedWordText(text);
 }
@@ -107,5 +107,5 @@ void WordEdit::OnSpellingText(wxCommandEvent& event)
     const int id = GetSelectedWordId();
     if (id == -1)
         return;
-    theData->SetSpelling(id, m_spelling->GetValue());
+    theData->SetSpelling(id, ToUtf8(m_spelling->GetValue()));
 }

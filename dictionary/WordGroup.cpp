@@ -377,12 +377,12 @@ void WordGroup::AddUnknownWords(wxCommandEvent& event)
     if (!CheckGroupName(name))
         return;
     int groupId = -1;
-    theData->AddGroup(name, groupId);
+    theData->AddGroup(ToUtf8(name), groupId);
     for (unsigned i = 0; i < m_addList->GetCount(); ++i) {
         int id = -1;
-        theData->AddWord(m_addList->GetString(i), id);
+        theData->AddWord(ToUtf8(m_addList->GetString(i)), id);
         if (id != -1)
-            theData->SetWordGroup(id, name, true);
+            theData->SetWordGroup(id, ToUtf8(name), true);
     }
     m_addList->Clear();
 }

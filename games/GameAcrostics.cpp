@@ -145,7 +145,7 @@ int GameAcrostics::RowOf(wxObject* box) const
 
 wxString GameAcrostics::ExpectedMiddle(size_t row) const
 {
-    return AcrosticPuzzle::MiddleOf(theData->GetWordText(m_puzzle.GetRowWords()[row]));
+    return AcrosticPuzzle::MiddleOf(FromUtf8(theData->GetWordText(m_puzzle.GetRowWords()[row])));
 }
 
 void GameAcrostics::OnRowEnter(wxCommandEvent& event)

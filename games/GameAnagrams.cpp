@@ -151,7 +151,7 @@ void GameAnagrams::NewWord()
 
     Freeze();
     m_nativesText->SetText(wxEmptyString);
-    m_word = theData->GetWordText(m_wordId);
+    m_word = FromUtf8(theData->GetWordText(m_wordId));
     const wxArrayString letters = SortedLetters(m_word);
     if (wxWindow* next = FindWindow(ID_BUTTON3)) {
         FocusOffSizer(m_answerSizer, next);

@@ -140,11 +140,11 @@ void GameCatchword::NewRound()
     const int source = NextWordRestartingOnce(*theData, 3);
     if (source == -1)
         return;
-    m_round.SetUp(theData->GetWordText(source), std::rand());
+    m_round.SetUp(FromUtf8(theData->GetWordText(source)), std::rand());
     m_answers->Clear();
     m_computerAnswers->Clear();
     for (int id : UsableWordIds(*theData))
-        m_round.AddCandidate(theData->GetWordText(id), id);
+        m_round.AddCandidate(FromUtf8(theData->GetWordText(id)), id);
 
     // The letters come from the course: an '&' among them is text, not a mnemonic.
     m_letters->SetLabelText(m_round.LettersText());
@@ -203,7 +203,7 @@ void GameCatchword::OnListSelect(wxCommandEvent& event)
     auto* list = dynamic_cast<wxListBox*>(event.GetEventObject());
     if (list == nullptr || list->GetSelection() == wxNOT_FOUND)
         return;
-    const int id = theData->FindWord(list->GetStringSelection());
+    const int id = theData->FindWord(ToUtf8(list->GetStringSelection()));
     if (id != -1)
         ShowNatives(id);
 }

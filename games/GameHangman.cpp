@@ -112,7 +112,7 @@ void GameHangman::NewWord()
     if (theData == nullptr)
         return;
     m_wordId = theData->GetNextWord(true, -2);
-    m_round.Reset(m_wordId == -1 ? wxString() : theData->GetWordText(m_wordId));
+    m_round.Reset(m_wordId == -1 ? wxString() : FromUtf8(theData->GetWordText(m_wordId)));
     m_missesLine->SetLabelText(wxEmptyString);
     m_wordLine->SetLabelText(wxEmptyString);
     UpdateDisplay();

@@ -96,12 +96,12 @@ void WordCard::ShowCard()
     const int word = theData->GetNativeWordId(entry);
     wxString text;
     if (m_foreignSide) {
-        text = theData->GetWordText(word);
+        text = FromUtf8(theData->GetWordText(word));
         const wxString spelling = theData->GetSpelling(word, 3);
         if (!spelling.empty())
             text += "\n" + spelling;
     } else {
-        text = theData->GetNativeText(entry);
+        text = FromUtf8(theData->GetNativeText(entry));
     }
     WrapTextToWidth(text, m_cardButton);
     // Course text is shown as typed: an '&' must not become a mnemonic that
@@ -116,5 +116,5 @@ void WordCard::ShowCard()
 
 wxString WordCard::ClipboardText(int entry) const
 {
-    return m_foreignSide ? theData->GetWordText(theData->GetNativeWordId(entry)) : theData->GetNativeText(entry);
+    return m_foreignSide ? FromUtf8(theData->GetWordText(theData->GetNativeWordId(entry))) : FromUtf8(theData->GetNativeText(entry));
 }

@@ -133,7 +133,7 @@ void WordLearn::ShowWord()
     const int word = theData->GetNativeWordId(entry);
     // The view is decided when the entry is shown.
     const int view = m_timer->IsRunning() ? 2 : 1;
-    SetWordText(theData->GetWordText(word) + theData->GetSpelling(word, view), theData->GetNativeText(entry));
+    SetWordText(FromUtf8(theData->GetWordText(word)) + theData->GetSpelling(word, view), FromUtf8(theData->GetNativeText(entry)));
     ShowPosition();
     theData->FillExpressionList(m_expressionList, word);
     CopyToClipboard();
@@ -159,7 +159,7 @@ void WordLearn::RestartTimer()
 
 wxString WordLearn::ClipboardText(int entry) const
 {
-    return theData->GetWordText(theData->GetNativeWordId(entry));
+    return FromUtf8(theData->GetWordText(theData->GetNativeWordId(entry)));
 }
 
 void WordLearn::OnAutoTimeChange(wxSpinEvent&)

@@ -193,7 +193,7 @@ void WordList::Start(int mode)
 
 wxString WordList::WordWithSpelling(int foreignId) const
 {
-    return theData->GetWordText(foreignId) + theData->GetSpelling(foreignId, SpellingView());
+    return FromUtf8(theData->GetWordText(foreignId)) + theData->GetSpelling(foreignId, SpellingView());
 }
 
 void WordList::DoNext()
@@ -206,9 +206,9 @@ void WordList::DoNext()
         if (leaving != -1)
             previousWord = WordWithSpelling(data.GetNativeWordId(leaving));
         if (m_currentId != -1)
-            previousAnswer = data.GetNativeText(m_currentId);
+            previousAnswer = FromUtf8(data.GetNativeText(m_currentId));
     } else {
-        previousWord = data.GetNativeText(leaving);
+        previousWord = FromUtf8(data.GetNativeText(leaving));
         if (m_currentId != -1)
             previousAnswer = WordWithSpelling(m_currentId);
     }
@@ -230,12 +230,12 @@ void WordList::DoNext()
         m_currentId = entry;
         question = WordWithSpelling(word);
         if (following != -1)
-            nextWord = data.GetWordText(data.GetNativeWordId(following));
+            nextWord = FromUtf8(data.GetWordText(data.GetNativeWordId(following)));
     } else {
         m_currentId = data.FillWordChoices(m_choices, entry, ChoiceCount);
-        question = data.GetNativeText(entry);
+        question = FromUtf8(data.GetNativeText(entry));
         if (following != -1)
-            nextWord = data.GetNativeText(following);
+            nextWord = FromUtf8(data.GetNativeText(following));
     }
 
     m_answer->ChangeValue(wxEmptyString);
@@ -329,10 +329,10 @@ void WordList::ShowAnswer(wxCommandEvent&)
     wxString rightText;
     int entry = -1;
     if (m_mode == 0) {
-        rightText = theData->GetNativeText(m_currentId);
+        rightText = FromUtf8(theData->GetNativeText(m_currentId));
         entry = m_currentId;
     } else {
-        rightText = theData->GetWordText(m_currentId);
+        rightText = FromUtf8(theData->GetWordText(m_currentId));
         entry = m_askedEntry;
     }
     if (!m_answered) {

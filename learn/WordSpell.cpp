@@ -155,8 +155,8 @@ void WordSpell::ShowWord(bool forward)
                                                          : theData->PrevNative(true);
     if (entry != -1) {
         m_position += forward ? 1 : -1;
-        m_nativeBox->ChangeValue(theData->GetNativeText(entry));
-        m_target = theData->GetNativeWordText(entry);
+        m_nativeBox->ChangeValue(FromUtf8(theData->GetNativeText(entry)));
+        m_target = FromUtf8(theData->GetNativeWordText(entry));
     } else {
         m_target.clear();
     }
@@ -214,7 +214,7 @@ void WordSpell::OnAnswerText(wxCommandEvent&)
     int word = -1;
     if (check.completed) {
         word = theData->GetNativeWordId(entry);
-        m_answerLine->ChangeValue(theData->GetNativeText(entry) + " - " + m_target + theData->GetSpelling(word, 6));
+        m_answerLine->ChangeValue(FromUtf8(theData->GetNativeText(entry)) + " - " + m_target + theData->GetSpelling(word, 6));
         m_nativesBox->ChangeValue(theData->GetNativesText(word));
         Book(entry, true);
     }

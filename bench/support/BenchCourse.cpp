@@ -37,25 +37,25 @@ void GenerateBenchCourse(CData& data)
     ids.reserve(words);
     for (int i = 0; i < words; ++i) {
         int id = -1;
-        data.AddWord(Syllables(rng, 2 + static_cast<int>(rng.Next() % 3)) + wxString::Format("%d", i), id);
+        data.AddWord(ToUtf8(Syllables(rng, 2 + static_cast<int>(rng.Next() % 3)) + wxString::Format("%d", i)), id);
         ids.push_back(id);
         if (i % 3 == 0)
-            data.SetSpelling(id, Syllables(rng, 2));
+            data.SetSpelling(id, ToUtf8(Syllables(rng, 2)));
     }
     for (int i = 0; i < words; ++i) {
         for (int k = 0; k < 2; ++k) {
             int nativeId = -1;
-            data.AddNative(ids[i], Syllables(rng, 3) + wxString::Format(" %d", k), nativeId);
+            data.AddNative(ids[i], ToUtf8(Syllables(rng, 3) + wxString::Format(" %d", k)), nativeId);
             if (rng.Next() % 4 == 0)
                 data.SetNativeToLearn(nativeId, false);
             data.SetRight(nativeId, static_cast<int>(rng.Next() % 20), false);
             data.SetWrong(nativeId, static_cast<int>(rng.Next() % 10), false);
         }
-        data.AddExpression(ids[i], Syllables(rng, 6), i % 5 == 0 ? wxString() : Syllables(rng, 6));
+        data.AddExpression(ids[i], ToUtf8(Syllables(rng, 6)), ToUtf8(i % 5 == 0 ? wxString() : Syllables(rng, 6)));
     }
     for (int m = 0; m < 150000; ++m) {
         const int word = ids[m % words];
-        data.SetWordGroup(word, wxString::Format("group%03d", (m / words * 250 + static_cast<int>(rng.Next() % 500)) % 500),
+        data.SetWordGroup(word, ToUtf8(wxString::Format("group%03d", (m / words * 250 + static_cast<int>(rng.Next() % 500)) % 500)),
                           true);
     }
 }

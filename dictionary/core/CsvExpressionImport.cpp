@@ -20,11 +20,11 @@ const int kExpressionLimit = 14;
 // capital at the start of a sentence still finds the word.
 int FindTokenWord(const wxString& token)
 {
-    const int id = theData->FindWord(token);
+    const int id = theData->FindWord(ToUtf8(token));
     if (id != -1)
         return id;
     const wxString lower = LowerCase(token);
-    return lower == token ? -1 : theData->FindWord(lower);
+    return lower == token ? -1 : theData->FindWord(ToUtf8(lower));
 }
 
 } // namespace
@@ -52,11 +52,12 @@ int ImportCsvExpressions(const wxString& path, CsvCharset charset, const CsvChoi
                 wxString text = expression;
                 BlankControls(text);
                 BlankControls(translation);
-                prepared = CData::PrepareExpression(text, translation);
+                prepared = CData::PrepareExpression(ToUtf8(text), ToUtf8(translation));
                 isPrepared = true;
             }
             // Refused when the word has it already.
-            if (theData->AddExpression(wordId, prepared))
+            int expressionId;
+            if (theData->AddExpression(wordId, prepared, expressionId))
                 ++count;
         }
     });

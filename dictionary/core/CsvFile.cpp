@@ -279,7 +279,7 @@ bool CsvFile::NextLine()
 
 wxString CsvFile::GetLine() const
 {
-    return TextPool::Decode(GetLineBytes());
+    return FromUtf8(GetLineBytes());
 }
 
 template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size_t count, Take take) const
@@ -349,7 +349,7 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
 void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t count) const
 {
     if (CutFields(choices, count, [&](size_t k, const char* bytes, size_t length, bool) {
-            fields[k] = TextPool::Decode(std::string_view(bytes, length));
+            fields[k] = FromUtf8(std::string_view(bytes, length));
         }))
         return;
     wxString line = GetLine();
@@ -371,7 +371,7 @@ void CsvFile::GetFieldTexts(const CsvChoices& choices, std::string_view* fields,
         return;
     wxString line = GetLine();
     for (size_t k = 0; k < count; ++k) {
-        TextPool::Encode(ParseCsvField(line, choices.separator, choices.delimiter), held[k]);
+        held[k] = ToUtf8(ParseCsvField(line, choices.separator, choices.delimiter));
         fields[k] = held[k];
     }
 }

@@ -10,14 +10,14 @@ int ImportCsvSpellings(const wxString& path, CsvCharset charset, const CsvChoice
     const bool read = ReadCsvPairs(path, charset, choices, [&count](wxString& word, wxString& spelling) {
         BlankControls(word);
         BlankControls(spelling);
-        const int wordId = theData->FindWord(word);
+        const int wordId = theData->FindWord(ToUtf8(word));
         if (wordId == -1)
             return;
         // The course keeps spellings without their brackets.
         const size_t length = spelling.length();
         if (length >= 2 && spelling[0] == '[' && spelling[length - 1] == ']')
             spelling = spelling.substr(1, length - 2);
-        theData->SetSpelling(wordId, spelling);
+        theData->SetSpelling(wordId, ToUtf8(spelling));
         ++count;
     });
     return read ? count : -1;

@@ -54,18 +54,18 @@ int ImportCsvWords(const wxString& path, CsvCharset charset, const CsvChoices& c
 
         // The word's place in the index is fetched while the rest of the
         // line is cut.
-        const CData::PreparedWord word = theData->PrepareWordUtf8(foreign, checked);
+        const CData::PreparedWord word = theData->PrepareWord(foreign, checked);
         const bool grouped = !IsBlankUtf8(group) && IsStorableGroupNameUtf8(group);
         SplitPiecesUtf8(natives, ";,", pieces);
         for (std::string_view& piece : pieces)
             piece = TrimmedUtf8(piece);
         int wordId = -1;
-        const bool added = theData->AddWordUtf8(word, wordId);
+        const bool added = theData->AddWord(word, wordId);
         if (added)
             ++count;
         if (grouped)
-            theData->AddToGroupUtf8(wordId, group, checked);
-        theData->AddNativesUtf8(wordId, pieces, checked, added);
+            theData->SetWordGroup(wordId, group, true);
+        theData->AddNatives(wordId, pieces, checked, added);
     }
     return count;
 }

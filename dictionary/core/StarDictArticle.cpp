@@ -110,7 +110,7 @@ bool TakeSpelling(wxString& piece, int foreignId)
     const size_t close = piece.find(']');
     if (close == wxString::npos)
         return false;
-    theData->SetSpelling(foreignId, piece.substr(1, close - 1));
+    theData->SetSpelling(foreignId, ToUtf8(piece.substr(1, close - 1)));
     piece.erase(0, close + 1);
     piece.Trim(false);
     return true;
@@ -183,7 +183,7 @@ void ParseArticleLine(const wxChar* begin, const wxChar* end, int foreignId, boo
                 line = left.substr(0, semicolon);
                 line.Trim(true);
             }
-            theData->AddExpression(foreignId, text, right);
+            theData->AddExpression(foreignId, ToUtf8(text), ToUtf8(right));
             if (line.empty())
                 return;
         }
@@ -194,7 +194,7 @@ void ParseArticleLine(const wxChar* begin, const wxChar* end, int foreignId, boo
 
     // The word's text matters only to an armed first-word check, which no
     // later step of this line can arm again.
-    const wxString word = firstWordPending ? theData->GetWordText(foreignId) : wxString();
+    const wxString word = firstWordPending ? FromUtf8(theData->GetWordText(foreignId)) : wxString();
     if (firstWordPending && changeIfSimilar) {
         if (line == word) {
             headwordMatched = true;
@@ -204,7 +204,7 @@ void ParseArticleLine(const wxChar* begin, const wxChar* end, int foreignId, boo
         if (StripPunctuation(line) == StripPunctuation(word)) {
             const wxString newText = RemoveWords(line, ignoreList);
             if (!newText.empty())
-                theData->RenameWord(foreignId, newText);
+                theData->RenameWord(foreignId, ToUtf8(newText));
             headwordMatched = true;
             firstWordPending = false;
             return;
@@ -243,7 +243,7 @@ void ParseArticleLine(const wxChar* begin, const wxChar* end, int foreignId, boo
             continue;
         if (piece.length() == 1 && IsLineEnding(piece[0]))
             return;
-        theData->AddNative(foreignId, piece);
+        theData->AddNative(foreignId, ToUtf8(piece));
     }
 }
 

@@ -234,7 +234,7 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
 
     if (!headword.empty()) {
         int id = -1;
-        theData->AddWord(headword, id);
+        theData->AddWord(ToUtf8(headword), id);
         bool firstWordPending = o.ignoreFirstWordInTranslation || o.ignoreFirstWordInLine;
         bool spellingPending = true;
         bool headwordMatched = false;
@@ -255,7 +255,7 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
                 firstWordPending = o.ignoreFirstWordInLine;
         }
         if (headwordMatched && theData->CountNatives(id) == 0 && theData->CountExpressions(id) == 0)
-            theData->AddNative(id, headword);
+            theData->AddNative(id, ToUtf8(headword));
     }
     ++m_count;
 }

@@ -38,7 +38,7 @@ std::vector<WordGrouping::Known> WordGrouping::Collect(TextWords& words)
             continue;
         auto found = seen.find(word);
         if (found == seen.end()) {
-            const int id = theData->FindWord(word);
+            const int id = theData->FindWord(ToUtf8(word));
             found = seen.emplace(word, id).first;
             if (id == -1)
                 m_unknown.push_back(word);
@@ -64,10 +64,11 @@ void WordGrouping::AutoGroup(const wxString& text, const wxString& name, int gro
 
 void WordGrouping::Group(TextWords words, const wxString& name)
 {
+    const std::string bytes = ToUtf8(name);
     int groupId = -1;
-    theData->AddGroup(name, groupId);
+    theData->AddGroup(bytes, groupId);
     for (const Known& word : Collect(words))
-        theData->SetWordGroup(word.id, name, true);
+        theData->SetWordGroup(word.id, bytes, true);
 }
 
 void WordGrouping::AutoGroup(TextWords words, const wxString& name, int groups)
@@ -78,15 +79,17 @@ void WordGrouping::AutoGroup(TextWords words, const wxString& name, int groups)
         std::swap(known[i], known[static_cast<size_t>(rand()) % (i + 1)]);
     int lastNumber = 0;
     wxString groupName;
+    std::string groupBytes;
     for (size_t i = 0; i < n; ++i) {
         const int number = GroupNumber(i, n, groups);
         if (number != lastNumber) {
             lastNumber = number;
             groupName = name + wxString::Format(" %d", number);
+            groupBytes = ToUtf8(groupName);
             int groupId = -1;
-            if (theData->AddGroup(groupName, groupId))
+            if (theData->AddGroup(groupBytes, groupId))
                 m_newGroups.push_back(groupName);
         }
-        theData->SetWordGroup(known[i].id, groupName, true);
+        theData->SetWordGroup(known[i].id, groupBytes, true);
     }
 }

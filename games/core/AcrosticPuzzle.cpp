@@ -43,7 +43,7 @@ bool FillRowsByWalking(CData& data, int keyId, const wxString& key, size_t budge
             const int id = data.GetWordAt(index);
             if (id == keyId)
                 continue;
-            const wxString text = data.GetWordText(id);
+            const wxString text = FromUtf8(data.GetWordText(id));
             if (text.empty() || text[0] != first || text.Last() != last)
                 continue;
             bool used = false;
@@ -90,9 +90,9 @@ PairIndex IndexUsableWords(CData& data)
     std::vector<char> usable(idLimit, 0);
     std::vector<wxString> texts(idLimit);
     for (int id : ids) {
-        if (id >= 0 && data.IsWordToLearn(id, true) && data.IsWordActive(id)) {
+        if (id >= 0 && data.IsWordToLearn(id) && data.IsWordActive(id)) {
             usable[static_cast<size_t>(id)] = 1;
-            texts[static_cast<size_t>(id)] = data.GetWordText(id);
+            texts[static_cast<size_t>(id)] = FromUtf8(data.GetWordText(id));
         }
     }
 
@@ -144,11 +144,11 @@ bool AcrosticPuzzle::Search(CData& data)
     // The first key is tried the plain way, which is quick when it fits; once
     // it has cost a good part of a walk, the index takes over.
     int keyId = data.GetNextWord(true, -2);
-    while (keyId != -1 && !CanBeKey(data.GetWordText(keyId)))
+    while (keyId != -1 && !CanBeKey(FromUtf8(data.GetWordText(keyId))))
         keyId = data.GetNextWord(true, -2);
     if (keyId == -1)
         return false;
-    const wxString firstKey = data.GetWordText(keyId);
+    const wxString firstKey = FromUtf8(data.GetWordText(keyId));
     std::vector<int> rows;
     bool budgetSpent = false;
     if (FillRowsByWalking(data, keyId, firstKey, data.GetWordOrder().size() / 4 + 16, rows, budgetSpent)) {

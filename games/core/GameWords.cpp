@@ -24,7 +24,7 @@ int NextWordRestartingOnce(CData& data, size_t minLength)
                 return -1;
             restarted = true;
         }
-        if (data.GetWordText(id).length() >= minLength)
+        if (FromUtf8(data.GetWordText(id)).length() >= minLength)
             return id;
         id = data.GetNextWord(true, -2);
     }

@@ -31,8 +31,8 @@ bool MatchBoard::Deal(CData& data, int pairs)
         if (nativeId == -1)
             break;
         const int wordId = data.GetNativeWordId(nativeId);
-        m_cards.push_back({data.GetNativeText(nativeId), wordId, false, -1});
-        m_cards.push_back({data.GetWordText(wordId), wordId, true, -1});
+        m_cards.push_back({FromUtf8(data.GetNativeText(nativeId)), wordId, false, -1});
+        m_cards.push_back({FromUtf8(data.GetWordText(wordId)), wordId, true, -1});
     }
     for (size_t i = 1; i < m_cards.size(); ++i)
         std::swap(m_cards[i], m_cards[static_cast<size_t>(std::rand()) % (i + 1)]);

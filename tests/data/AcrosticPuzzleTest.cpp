@@ -41,7 +41,7 @@ SearchResult Walked(CData& data)
     for (;;) {
         if (keyId == -1)
             return {-1, wxString(), {}, data.GetWordAt(-2), data.GetWordOrder()};
-        const wxString key = data.GetWordText(keyId);
+        const wxString key = FromUtf8(data.GetWordText(keyId));
         if (key.Find(' ') == wxNOT_FOUND && key.Find('-') == wxNOT_FOUND) {
             const size_t n = key.length();
             std::vector<int> rows;
@@ -51,7 +51,7 @@ SearchResult Walked(CData& data)
                 for (int index = data.FindNextWordIndex(false, -1); index != -1;
                      index = data.FindNextWordIndex(false, index)) {
                     const int id = data.GetWordAt(index);
-                    const wxString text = data.GetWordText(id);
+                    const wxString text = FromUtf8(data.GetWordText(id));
                     if (id != keyId && text[0] == key[i] && text.Last() == key[n - 1 - i] &&
                         std::find(rows.begin(), rows.end(), id) == rows.end()) {
                         found = id;
@@ -77,11 +77,11 @@ protected:
     static int Learn(CData& course, const wxString& text)
     {
         int id = -1;
-        course.AddWord(text, id);
-        course.AddNative(id, "n " + text);
+        course.AddWord(ToUtf8(text), id);
+        course.AddNative(id, ToUtf8("n " + text));
         return id;
     }
-    wxString Text(int id) const { return data->GetWordText(id); }
+    wxString Text(int id) const { return FromUtf8(data->GetWordText(id)); }
     std::vector<wxString> Texts(const std::vector<int>& ids) const
     {
         std::vector<wxString> texts;
@@ -139,7 +139,7 @@ TEST_F(AcrosticPuzzleTest, KeysWhoseRowsAllFindAWord)
             AcrosticPuzzle puzzle;
             EXPECT_EQ(puzzle.Search(*data), c.key[0] != 0);
             EXPECT_EQ(puzzle.GetKeyWord(), c.key);
-            EXPECT_EQ(puzzle.GetKeyId(), c.key[0] != 0 ? data->FindWord(c.key) : -1);
+            EXPECT_EQ(puzzle.GetKeyId(), c.key[0] != 0 ? data->FindWord(ToUtf8(c.key)) : -1);
             std::vector<wxString> rows(c.rows.begin(), c.rows.end());
             EXPECT_EQ(Texts(puzzle.GetRowWords()), rows);
             if (c.key[0] != 0) {
@@ -224,7 +224,7 @@ TEST(AcrosticSearchRandomised, SameResultAsThePlainWalk)
             const int kind = std::rand() % 8; // 0: no entry, 1: known, 2: outside the group
             for (CData* course : {&indexed, &walked}) {
                 int id = -1;
-                if (!course->AddWord(text, id))
+                if (!course->AddWord(ToUtf8(text), id))
                     continue;
                 if (kind != 0) {
                     int native = -1;

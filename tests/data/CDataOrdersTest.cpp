@@ -185,7 +185,7 @@ protected:
         std::set<wxString> texts;
         LinkPosition position;
         while (data->NextNativeOf(position, word))
-            texts.insert(data->GetNativeText(position.Id()));
+            texts.insert(FromUtf8(data->GetNativeText(position.Id())));
         return texts;
     }
 
@@ -233,7 +233,7 @@ TEST_F(ChoiceLists, NativeChoicesOverManySeeds)
             const std::vector<ListItem> items = data->CollectNativeChoices(word, asked, count);
             EXPECT_EQ(std::rand(), nextRand) << "one draw and one shuffle of the copy";
 
-            CheckList(items, {data->GetNativeText(asked), asked}, count, r, true);
+            CheckList(items, {FromUtf8(data->GetNativeText(asked)), asked}, count, r, true);
             const std::set<wxString> own = TextsOf(word);
             for (const ListItem& item : items) {
                 if (item.id != asked) {
@@ -256,7 +256,7 @@ TEST_F(ChoiceLists, WordChoicesOverManySeeds)
             const int asked = data->NextNative(true);
             ASSERT_NE(asked, -1);
             const int word = data->GetNativeWordId(asked);
-            const wxString askedText = data->GetNativeText(asked);
+            const wxString askedText = FromUtf8(data->GetNativeText(asked));
             const int count = 1 + static_cast<int>(seed % 8);
 
             const std::vector<int> before = WordOrder();
@@ -267,10 +267,10 @@ TEST_F(ChoiceLists, WordChoicesOverManySeeds)
             std::srand(seed);
             const std::vector<ListItem> items = data->CollectWordChoices(asked, count);
 
-            CheckList(items, {data->GetWordText(word), word}, count, r, false);
+            CheckList(items, {FromUtf8(data->GetWordText(word)), word}, count, r, false);
             for (const ListItem& item : items) {
                 if (item.id != word) {
-                    EXPECT_EQ(data->FindNative(item.id, askedText), -1) << "a synonym offered: " << item.text;
+                    EXPECT_EQ(data->FindNative(item.id, ToUtf8(askedText)), -1) << "a synonym offered: " << item.text;
                 }
             }
             EXPECT_EQ(WordOrder(), expectedOrder);

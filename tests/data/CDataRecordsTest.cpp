@@ -1,3 +1,4 @@
+#include "data/CourseText.h"
 #include "data/LineSplitter.h"
 #include "tests/data/CourseDump.h"
 #include "tests/support/DataTest.h"
@@ -172,12 +173,12 @@ TEST_F(CDataRecords, NativeFlagsAndCounters)
     ASSERT_TRUE(data->GetNative(n, entry));
     EXPECT_EQ(entry.right, 2);
     EXPECT_EQ(entry.wrong, 5);
-    EXPECT_FALSE(data->IsWordToLearn(w, true));
+    EXPECT_FALSE(data->IsWordToLearn(w));
     data->MarkAllToLearn();
-    EXPECT_TRUE(data->IsWordToLearn(w, true));
+    EXPECT_TRUE(data->IsWordToLearn(w));
     data->SetWordToLearn(w, false);
     EXPECT_FALSE(data->IsNativeToLearn(n));
-    EXPECT_FALSE(data->IsWordToLearn(12345, true));
+    EXPECT_FALSE(data->IsWordToLearn(12345));
     EXPECT_EQ(data->GetNativeWordId(n), w);
     EXPECT_EQ(data->GetNativeWordText(n), "w");
     EXPECT_EQ(data->GetNativeWordId(999), -1);
@@ -221,13 +222,13 @@ TEST_F(CDataRecords, FewLinksKeepTheirOrderAsTheCourseGrows)
         e.word = Word(wxString::Format("w%zu", c));
         for (int i = 0; i < cases[c].links; ++i) {
             e.natives.push_back(Native(e.word, wxString::Format("n%d", i)));
-            data->SetWordGroup(e.word, wxString::Format("g%d", i), true);
-            e.groups.push_back(data->FindGroup(wxString::Format("g%d", i)));
+            data->SetWordGroup(e.word, ToUtf8(wxString::Format("g%d", i)), true);
+            e.groups.push_back(data->FindGroup(ToUtf8(wxString::Format("g%d", i))));
         }
         if (cases[c].removed >= 0) {
             ASSERT_TRUE(data->RemoveNative(e.natives[cases[c].removed]));
             e.natives.erase(e.natives.begin() + cases[c].removed);
-            data->SetWordGroup(e.word, wxString::Format("g%d", cases[c].removed), false);
+            data->SetWordGroup(e.word, ToUtf8(wxString::Format("g%d", cases[c].removed)), false);
             e.groups.erase(e.groups.begin() + cases[c].removed);
         }
         // One more after the removal goes last.
@@ -358,7 +359,7 @@ TEST_F(CDataRecords, TranslationsOfANewWordAreAddedAsOneByOne)
     probe.AddWord("probe", probeId);
     int changedId = -1;
     ASSERT_TRUE(probe.AddNative(probeId, "two\nlines", changedId));
-    const std::string changed = probe.GetNativeText(changedId).utf8_string();
+    const std::string changed = probe.GetNativeText(changedId);
     ASSERT_NE(changed, "two\nlines");
     const std::vector<std::vector<std::string_view>> lines = {
         {"a", "b", "a", "", "c", "b"},
@@ -377,56 +378,55 @@ TEST_F(CDataRecords, TranslationsOfANewWordAreAddedAsOneByOne)
                     course->AddNative(id, "b");
             }
             for (const std::string_view text : texts)
-                oneByOne.AddNativeUtf8(id, text);
-            together.AddNativesUtf8(id, texts, false, newWord);
+                oneByOne.AddNative(id, text);
+            together.AddNatives(id, texts, false, newWord);
             EXPECT_EQ(DumpCourse(together), DumpCourse(oneByOne)) << texts.size() << " texts, new word " << newWord;
         }
     }
 }
 
-TEST_F(CDataRecords, Utf8AddsGiveWhatTheToolkitStringsGive)
+TEST_F(CDataRecords, TextsTakeTheFormACourseFileHolds)
 {
-    // Texts in the pool's form that a course text cannot hold as they are go
-    // the toolkit strings' way: a line feed, a lone surrogate, a text longer
-    // than a line.
+    // A line feed, a lone surrogate and a text longer than a line are stored
+    // as a reload gives them back, and found again in that form.
     wxString surrogate = "a";
     surrogate += wxUniChar(0xD800);
     const wxString texts[] = {
         "plain", wxString::FromUTF8("n\xc3\xa9 \xe2\x80\x93 \xf0\x9f\x98\x80"), "two\nlines", surrogate,
     };
     {
-        // Cut to a line, as AddWord cuts it.
         CData longCourse;
         const std::string longBytes(LineSplitter::MaxLineBytes + 3, 'x');
         int longId = -1;
-        ASSERT_TRUE(longCourse.AddWordUtf8(longBytes, longId));
+        ASSERT_TRUE(longCourse.AddWord(longBytes, longId));
         EXPECT_EQ(longCourse.GetWordText(longId).length(), LineSplitter::MaxLineBytes);
-        EXPECT_TRUE(longCourse.AddNativeUtf8(longId, longBytes));
-        EXPECT_FALSE(longCourse.AddNativeUtf8(longId, longBytes.substr(0, LineSplitter::MaxLineBytes)));
+        EXPECT_FALSE(longCourse.AddWord(longBytes)) << "the cut text is found again";
+        EXPECT_TRUE(longCourse.AddNative(longId, longBytes));
+        EXPECT_FALSE(longCourse.AddNative(longId, longBytes.substr(0, LineSplitter::MaxLineBytes)));
     }
-    CData viaUtf8;
     for (const wxString& text : texts) {
-        std::string bytes;
-        TextPool::Encode(text, bytes);
+        const std::string bytes = ToUtf8(text);
+        const std::string stored = ToUtf8(CourseText(text));
         int wordId = -1;
-        int utf8WordId = -1;
-        EXPECT_EQ(data->AddWord(text, wordId), viaUtf8.AddWordUtf8(bytes, utf8WordId));
-        EXPECT_EQ(viaUtf8.AddWordUtf8(bytes, utf8WordId), false) << "the second add finds the word";
-        EXPECT_EQ(wordId, utf8WordId);
-        EXPECT_EQ(data->AddNative(wordId, text), viaUtf8.AddNativeUtf8(utf8WordId, bytes));
-        EXPECT_FALSE(viaUtf8.AddNativeUtf8(utf8WordId, bytes));
-        data->SetWordGroup(wordId, text, true);
-        viaUtf8.AddToGroupUtf8(utf8WordId, bytes);
-        viaUtf8.AddToGroupUtf8(utf8WordId, bytes);
+        ASSERT_TRUE(data->AddWord(bytes, wordId));
+        EXPECT_EQ(data->GetWordText(wordId), stored);
+        int again = -1;
+        EXPECT_FALSE(data->AddWord(bytes, again)) << "the second add finds the word";
+        EXPECT_EQ(again, wordId);
+        EXPECT_TRUE(data->AddNative(wordId, bytes));
+        EXPECT_FALSE(data->AddNative(wordId, bytes));
+        EXPECT_EQ(data->GetNativeText(data->FindNative(wordId, stored)), stored);
+        data->SetWordGroup(wordId, bytes, true);
+        data->SetWordGroup(wordId, bytes, true);
+        EXPECT_EQ(data->GetGroupName(data->FindGroup(stored)), stored);
     }
     int id = 0;
-    EXPECT_FALSE(viaUtf8.AddWordUtf8("", id));
+    EXPECT_FALSE(data->AddWord("", id));
     EXPECT_EQ(id, -1);
-    EXPECT_FALSE(viaUtf8.AddNativeUtf8(1, ""));
-    EXPECT_FALSE(viaUtf8.AddNativeUtf8(99, "x"));
-    viaUtf8.AddToGroupUtf8(1, "");
-    viaUtf8.AddToGroupUtf8(99, "nobody's");
-    EXPECT_EQ(viaUtf8.FindGroup("nobody's"), -1);
-    EXPECT_EQ(DumpCourse(viaUtf8), DumpCourse(*data));
-    EXPECT_EQ(viaUtf8.CollectGroupList().size(), std::size(texts));
+    EXPECT_FALSE(data->AddNative(1, ""));
+    EXPECT_FALSE(data->AddNative(99, "x"));
+    data->SetWordGroup(1, "", true);
+    data->SetWordGroup(99, "nobody's", true);
+    EXPECT_EQ(data->FindGroup("nobody's"), -1);
+    EXPECT_EQ(data->CollectGroupList().size(), std::size(texts));
 }

@@ -115,7 +115,7 @@ TEST_F(CDataViews, ListCollectors)
         EXPECT_EQ(Texts(data->CollectWordList(c.filter)), c.expected) << "filter " << c.filter;
     const std::vector<ListItem> words = data->CollectWordList(0);
     for (const ListItem& item : words)
-        EXPECT_EQ(data->GetWordText(item.id), item.text);
+        EXPECT_EQ(FromUtf8(data->GetWordText(item.id)), item.text);
 
     const std::vector<ListItem> groups = data->CollectGroupList();
     ASSERT_EQ(groups.size(), 2u);
@@ -161,7 +161,7 @@ TEST_F(CDataViews, Statistics)
     for (int w : {learning, known, bare})
         data->SetWordGroup(w, "in", true);
     data->SetWordGroup(otherBare, "out", true);
-    ASSERT_FALSE(data->IsWordToLearn(otherKnown, true));
+    ASSERT_FALSE(data->IsWordToLearn(otherKnown));
 
     struct Expected
     {

@@ -10,7 +10,7 @@ using CDataWordList = DataTest;
 bool Passes(const CData& data, int id, int filter)
 {
     const bool active = data.IsWordActive(id);
-    const bool learning = data.IsWordToLearn(id, true);
+    const bool learning = data.IsWordToLearn(id);
     const int entries = data.CountNatives(id);
     switch (filter) {
     case 1: return active;
@@ -31,15 +31,15 @@ TEST_F(CDataWordList, FiltersAgreeWithTheWordByWordRule)
     std::vector<int> words;
     for (int i = 0; i < 300; ++i) {
         int word = -1;
-        data->AddWord(wxString::Format("w%03d", (i * 37) % 300), word);
+        data->AddWord(ToUtf8(wxString::Format("w%03d", (i * 37) % 300)), word);
         words.push_back(word);
         for (int k = 0; k < i % 4; ++k) {
             int native = -1;
-            data->AddNative(word, wxString::Format("n%d", k), native);
+            data->AddNative(word, ToUtf8(wxString::Format("n%d", k)), native);
             data->SetNativeToLearn(native, std::rand() % 3 == 0);
         }
         if (i % 5 == 0)
-            data->SetWordGroup(word, wxString::Format("g%d", i % 3), true);
+            data->SetWordGroup(word, ToUtf8(wxString::Format("g%d", i % 3)), true);
     }
     for (int i = 0; i < 300; i += 7)
         data->RemoveWord(words[i]);
@@ -51,7 +51,7 @@ TEST_F(CDataWordList, FiltersAgreeWithTheWordByWordRule)
     data->AddNative(late, "x");
 
     for (const wxString& active : {wxString(), wxString("g0;"), wxString("g1;g2;"), wxString("none;")}) {
-        data->SetActiveGroups(active);
+        data->SetActiveGroups(ToUtf8(active));
         for (int filter = 0; filter <= 5; ++filter) {
             std::vector<ListItem> expected;
             for (const ListItem& item : data->CollectWordList(0)) {

@@ -80,15 +80,15 @@ TEST_F(CourseFile, SaveAndLoadKeepEverythingAndRenumber)
 {
     int a, b, c, n;
     data->AddWord("gone", a);
-    data->AddWord(L"Straße", b);
+    data->AddWord("Straße", b);
     data->AddWord("eins", c);
-    data->SetSpelling(b, L"ˈʃtʁaːsə");
+    data->SetSpelling(b, "ˈʃtʁaːsə");
     data->AddNative(b, "street", n);
     data->SetNativeToLearn(n, false);
     data->SetRight(n, 12, false);
     data->SetWrong(n, -4, false);
     data->AddNative(b, "road");
-    data->AddExpression(b, L"die Straße", "");
+    data->AddExpression(b, "die Straße", "");
     data->AddExpression(c, "eins zwei", "one two");
     data->SetWordGroup(b, "Nouns", true);
     data->SetWordGroup(b, "Empty later", true);
@@ -179,7 +179,7 @@ TEST_F(CourseFile, WordWithVeryManyEntriesAndGroups)
     EXPECT_EQ(data->CountNatives(1), many + 1);
     EXPECT_EQ(data->CountNatives(2), 1);
     EXPECT_EQ(data->FindNative(1, "new"), many + 2);
-    EXPECT_EQ(data->GetNativeText(many), "x99999");
+    EXPECT_EQ(FromUtf8(data->GetNativeText(many)), "x99999");
     int memberships = 0;
     LinkPosition position;
     while (data->NextGroupOf(position, 1))
@@ -257,7 +257,7 @@ TEST_F(CourseFile, LongLinesAndLineFeedsInTexts)
 {
     const wxString huge(wxUniChar(0x00E9), 300000); // 600,000 bytes: spans read blocks
     int id;
-    data->AddWord(huge, id);
+    data->AddWord(ToUtf8(huge), id);
     data->AddNative(id, "two\nlines");
     data->AddExpression(id, "x\ny", "a\nb");
     ASSERT_TRUE(data->SaveCourse());
@@ -267,9 +267,9 @@ TEST_F(CourseFile, LongLinesAndLineFeedsInTexts)
 
     Restart();
     data->LoadCourse();
-    EXPECT_EQ(data->FindWord(huge), 1);
-    EXPECT_EQ(data->GetNativeText(1), "two lines");
-    EXPECT_EQ(data->GetExpressionTranslation(1), "a b");
+    EXPECT_EQ(data->FindWord(ToUtf8(huge)), 1);
+    EXPECT_EQ(FromUtf8(data->GetNativeText(1)), "two lines");
+    EXPECT_EQ(FromUtf8(data->GetExpressionTranslation(1)), "a b");
 }
 
 TEST_F(CourseFile, TextsEnterTheCourseAsTheFileHoldsThem)
@@ -293,8 +293,8 @@ TEST_F(CourseFile, TextsEnterTheCourseAsTheFileHoldsThem)
     ASSERT_TRUE(data->AddExpression(word, "e\nf", "t\nu", expression));
     EXPECT_FALSE(data->AddExpression(word, "e f", "t u"));
     // A code point that UTF-8 cannot carry is written as U+FFFD.
-    ASSERT_TRUE(data->AddWord(wxString(wxUniChar(0xFFFD)) + "z"));
-    EXPECT_FALSE(data->AddWord(wxString(1, static_cast<wchar_t>(0xD800)) + "z"));
+    ASSERT_TRUE(data->AddWord(ToUtf8(wxString(wxUniChar(0xFFFD)) + "z")));
+    EXPECT_FALSE(data->AddWord(ToUtf8(wxString(1, static_cast<wchar_t>(0xD800)) + "z")));
     int changed;
     ASSERT_TRUE(data->AddNative(other, "n", changed));
     ASSERT_TRUE(data->SetNativeText(changed, "m\nn"));
@@ -305,7 +305,7 @@ TEST_F(CourseFile, TextsEnterTheCourseAsTheFileHoldsThem)
     EXPECT_FALSE(data->AddGroup("k l", group));
     EXPECT_EQ(group, data->FindGroup("k l"));
     ASSERT_TRUE(data->AddGroup("o\np", group));
-    EXPECT_EQ(data->GetGroupName(group), "o p");
+    EXPECT_EQ(FromUtf8(data->GetGroupName(group)), "o p");
     const std::string course = DumpCourse(*data);
     EXPECT_EQ(course, "a b[s t] N:x y/1/0/0 E:g h=i j; c d N:m n/1/0/0 G:k l; \xEF\xBF\xBDz; ");
 
@@ -315,13 +315,13 @@ TEST_F(CourseFile, TextsEnterTheCourseAsTheFileHoldsThem)
     const wxString wide = wxString(wxUniChar(0x00E9), limit / 2 + 5); // two bytes each
     const wxString straddling = wxString('s', limit - 2) + wxUniChar(0x1F600); // four bytes at the end
     int longId, wideId, straddlingId;
-    ASSERT_TRUE(data->AddWord(longWord, longId));
-    ASSERT_TRUE(data->AddWord(wide, wideId));
-    ASSERT_TRUE(data->AddWord(straddling, straddlingId));
-    EXPECT_TRUE(data->GetWordText(longId) == longWord.Left(limit));
-    EXPECT_TRUE(data->GetWordText(wideId) == wide.Left(limit / 2));
-    EXPECT_TRUE(data->GetWordText(straddlingId) == straddling.Left(limit - 2));
-    EXPECT_FALSE(data->AddWord(longWord + "x"));
+    ASSERT_TRUE(data->AddWord(ToUtf8(longWord), longId));
+    ASSERT_TRUE(data->AddWord(ToUtf8(wide), wideId));
+    ASSERT_TRUE(data->AddWord(ToUtf8(straddling), straddlingId));
+    EXPECT_TRUE(FromUtf8(data->GetWordText(longId)) == longWord.Left(limit));
+    EXPECT_TRUE(FromUtf8(data->GetWordText(wideId)) == wide.Left(limit / 2));
+    EXPECT_TRUE(FromUtf8(data->GetWordText(straddlingId)) == straddling.Left(limit - 2));
+    EXPECT_FALSE(data->AddWord(ToUtf8(longWord + "x")));
     data->RemoveWord(wideId);
     data->RemoveWord(straddlingId);
 
@@ -329,7 +329,7 @@ TEST_F(CourseFile, TextsEnterTheCourseAsTheFileHoldsThem)
     ASSERT_TRUE(data->SaveCourse());
     Restart();
     data->LoadCourse();
-    EXPECT_EQ(data->FindWord(longWord.Left(limit)), 4);
+    EXPECT_EQ(data->FindWord(ToUtf8(longWord.Left(limit))), 4);
     EXPECT_EQ(DumpCourse(*data).substr(0, course.size()), course);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(wxFileExists(CoursePath() + ".bak"));
@@ -508,7 +508,7 @@ TEST_F(CourseFile, DamagedFilesLoadWhatIsThereAndAreKept)
         ui.messages.clear();
         data->LoadCourse();
         size_t words = 0;
-        while (!data->GetWordText(static_cast<int>(words) + 1).empty())
+        while (!FromUtf8(data->GetWordText(static_cast<int>(words) + 1)).empty())
             ++words;
         EXPECT_GE(words, c.minWords) << c.name;
         EXPECT_LE(words, c.maxWords) << c.name;
@@ -520,7 +520,7 @@ TEST_F(CourseFile, DamagedFilesLoadWhatIsThereAndAreKept)
         // What is read of the good course is its first words, in order.
         EXPECT_EQ(data->GetWordOrder().size(), words) << c.name;
         for (size_t i = 0; i < words; ++i) {
-            const wxString text = data->GetWordText(static_cast<int>(i) + 1);
+            const wxString text = FromUtf8(data->GetWordText(static_cast<int>(i) + 1));
             if (text.StartsWith("word")) {
                 EXPECT_TRUE(text.StartsWith(wxString::Format("word%zu ", i))) << c.name << ": " << text;
             }

@@ -43,11 +43,11 @@ protected:
             LinkPosition position;
             std::string list;
             while (data->NextExpressionOf(position, id)) {
-                list += (list.empty() ? "" : "|") + data->GetExpressionText(position.Id()).utf8_string() + "=" +
-                        data->GetExpressionTranslation(position.Id()).utf8_string();
+                list += (list.empty() ? "" : "|") + data->GetExpressionText(position.Id()) + "=" +
+                        data->GetExpressionTranslation(position.Id());
             }
             if (!list.empty())
-                text += data->GetWordText(id).utf8_string() + "[" + list + "] ";
+                text += data->GetWordText(id) + "[" + list + "] ";
         }
         return text;
     }
@@ -114,8 +114,8 @@ TEST_F(CsvExpressionImport, FullWordsReceiveNoneButTheOthersStill)
     const int red = data->FindWord("red");
     const int house = data->FindWord("house");
     for (int i = 0; i < 14; ++i) {
-        ASSERT_TRUE(data->AddExpression(red, wxString::Format("red %d", i), ""));
-        ASSERT_TRUE(data->AddExpression(house, wxString::Format("house %d", i), ""));
+        ASSERT_TRUE(data->AddExpression(red, ToUtf8(wxString::Format("red %d", i)), ""));
+        ASSERT_TRUE(data->AddExpression(house, ToUtf8(wxString::Format("house %d", i)), ""));
     }
     ASSERT_TRUE(data->AddExpression(house, "house 14", ""));
 
@@ -194,11 +194,11 @@ TEST_F(CsvExpressionImport, LongLinesGoOnceToEveryWordTheyName)
             LinkPosition position;
             std::string list;
             while (data->NextExpressionOf(position, id)) {
-                EXPECT_TRUE(data->GetExpressionText(position.Id()).StartsWith("the House, x y the House, x y"));
-                list += (list.empty() ? "" : "|") + data->GetExpressionTranslation(position.Id()).utf8_string();
+                EXPECT_EQ(data->GetExpressionText(position.Id()).rfind("the House, x y the House, x y", 0), 0u);
+                list += (list.empty() ? "" : "|") + data->GetExpressionTranslation(position.Id());
             }
             if (!list.empty())
-                translations += data->GetWordText(id).utf8_string() + "[" + list + "] ";
+                translations += data->GetWordText(id) + "[" + list + "] ";
         }
         EXPECT_EQ(translations, c.translations) << c.what;
     }

@@ -409,9 +409,7 @@ TEST_F(CsvFileLines, FieldsAsParseCsvFieldCutsTheLine)
                     std::vector<std::string> held(got.size());
                     file.GetFieldTexts(choices, texts.data(), held.data(), texts.size());
                     for (size_t k = 0; k < texts.size(); ++k) {
-                        std::string want;
-                        TextPool::Encode(expected[k], want);
-                        EXPECT_EQ(texts[k], want) << wxString(text).utf8_string() << " field " << k;
+                        EXPECT_EQ(texts[k], ToUtf8(expected[k])) << wxString(text).utf8_string() << " field " << k;
                     }
                 }
             }

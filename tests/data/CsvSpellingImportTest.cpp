@@ -26,7 +26,7 @@ protected:
     {
         ForeignWord out;
         EXPECT_TRUE(data->GetWord(data->FindWord(word), out)) << word;
-        return out.spelling.utf8_string();
+        return out.spelling;
     }
 };
 

@@ -27,14 +27,14 @@ protected:
         std::string text;
         ForeignWord word;
         for (int id = 1; data->GetWord(id, word); ++id) {
-            text += "<" + word.text.utf8_string() + ">:";
+            text += "<" + word.text + ">:";
             LinkPosition natives;
             for (bool first = true; data->NextNativeOf(natives, id); first = false)
-                text += (first ? "" : ",") + data->GetNativeText(natives.Id()).utf8_string();
+                text += (first ? "" : ",") + data->GetNativeText(natives.Id());
             text += "{";
             LinkPosition groups;
             for (bool first = true; data->NextGroupOf(groups, id); first = false)
-                text += (first ? "" : ",") + data->GetGroupName(groups.Id()).utf8_string();
+                text += (first ? "" : ",") + data->GetGroupName(groups.Id());
             text += "} ";
         }
         return text;
@@ -115,7 +115,7 @@ TEST_F(CsvWordImport, ExistingWordKeepsItsMarksAndSecondImportAddsNothing)
     int apple = -1;
     ASSERT_TRUE(data->AddWord("apple", apple));
     const wxString spelling = wxString::FromUTF8("ˈæpl");
-    data->SetSpelling(apple, spelling);
+    data->SetSpelling(apple, ToUtf8(spelling));
     int known = -1;
     ASSERT_TRUE(data->AddNative(apple, "Apfel", known));
     data->SetNativeToLearn(known, false);
@@ -131,7 +131,7 @@ TEST_F(CsvWordImport, ExistingWordKeepsItsMarksAndSecondImportAddsNothing)
 
     ForeignWord word;
     ASSERT_TRUE(data->GetWord(apple, word));
-    EXPECT_EQ(word.spelling, spelling);
+    EXPECT_EQ(FromUtf8(word.spelling), spelling);
     NativeEntry entry;
     ASSERT_TRUE(data->GetNative(known, entry));
     EXPECT_FALSE(entry.toLearn);

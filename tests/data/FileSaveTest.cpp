@@ -80,8 +80,8 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             int id;
-            data->AddWord(wxString::Format("word %d %x", i, i * 2654435761u), id);
-            data->AddNative(id, wxString::Format("native %d", i * 7919));
+            data->AddWord(ToUtf8(wxString::Format("word %d %x", i, i * 2654435761u)), id);
+            data->AddNative(id, ToUtf8(wxString::Format("native %d", i * 7919)));
         }
     }
 
@@ -173,7 +173,7 @@ TEST_F(FileSave, FullDiskKeepsTheOldCourse)
     Restart();
     data->LoadCourse();
     EXPECT_EQ(data->FindWord("b"), 2);
-    EXPECT_NE(data->FindWord(wxString::Format("word %d %x", 2999, 2999 * 2654435761u)), -1);
+    EXPECT_NE(data->FindWord(ToUtf8(wxString::Format("word %d %x", 2999, 2999 * 2654435761u))), -1);
 }
 
 TEST_F(FileSave, FullDiskKeepsTheOldSettings)
@@ -305,7 +305,7 @@ TEST_F(FileSave, LinksAndPermissionsStayAsTheLearnerSetThem)
     for (int bits : {0600, 0640, 0604, 0755}) {
         ASSERT_TRUE(data->SaveCourse());
         ASSERT_EQ(chmod(CoursePath().fn_str(), bits), 0);
-        data->AddWord(wxString::Format("w%o", bits));
+        data->AddWord(ToUtf8(wxString::Format("w%o", bits)));
         ASSERT_TRUE(data->SaveCourse());
         EXPECT_EQ(mode(CoursePath()), static_cast<unsigned>(bits));
     }

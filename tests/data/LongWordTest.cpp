@@ -50,9 +50,9 @@ TEST_F(LongWord, DuplicateRulesOnThousandsOfLinks)
     for (int i = 0; i < Entries; ++i) {
         natives.push_back(Native(word, EntryText(i)));
         int id = -1;
-        ASSERT_TRUE(data->AddExpression(word, EntryText(i), i % 2 ? wxString("tr") : wxString(), id));
+        ASSERT_TRUE(data->AddExpression(word, ToUtf8(EntryText(i)), ToUtf8(i % 2 ? wxString("tr") : wxString()), id));
         expressions.push_back(id);
-        data->SetWordGroup(word, wxString::Format("g%d", i % 300), true);
+        data->SetWordGroup(word, ToUtf8(wxString::Format("g%d", i % 300)), true);
     }
     ASSERT_EQ(Natives(word), natives);
     ASSERT_EQ(Expressions(word), expressions);
@@ -65,19 +65,19 @@ TEST_F(LongWord, DuplicateRulesOnThousandsOfLinks)
     for (const Case& c : {Case{"first", 0}, Case{"middle", Entries / 2}, Case{"last", Entries - 1}}) {
         SCOPED_TRACE(c.what);
         const wxString text = EntryText(c.index);
-        EXPECT_EQ(data->FindNative(word, text), natives[c.index]);
-        EXPECT_FALSE(data->AddNative(word, text));
-        EXPECT_EQ(data->FindNative(other, text), -1);
+        EXPECT_EQ(data->FindNative(word, ToUtf8(text)), natives[c.index]);
+        EXPECT_FALSE(data->AddNative(word, ToUtf8(text)));
+        EXPECT_EQ(data->FindNative(other, ToUtf8(text)), -1);
         int id = -1;
-        EXPECT_FALSE(data->AddExpression(word, text, c.index % 2 ? wxString("tr") : wxString(), id));
+        EXPECT_FALSE(data->AddExpression(word, ToUtf8(text), ToUtf8(c.index % 2 ? wxString("tr") : wxString()), id));
         EXPECT_EQ(id, expressions[c.index]); // the duplicate's id is handed back
         // A different translation is a different expression.
-        EXPECT_TRUE(data->AddExpression(word, text, "new", id));
+        EXPECT_TRUE(data->AddExpression(word, ToUtf8(text), "new", id));
         expressions.push_back(id);
     }
     // Letter case and a trailing space make a different entry.
-    EXPECT_TRUE(data->AddNative(word, L"SENS 1 \u00c9"));
-    EXPECT_TRUE(data->AddNative(word, EntryText(1) + " "));
+    EXPECT_TRUE(data->AddNative(word, "SENS 1 \u00c9"));
+    EXPECT_TRUE(data->AddNative(word, ToUtf8(EntryText(1) + " ")));
     EXPECT_EQ(data->CountNatives(word), Entries + 2);
     EXPECT_EQ(data->CountExpressions(word), Entries + 3);
     EXPECT_EQ(Expressions(word), expressions);
@@ -88,8 +88,8 @@ TEST_F(LongWord, DuplicateRulesOnThousandsOfLinks)
     while (data->NextGroupOf(position, word))
         groups.push_back(position.Id());
     ASSERT_EQ(groups.size(), 300u);
-    EXPECT_EQ(data->GetGroupName(groups.front()), "g0");
-    EXPECT_EQ(data->GetGroupName(groups.back()), "g299");
+    EXPECT_EQ(FromUtf8(data->GetGroupName(groups.front())), "g0");
+    EXPECT_EQ(FromUtf8(data->GetGroupName(groups.back())), "g299");
     data->SetWordGroup(word, "g150", false);
     data->SetWordGroup(word, "g150", false);
     data->SetWordGroup(word, "g150", true);
@@ -98,27 +98,27 @@ TEST_F(LongWord, DuplicateRulesOnThousandsOfLinks)
     while (data->NextGroupOf(position, word))
         groups.push_back(position.Id());
     ASSERT_EQ(groups.size(), 300u);
-    EXPECT_EQ(data->GetGroupName(groups.back()), "g150"); // a new membership goes last
+    EXPECT_EQ(FromUtf8(data->GetGroupName(groups.back())), "g150"); // a new membership goes last
 
     // A removed entry can be added again, and goes last; the others keep their order.
     ASSERT_TRUE(data->RemoveNative(natives[10]));
-    EXPECT_EQ(data->FindNative(word, EntryText(10)), -1);
+    EXPECT_EQ(data->FindNative(word, ToUtf8(EntryText(10))), -1);
     int again = -1;
-    EXPECT_TRUE(data->AddNative(word, EntryText(10), again));
+    EXPECT_TRUE(data->AddNative(word, ToUtf8(EntryText(10)), again));
     EXPECT_EQ(Natives(word).back(), again);
     EXPECT_EQ(Natives(word)[10], natives[11]);
 
     // An entry renamed onto another's text: the earlier entry is the one found.
-    ASSERT_TRUE(data->SetNativeText(natives[20], EntryText(30)));
-    EXPECT_EQ(data->FindNative(word, EntryText(30)), natives[20]);
-    EXPECT_EQ(data->FindNative(word, EntryText(20)), -1);
-    ASSERT_TRUE(data->SetNativeText(natives[40], EntryText(5)));
-    EXPECT_EQ(data->FindNative(word, EntryText(5)), natives[5]);
+    ASSERT_TRUE(data->SetNativeText(natives[20], ToUtf8(EntryText(30))));
+    EXPECT_EQ(data->FindNative(word, ToUtf8(EntryText(30))), natives[20]);
+    EXPECT_EQ(data->FindNative(word, ToUtf8(EntryText(20))), -1);
+    ASSERT_TRUE(data->SetNativeText(natives[40], ToUtf8(EntryText(5))));
+    EXPECT_EQ(data->FindNative(word, ToUtf8(EntryText(5))), natives[5]);
 
     ASSERT_TRUE(data->RemoveWord(word));
     EXPECT_EQ(data->CountNatives(word), 0);
     EXPECT_EQ(data->CountExpressions(word), 0);
-    EXPECT_EQ(data->FindNative(word, EntryText(0)), -1);
+    EXPECT_EQ(data->FindNative(word, ToUtf8(EntryText(0))), -1);
     EXPECT_TRUE(data->GetNativeOrder().empty());
     WordStats stats;
     data->GetStats(stats);
@@ -144,7 +144,7 @@ TEST_F(LongWord, CourseFileRoundTripsByteForByte)
     data->LoadCourse();
     EXPECT_EQ(data->CountNatives(1), Entries);
     EXPECT_EQ(data->CountExpressions(1), 50);
-    EXPECT_EQ(data->FindNative(1, EntryText(Entries - 1)), Entries);
+    EXPECT_EQ(data->FindNative(1, ToUtf8(EntryText(Entries - 1))), Entries);
     ASSERT_TRUE(data->SaveCourse());
     EXPECT_EQ(ReadZip(folder + "default.tml").bytes, content);
 }
@@ -161,8 +161,8 @@ TEST_F(LongWord, WordsComeInTheOrderOfTheirCharacters)
     for (const wxString& text : texts) {
         const int id = Word(text);
         ASSERT_NE(id, -1);
-        EXPECT_EQ(data->GetWordText(id), text);
-        EXPECT_EQ(data->FindWord(text), id);
+        EXPECT_EQ(FromUtf8(data->GetWordText(id)), text);
+        EXPECT_EQ(data->FindWord(ToUtf8(text)), id);
     }
     std::vector<wxString> listed;
     for (const ListItem& item : data->CollectWordList(0))

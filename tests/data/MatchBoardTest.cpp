@@ -41,7 +41,7 @@ protected:
     int EntryOf(const MatchCard& card) const
     {
         EXPECT_FALSE(card.side);
-        return data->FindNative(card.pairId, card.text);
+        return data->FindNative(card.pairId, ToUtf8(card.text));
     }
 
     int w1 = -1, w2 = -1, w3 = -1, w4 = -1, w5 = -1, outside = -1;
@@ -80,7 +80,7 @@ TEST_F(MatchBoardTest, DealsEveryEntryToLearnOnceWithItsWord)
     std::map<int, int> foreignCards;
     for (const MatchCard& card : board.Cards()) {
         if (card.side) {
-            EXPECT_EQ(card.text, data->GetWordText(card.pairId));
+            EXPECT_EQ(card.text, FromUtf8(data->GetWordText(card.pairId)));
             ++foreignCards[card.pairId];
         } else {
             entries.insert(EntryOf(card));

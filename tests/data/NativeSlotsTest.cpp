@@ -16,7 +16,7 @@ protected:
     int Native(const wxString& word, const wxString& text)
     {
         int id = -1;
-        data->AddNative(data->FindWord(word), text, id);
+        data->AddNative(data->FindWord(ToUtf8(word)), ToUtf8(text), id);
         return id;
     }
 

@@ -22,15 +22,15 @@ WordContent ContentOf(const CData& data, int id)
     WordContent c;
     ForeignWord word;
     data.GetWord(id, word);
-    c.text = word.text;
-    c.spelling = word.spelling;
+    c.text = FromUtf8(word.text);
+    c.spelling = FromUtf8(word.spelling);
     LinkPosition n;
     while (data.NextNativeOf(n, id))
-        c.natives += (c.natives.empty() ? "" : "|") + data.GetNativeText(n.Id());
+        c.natives += (c.natives.empty() ? "" : "|") + FromUtf8(data.GetNativeText(n.Id()));
     LinkPosition e;
     while (data.NextExpressionOf(e, id))
-        c.expressions += (c.expressions.empty() ? "" : "|") + data.GetExpressionText(e.Id()) + "=" +
-                         data.GetExpressionTranslation(e.Id());
+        c.expressions += (c.expressions.empty() ? "" : "|") + FromUtf8(data.GetExpressionText(e.Id())) + "=" +
+                         FromUtf8(data.GetExpressionTranslation(e.Id()));
     return c;
 }
 
@@ -136,7 +136,7 @@ TEST_F(StarDictArticleTest, ParseArticleLine)
     for (const Case& c : cases) {
         data->Clear();
         int id = -1;
-        ASSERT_TRUE(data->AddWord(c.word, id)) << c.what;
+        ASSERT_TRUE(data->AddWord(ToUtf8(c.word), id)) << c.what;
         bool first = c.first;
         bool spelling = c.spelling;
         bool matched = false;
@@ -161,7 +161,7 @@ TEST_F(StarDictArticleTest, RenameRefusedKeepsTextButMatches)
     data->AddWord("a.bc");
     bool first = true, spelling = true, matched = false;
     ParseArticleLine("a.bc", id, first, spelling, {}, {}, matched, true, true, "");
-    EXPECT_EQ(data->GetWordText(id), "abc");
+    EXPECT_EQ(FromUtf8(data->GetWordText(id)), "abc");
     EXPECT_TRUE(matched);
     EXPECT_FALSE(first);
     EXPECT_EQ(data->CountNatives(id), 0);

@@ -45,22 +45,22 @@ protected:
         ForeignWord word;
         if (!data->GetWord(id, word))
             return "(none)";
-        wxString out = word.text + "[" + word.spelling + "]:";
+        wxString out = FromUtf8(word.text) + "[" + FromUtf8(word.spelling) + "]:";
         LinkPosition n;
         while (data->NextNativeOf(n, id))
-            out += " " + data->GetNativeText(n.Id()) + ";";
+            out += " " + FromUtf8(data->GetNativeText(n.Id())) + ";";
         LinkPosition e;
         while (data->NextExpressionOf(e, id))
-            out += " {" + data->GetExpressionText(e.Id()) + "=" + data->GetExpressionTranslation(e.Id()) + "}";
+            out += " {" + FromUtf8(data->GetExpressionText(e.Id())) + "=" + FromUtf8(data->GetExpressionTranslation(e.Id())) + "}";
         return out;
     }
-    wxString Describe(const wxString& text) const { return Describe(data->FindWord(text)); }
+    wxString Describe(const wxString& text) const { return Describe(data->FindWord(ToUtf8(text))); }
 
     // The whole course, word by word in id order.
     wxString Course() const
     {
         wxString out;
-        for (int id = 1; data->GetWordText(id) != ""; ++id)
+        for (int id = 1; FromUtf8(data->GetWordText(id)) != ""; ++id)
             out += Describe(id) + "\n";
         return out;
     }
@@ -105,7 +105,7 @@ TEST_F(StarDictImportTest, DamagedAndOddIndexEntries)
     EXPECT_EQ(Describe("tab x"), "tab x[]: one;");
     EXPECT_EQ(Describe("nul"), "nul[]: one;");
     EXPECT_EQ(Describe("after"), "after[]: two;");
-    EXPECT_EQ(data->FindWord(wxString(300, 'z')), -1);
+    EXPECT_EQ(data->FindWord(ToUtf8(wxString(300, 'z'))), -1);
     EXPECT_EQ(data->FindWord("cut"), -1);
 }
 
@@ -476,7 +476,7 @@ TEST_F(StarDictImportTest, RealDebianDictionary)
     for (int id : data->GetWordOrder()) {
         LinkPosition n;
         while (data->NextNativeOf(n, id)) {
-            const wxString text = data->GetNativeText(n.Id());
+            const wxString text = FromUtf8(data->GetNativeText(n.Id()));
             if (text.EndsWith("&amp") || text.StartsWith("#8222") || text.StartsWith("#82"))
                 ++cutApart;
         }

@@ -13,7 +13,7 @@ TEST(WideBuffer, DecodersGiveBackTheRoomOfABigText)
     // One article of 16 MiB kept 64 MiB of wide characters for the thread.
     const std::string big(size_t(16) << 20, 'a');
     const std::function<size_t(const std::string&)> decoders[] = {
-        [](const std::string& bytes) { return TextPool::Decode(bytes).length(); },
+        [](const std::string& bytes) { return FromUtf8(bytes).length(); },
         [](const std::string& bytes) {
             wxString text;
             DecodeUtf8(bytes.data(), bytes.size(), text);

@@ -10,7 +10,7 @@ namespace {
 class WordActivity : public DataTest
 {
 protected:
-    int Id(const wxString& word) { return data->FindWord(word); }
+    int Id(const wxString& word) { return data->FindWord(ToUtf8(word)); }
 
     // The activity as the memberships give it, for every id up to past the last.
     void ExpectActivityAgrees(const std::string& step)
@@ -55,7 +55,7 @@ TEST_F(WordActivity, FollowsMembershipsAndActiveGroups)
         {"words, no groups", [&] {
              for (const char* word : {"a", "b", "c", "d"}) {
                  Word(word);
-                 data->AddNative(Id(word), wxString(word) + "1");
+                 data->AddNative(Id(word), ToUtf8(wxString(word) + "1"));
              }
          }},
         {"memberships while nothing is active", [&] {

@@ -138,10 +138,10 @@ protected:
     {
         std::vector<wxString> members;
         for (const wxString& text : texts) {
-            const int id = data->FindWord(text);
+            const int id = data->FindWord(ToUtf8(text));
             LinkPosition it;
             while (data->NextGroupOf(it, id)) {
-                if (data->GetGroupName(it.Id()) == group)
+                if (FromUtf8(data->GetGroupName(it.Id())) == group)
                     members.push_back(text);
             }
         }

@@ -25,9 +25,9 @@ protected:
         for (const char* text : {"b", "a", "c"}) {
             int word = -1;
             data->AddWord(text, word);
-            data->AddNative(word, wxString(text) + "1");
-            data->AddNative(word, wxString(text) + "2");
-            data->SetWordGroup(word, wxString("g") + text, true);
+            data->AddNative(word, ToUtf8(wxString(text) + "1"));
+            data->AddNative(word, ToUtf8(wxString(text) + "2"));
+            data->SetWordGroup(word, ToUtf8(wxString("g") + text), true);
         }
         data->AddExpression(1, "bee", "");
         data->AddExpression(1, "bees", "Bienen");

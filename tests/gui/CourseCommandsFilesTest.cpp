@@ -15,7 +15,7 @@ void MakeCourse(const wxString& name, const wxString& word, bool sound = false)
 {
     CData other;
     other.SetSetting('d', "file", name, true);
-    other.AddWord(word);
+    other.AddWord(ToUtf8(word));
     other.SetIntSetting('s', "enabled", sound ? 1 : 0, false);
     other.SaveCourse();
 }
@@ -26,7 +26,7 @@ bool CourseHasWord(const wxString& name, const wxString& word)
     CData other;
     other.SetSetting('d', "file", name, true);
     other.LoadCourse();
-    return other.GetSetting('d', "file") == name && other.FindWord(word) != -1;
+    return other.GetSetting('d', "file") == name && other.FindWord(ToUtf8(word)) != -1;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ void MakeCourse(const wxString& name, const std::vector<wxString>& words)
     CData other;
     other.SetSetting('d', "file", name, true);
     for (const wxString& word : words)
-        other.AddWord(word);
+        other.AddWord(ToUtf8(word));
     ASSERT_TRUE(other.SaveCourse());
 }
 

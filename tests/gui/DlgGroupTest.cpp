@@ -146,7 +146,7 @@ TEST_F(DlgGroupTest, CourseWithoutGroupsAndTheDialogSize)
     // Many long names do not change the size the dialog opens with.
     for (int i = 0; i < 80; ++i) {
         int group = -1;
-        data->AddGroup(wxString::Format("a rather long group name number %d of many", i), group);
+        data->AddGroup(ToUtf8(wxString::Format("a rather long group name number %d of many", i)), group);
     }
     DlgGroup dialog(frame, wxID_ANY);
     EXPECT_EQ(dialog.GetTitle(), "Active groups");

@@ -24,8 +24,8 @@ protected:
         for (const char* word : {"eins", "zwei", "drei", "vier", "fuenf", "sechs", "sieben", "acht", "neun", "zehn"}) {
             int id = -1;
             ASSERT_TRUE(theData->AddWord(word, id));
-            ASSERT_TRUE(theData->AddNative(id, wxString("n-") + word));
-            theData->AddExpression(id, wxString("ein ") + word, wxString("a n-") + word);
+            ASSERT_TRUE(theData->AddNative(id, ToUtf8(wxString("n-") + word)));
+            theData->AddExpression(id, ToUtf8(wxString("ein ") + word), ToUtf8(wxString("a n-") + word));
         }
     }
 

@@ -44,9 +44,9 @@ protected:
     {
         wxString out;
         LinkPosition n;
-        const int id = data->FindWord(word);
+        const int id = data->FindWord(ToUtf8(word));
         while (data->NextNativeOf(n, id))
-            out += (out.empty() ? "" : "|") + data->GetNativeText(n.Id());
+            out += (out.empty() ? "" : "|") + FromUtf8(data->GetNativeText(n.Id()));
         return out;
     }
 

@@ -104,7 +104,7 @@ TEST_F(KeyboardSessionTest, EveryPageAndGameByKeysAlone)
     // Cards: "&Opposite" turns the card to its native side, "&Next" steps.
     Next();
     auto* card = OnPlace<wxButton>("ID_BUTTON1");
-    const wxString native = theData->GetNativeText(theData->GetCurrentNative());
+    const wxString native = FromUtf8(theData->GetNativeText(theData->GetCurrentNative()));
     Alt('o');
     EXPECT_TRUE(WaitFor([&] { return card->GetLabelText() == native; }));
     Alt('n');
@@ -164,7 +164,7 @@ TEST_F(KeyboardSessionTest, EveryPageAndGameByKeysAlone)
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == answerBox; }));
     int asked = theData->GetCurrentNative();
     ++expected[asked].right;
-    Type(theData->GetNativeWordText(asked));
+    Type(FromUtf8(theData->GetNativeWordText(asked)));
     EXPECT_TRUE(BookedAsChosen());
     Press(WXK_RETURN); // Enter steps on, as "&Next" does
     EXPECT_TRUE(WaitFor([&] { return theData->GetCurrentNative() != asked; }));
@@ -173,7 +173,7 @@ TEST_F(KeyboardSessionTest, EveryPageAndGameByKeysAlone)
     Type("q");
     Press(WXK_SPACE);
     EXPECT_TRUE(BookedAsChosen());
-    EXPECT_EQ(answerBox->GetValue(), theData->GetNativeWordText(asked).Left(1));
+    EXPECT_EQ(answerBox->GetValue(), FromUtf8(theData->GetNativeWordText(asked)).Left(1));
     Alt('p');
     EXPECT_TRUE(WaitFor([&] { return Counter("ID_STATICTEXT4") == "Native 1 / 6"; }));
 

@@ -59,7 +59,7 @@ protected:
             int word = data->FindWord(e.word);
             if (word == -1) {
                 word = Word(e.word, e.spelling);
-                data->AddExpression(word, wxString("ein ") + e.word, wxString("a ") + e.native);
+                data->AddExpression(word, ToUtf8(wxString("ein ") + e.word), ToUtf8(wxString("a ") + e.native));
                 WriteBytes(sounds + "/" + e.word + ".wav", "RIFF");
                 soundOf[word] = sounds + "/" + e.word + ".wav";
             }
@@ -129,7 +129,7 @@ protected:
         data->GetNative(nativeId, entry);
         return entry;
     }
-    wxString WordOf(int nativeId) { return data->GetNativeWordText(nativeId); }
+    wxString WordOf(int nativeId) { return FromUtf8(data->GetNativeWordText(nativeId)); }
 
     // Leaves only the given entries to learn.
     void OnlyToLearn(const std::vector<int>& ids)

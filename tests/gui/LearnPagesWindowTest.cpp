@@ -22,7 +22,7 @@ protected:
         for (const char* text : {"eins", "zwei", "drei"}) {
             int word = -1;
             ASSERT_TRUE(theData->AddWord(text, word));
-            ASSERT_TRUE(theData->AddNative(word, wxString("n-") + text));
+            ASSERT_TRUE(theData->AddNative(word, ToUtf8(wxString("n-") + text)));
         }
     }
     template <typename T> T* OnPage(int index, const char* name)
@@ -215,7 +215,7 @@ TEST_F(LearnPagesWindowTest, SpellingHelpAfterAltWGivesALetter)
     wxUIActionSimulator simulator;
     simulator.Char(' ');
     TabClick::WaitFor([&] { return !answer->GetValue().empty(); });
-    EXPECT_EQ(answer->GetValue(), theData->GetNativeWordText(shown).Left(1));
+    EXPECT_EQ(answer->GetValue(), FromUtf8(theData->GetNativeWordText(shown)).Left(1));
     EXPECT_EQ(KnownCount(), 1);
     EXPECT_EQ(counter->GetLabel(), "Native 2 / 3");
 }

@@ -21,7 +21,7 @@ protected:
     int EntryWithText(const wxString& text) const
     {
         for (int id : theData->GetNativeOrder()) {
-            if (theData->GetNativeText(id) == text)
+            if (FromUtf8(theData->GetNativeText(id)) == text)
                 return id;
         }
         return -1;
@@ -74,7 +74,7 @@ TEST_F(MainWindowTabs, AMultipleChoicePageBooksOnTheEntryItAsked)
     for (const char* word : {"eins", "zwei", "drei", "vier", "fuenf", "sechs", "sieben", "acht", "neun"}) {
         int id = -1;
         ASSERT_TRUE(theData->AddWord(word, id));
-        ASSERT_TRUE(theData->AddNative(id, wxString("n-") + word));
+        ASSERT_TRUE(theData->AddNative(id, ToUtf8(wxString("n-") + word)));
     }
     Open();
     wxAuiNotebook* notebook = Notebook();

@@ -86,7 +86,7 @@ TEST_F(PageActivationTest, ActiveGroupsDialogStoresAndTheVisiblePageShowsThem)
         int group = -1;
         ASSERT_TRUE(theData->AddGroup(name, group));
         int word = -1;
-        ASSERT_TRUE(theData->AddWord(wxString("in ") + name, word));
+        ASSERT_TRUE(theData->AddWord(ToUtf8(wxString("in ") + name), word));
         theData->SetWordGroup(word, name, true);
     }
     Build();

@@ -21,7 +21,7 @@ protected:
         int id = -1;
         for (const char* word : {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta", "iota"}) {
             ASSERT_TRUE(theData->AddWord(word, id));
-            ASSERT_TRUE(theData->AddNative(id, kLongTranslation + " " + word));
+            ASSERT_TRUE(theData->AddNative(id, ToUtf8(kLongTranslation + " " + word)));
         }
         Build();
         ShowWindow();

@@ -121,7 +121,7 @@ TEST_F(WordCardTest, ClipboardGetsTheSideShown)
     ClickOn(Find<wxCheckBox>("ID_CHECKBOX1"));
     EXPECT_EQ(ClipboardText(), WordOf(entry));
     Click("ID_BUTTON3");
-    EXPECT_EQ(ClipboardText(), data->GetNativeText(entry));
+    EXPECT_EQ(ClipboardText(), FromUtf8(data->GetNativeText(entry)));
     Click("ID_BUTTON3");
     EXPECT_EQ(ClipboardText(), WordOf(entry));
 }

@@ -59,7 +59,7 @@ TEST_F(WordEditCommands, AddWord)
         after.push_back(c.stored);
         EXPECT_EQ(Rows(Words()), after);
         EXPECT_EQ(Selected(Words()), c.stored);
-        EXPECT_EQ(IdAt(Words(), Words()->GetSelection()), data->FindWord(c.stored));
+        EXPECT_EQ(IdAt(Words(), Words()->GetSelection()), data->FindWord(ToUtf8(c.stored)));
         EXPECT_FALSE(WordInUse()->GetValue());
         EXPECT_TRUE(Rows(Translations()).empty());
         EXPECT_TRUE(Checked(Groups()).empty());
@@ -94,7 +94,7 @@ TEST_F(WordEditCommands, EditWord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer ? c.answer->ToStdString() : "cancel");
-        const int id = data->FindWord(Words()->GetItemText(1));
+        const int id = data->FindWord(ToUtf8(Words()->GetItemText(1)));
         SelectRow(Words(), 1);
         TextAnswer::Seen seen;
         wxTEST_DIALOG(Click("ID_BUTTON2"), TextAnswer(c.answer, &seen));
@@ -103,7 +103,7 @@ TEST_F(WordEditCommands, EditWord)
         EXPECT_EQ(seen.value, "b");
         EXPECT_EQ(Words()->GetSelection(), 1L);
         EXPECT_EQ(Selected(Words()), c.row);
-        EXPECT_EQ(data->GetWordText(id), c.row);
+        EXPECT_EQ(FromUtf8(data->GetWordText(id)), c.row);
         EXPECT_EQ(IdAt(Words(), 1), id);
         EXPECT_EQ(Words()->GetItemCount(), 4);
     }
@@ -138,7 +138,7 @@ TEST_F(WordEditCommands, RemoveWordReselects)
         EXPECT_TRUE(seen.style & wxYES_NO);
         EXPECT_EQ(Rows(Words()), c.rows);
         EXPECT_EQ(Selected(Words()), c.selected);
-        EXPECT_EQ(data->FindWord(c.remove) != -1, c.answer == wxNO);
+        EXPECT_EQ(data->FindWord(ToUtf8(c.remove)) != -1, c.answer == wxNO);
     }
     EXPECT_EQ(data->CountNatives(cat), 0);
     EXPECT_TRUE(Rows(Translations()).empty());
@@ -236,7 +236,7 @@ TEST_F(WordEditCommands, EditTranslation)
         EXPECT_EQ(seen.prompt, "Native word");
         EXPECT_EQ(seen.value, "Katze");
         EXPECT_EQ(Rows(Translations()), (std::vector<wxString>{c.text, "Mieze"}));
-        EXPECT_EQ(data->GetNativeText(katze), c.text);
+        EXPECT_EQ(FromUtf8(data->GetNativeText(katze)), c.text);
         if (c.text == "Kater")
             break;
     }

@@ -38,7 +38,7 @@ protected:
         std::vector<wxString> names;
         LinkPosition position;
         while (data->NextGroupOf(position, word))
-            names.push_back(data->GetGroupName(position.Id()));
+            names.push_back(FromUtf8(data->GetGroupName(position.Id())));
         return names;
     }
     std::vector<wxString> ExpressionsOf(int word)

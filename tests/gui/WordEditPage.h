@@ -51,10 +51,10 @@ protected:
                 const std::vector<wxString>& known = {})
     {
         int word = -1;
-        data->AddWord(text, word);
+        data->AddWord(ToUtf8(text), word);
         for (const wxString& native : natives) {
             int id = -1;
-            data->AddNative(word, native, id);
+            data->AddNative(word, ToUtf8(native), id);
             for (const wxString& k : known) {
                 if (k == native)
                     data->SetNativeToLearn(id, false);

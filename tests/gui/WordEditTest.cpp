@@ -50,12 +50,12 @@ TEST_F(WordEditTest, ReloadListsTheWordsOfEachFilter)
         {"Empty;", 0, {}},
     };
     for (const Case& c : cases) {
-        data->SetActiveGroups(c.active);
+        data->SetActiveGroups(ToUtf8(c.active));
         ChooseFilter(c.filter);
         SCOPED_TRACE(("filter " + std::to_string(c.filter) + " groups " + c.active).ToStdString());
         EXPECT_EQ(Rows(Words()), c.rows);
         for (size_t i = 0; i < c.rows.size(); ++i)
-            EXPECT_EQ(IdAt(Words(), static_cast<int>(i)), data->FindWord(c.rows[i]));
+            EXPECT_EQ(IdAt(Words(), static_cast<int>(i)), data->FindWord(ToUtf8(c.rows[i])));
         EXPECT_EQ(Rows(Groups()), (std::vector<wxString>{"Animals", "Empty", "Fruit"}));
         EXPECT_EQ(Selected(Words()), c.rows.empty() ? wxString("<none>") : c.rows[0]);
         // The filter stays chosen for the next activation.
@@ -239,7 +239,7 @@ TEST_F(WordEditTest, WordInUseMarksEveryTranslation)
     SelectWord("fish");
     EXPECT_TRUE(WordInUse()->GetValue());
     Tick(WordInUse(), false);
-    EXPECT_FALSE(data->IsWordToLearn(third, true));
+    EXPECT_FALSE(data->IsWordToLearn(third));
     EXPECT_EQ(data->CountNatives(third), 3);
     EXPECT_FALSE(TranslationInUse()->GetValue());
 
@@ -249,7 +249,7 @@ TEST_F(WordEditTest, WordInUseMarksEveryTranslation)
     SelectWord("dog");
     DoubleClick(Words());
     EXPECT_FALSE(WordInUse()->GetValue());
-    EXPECT_FALSE(data->IsWordToLearn(dog, true));
+    EXPECT_FALSE(data->IsWordToLearn(dog));
     EXPECT_EQ(Rows(Words()), (std::vector<wxString>{"apple", "dog"}));
     DoubleClick(Words());
     EXPECT_TRUE(WordInUse()->GetValue());

@@ -28,8 +28,8 @@ protected:
         MainFrameFixture::SetUp();
         for (int i = 0; i < kWords; ++i) {
             int id = -1;
-            ASSERT_TRUE(theData->AddWord(WordText(i), id));
-            ASSERT_TRUE(theData->AddNative(id, wxString::Format("native%04d", i)));
+            ASSERT_TRUE(theData->AddWord(ToUtf8(WordText(i)), id));
+            ASSERT_TRUE(theData->AddNative(id, ToUtf8(wxString::Format("native%04d", i))));
         }
         Build();
         ShowWindow();
@@ -85,7 +85,7 @@ TEST_F(WordEditWordList, ListsEveryWord)
     EXPECT_EQ(Selected(), WordText(0));
     // A visit after a change elsewhere shows the course as it now stands.
     ASSERT_TRUE(TabClick::Click(Notebook(), 0));
-    ASSERT_TRUE(theData->RenameWord(WordText(1), "aaa"));
+    ASSERT_TRUE(theData->RenameWord(ToUtf8(WordText(1)), "aaa"));
     ASSERT_TRUE(TabClick::Click(Notebook(), kDictionaryPage));
     ASSERT_EQ(words->GetItemCount(), kWords);
     EXPECT_EQ(words->GetItemText(0), "aaa");
@@ -120,16 +120,16 @@ TEST_F(WordEditWordList, EachVisitShowsTheWordsAsTheCourseHoldsThem)
         {"words removed",
          [] {
              for (int i : {0, 7, 8, 9, 1234, kWords - 1})
-                 ASSERT_TRUE(theData->RemoveWord(theData->FindWord(WordText(i))));
+                 ASSERT_TRUE(theData->RemoveWord(theData->FindWord(ToUtf8(WordText(i)))));
          }},
         {"words renamed", [] {
-             ASSERT_TRUE(theData->RenameWord(WordText(10), "word2999z"));
-             ASSERT_TRUE(theData->RenameWord(WordText(2000), "word0001b"));
+             ASSERT_TRUE(theData->RenameWord(ToUtf8(WordText(10)), "word2999z"));
+             ASSERT_TRUE(theData->RenameWord(ToUtf8(WordText(2000)), "word0001b"));
          }},
         {"a word removed and added again",
          [] {
-             ASSERT_TRUE(theData->RemoveWord(theData->FindWord(WordText(300))));
-             ASSERT_TRUE(theData->AddWord(WordText(300)));
+             ASSERT_TRUE(theData->RemoveWord(theData->FindWord(ToUtf8(WordText(300)))));
+             ASSERT_TRUE(theData->AddWord(ToUtf8(WordText(300))));
          }},
         {"every word removed but one", [] {
              for (const ListItem& item : theData->CollectWordList(1)) {
@@ -140,7 +140,7 @@ TEST_F(WordEditWordList, EachVisitShowsTheWordsAsTheCourseHoldsThem)
          }},
         {"many words added", [] {
              for (int i = 0; i < kWords; ++i)
-                 ASSERT_TRUE(theData->AddWord(WordText(i) + "n"));
+                 ASSERT_TRUE(theData->AddWord(ToUtf8(WordText(i) + "n")));
          }},
     };
     // The Groups page lies next to the Dictionary page: no scrolling of the tabs.
@@ -214,7 +214,7 @@ TEST_F(WordEditWordList, MouseAndKeysSelectAndShowTheWordUnderThem)
     TabClick::Settle();
     wxUIActionSimulator().Text("sp");
     TabClick::Settle(100);
-    EXPECT_EQ(theData->GetSpelling(theData->FindWord(WordText(chosen)), 0), "sp");
+    EXPECT_EQ(theData->GetSpelling(theData->FindWord(ToUtf8(WordText(chosen))), 0), "sp");
 }
 
 TEST_F(WordEditWordList, EnterAndSpaceOnARowMarkItAsADoubleClickDoes)
@@ -225,12 +225,12 @@ TEST_F(WordEditWordList, EnterAndSpaceOnARowMarkItAsADoubleClickDoes)
     ASSERT_TRUE(TabClick::WaitFor([&] { return words->GetSelection() == row; }));
     wxWindow* inUse = page->FindWindow("ID_CHECKBOX1");
     ASSERT_NE(inUse, nullptr);
-    const int id = theData->FindWord(WordText(static_cast<int>(row)));
-    ASSERT_TRUE(theData->IsWordToLearn(id, true));
+    const int id = theData->FindWord(ToUtf8(WordText(static_cast<int>(row))));
+    ASSERT_TRUE(theData->IsWordToLearn(id));
     PressKey(WXK_RETURN);
-    EXPECT_FALSE(theData->IsWordToLearn(id, true));
+    EXPECT_FALSE(theData->IsWordToLearn(id));
     PressKey(WXK_SPACE);
-    EXPECT_TRUE(theData->IsWordToLearn(id, true));
+    EXPECT_TRUE(theData->IsWordToLearn(id));
     // The row stays selected and the list keeps its words.
     EXPECT_EQ(Selected(), WordText(static_cast<int>(row)));
     EXPECT_EQ(words->GetItemCount(), kWords);

@@ -32,7 +32,7 @@ protected:
                                  "moose", "horse", "house", "hose", "tree", "three", "tea", "toe", "ant", "apple"}) {
             int word = -1;
             theData->AddWord(text, word);
-            theData->AddNative(word, wxString("n ") + text);
+            theData->AddNative(word, ToUtf8(wxString("n ") + text));
         }
         // Every activation of a main page shows the next hint.
         WriteManyHints();
@@ -261,16 +261,16 @@ TEST_F(WordGameTest, AfterTheBiggestBoardEveryGameKeepsToTheWindow)
     // Enough entries for "5x10", and one key word that makes an 8-row acrostic.
     for (int i = 1; i <= 10; ++i) {
         int word = -1;
-        theData->AddWord(wxString::Format("w%d", i), word);
-        theData->AddNative(word, wxString::Format("translation %d", i));
+        theData->AddWord(ToUtf8(wxString::Format("w%d", i)), word);
+        theData->AddNative(word, ToUtf8(wxString::Format("translation %d", i)));
     }
     int key = -1;
     theData->AddWord("aaaaaaaa", key);
     theData->AddNative(key, "key");
     for (size_t k = 1; k <= 8; ++k) {
         int word = -1;
-        theData->AddWord("a" + wxString('b', k) + "a", word);
-        theData->AddNative(word, wxString::Format("row %d", static_cast<int>(k)));
+        theData->AddWord(ToUtf8("a" + wxString('b', k) + "a"), word);
+        theData->AddNative(word, ToUtf8(wxString::Format("row %d", static_cast<int>(k))));
     }
     Build();
     ShowFrame();

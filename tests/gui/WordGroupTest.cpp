@@ -31,7 +31,7 @@ protected:
     {
         MainFrameFixture::SetUp();
         for (const wchar_t* word : {L"the", L"cat", L"člověk", L"über"})
-            theData->AddWord(word);
+            theData->AddWord(ToUtf8(word));
         theData->SetSetting('g', "cut", "ing;s", false);
         Build();
         ShowWindow();
@@ -174,8 +174,8 @@ protected:
     {
         std::vector<wxString> names;
         LinkPosition it;
-        while (course.NextGroupOf(it, course.FindWord(word)))
-            names.push_back(course.GetGroupName(it.Id()));
+        while (course.NextGroupOf(it, course.FindWord(ToUtf8(word))))
+            names.push_back(FromUtf8(course.GetGroupName(it.Id())));
         return names;
     }
 
@@ -399,7 +399,7 @@ TEST_F(WordGroupTest, TheCourseFileHoldsTheGroupsAndTheFilters)
     EXPECT_EQ(GroupsOf(reread, "dog"), std::vector<wxString>{"Pets"});
     EXPECT_EQ(GroupsOf(reread, "the"), std::vector<wxString>{"Book"});
     EXPECT_EQ(reread.GetSetting('g', "cut"), "");
-    EXPECT_EQ(reread.FindWord(L"café"), -1);
+    EXPECT_EQ(reread.FindWord("café"), -1);
 }
 
 TEST_F(WordGroupTest, EveryControlLiesInsideTheWindow)

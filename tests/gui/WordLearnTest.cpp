@@ -28,7 +28,7 @@ protected:
     {
         const int entry = data->GetCurrentNative();
         const int word = data->GetNativeWordId(entry);
-        return data->GetWordText(word) + data->GetSpelling(word, view) + "\n\n" + data->GetNativeText(entry);
+        return FromUtf8(data->GetWordText(word)) + data->GetSpelling(word, view) + "\n\n" + FromUtf8(data->GetNativeText(entry));
     }
     // Types a new period into the spin control and confirms it with Enter, as
     // a learner does.
@@ -133,7 +133,7 @@ TEST_F(WordLearnTest, StepsByHandWrapRoundAndNeverBook)
     wxListBox* expressions = Find<wxListBox>("ID_LISTBOX1");
     ASSERT_EQ(expressions->GetCount(), 1u);
     EXPECT_EQ(expressions->GetString(0), "ein " + WordOf(data->GetCurrentNative()) + " - a " +
-                                             data->GetNativeText(data->GetCurrentNative()));
+                                             FromUtf8(data->GetNativeText(data->GetCurrentNative())));
     const int first = data->GetCurrentNative();
 
     Click("ID_BUTTON1"); // Previous on the first does nothing

@@ -50,7 +50,7 @@ protected:
             data->SetSpelling(word, e.spelling);
             for (const char* native : e.natives)
                 data->AddNative(word, native);
-            data->AddExpression(word, wxString("ein ") + e.word, "a " + wxString(e.natives[0]));
+            data->AddExpression(word, ToUtf8(wxString("ein ") + e.word), ToUtf8("a " + wxString(e.natives[0])));
             WriteBytes(sounds + "/" + e.word + ".wav", "RIFF");
             soundOf[word] = sounds + "/" + e.word + ".wav";
         }
@@ -140,7 +140,7 @@ protected:
     {
         for (int id = 1; id <= 7; ++id)
             data->SetNativeToLearn(id, false);
-        const int id = data->FindNative(data->FindWord(word), native);
+        const int id = data->FindNative(data->FindWord(ToUtf8(word)), ToUtf8(native));
         data->SetNativeToLearn(id, true);
         return id;
     }
@@ -224,7 +224,7 @@ TEST_F(WordListPage, EachPageBooksOnTheEntryItAsked)
         EXPECT_EQ(data->IsNativeToLearn(id), id != asked) << id;
     // The page shown goes on with the entry it left in its previous boxes.
     const int word = data->GetNativeWordId(asked);
-    EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), data->GetWordText(word) + data->GetSpelling(word, 4));
+    EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), FromUtf8(data->GetWordText(word)) + data->GetSpelling(word, 4));
 
     // In mode 1 the Answer command books on the native text asked.
     page->Start(1);
@@ -249,7 +249,7 @@ TEST_F(WordListPage, APassThroughEveryEntryToLearn)
         const int word = data->GetNativeWordId(entry);
         EXPECT_TRUE(asked.insert(entry).second) << "asked twice";
         EXPECT_EQ(Counter(), wxString::Format("Word %d / 7", question));
-        EXPECT_EQ(Question(), data->GetWordText(word) + data->GetSpelling(word, 4));
+        EXPECT_EQ(Question(), FromUtf8(data->GetWordText(word)) + data->GetSpelling(word, 4));
         EXPECT_EQ(ui.sounds.back(), soundOf[word]) << "mode 0 pronounces each new question";
         EXPECT_NE(IndexOf(entry), -1);
         EXPECT_LE(Choices()->GetCount(), 8u);
@@ -258,9 +258,9 @@ TEST_F(WordListPage, APassThroughEveryEntryToLearn)
         Click(question % 2 ? "ID_BUTTON2" : "ID_BUTTON5");
         if (question == 7)
             break;
-        EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), data->GetWordText(word) + data->GetSpelling(word, 4));
-        EXPECT_EQ(Box("ID_TEXTCTRL4")->GetValue(), data->GetNativeText(entry));
-        EXPECT_EQ(nextWord, data->GetWordText(data->GetNativeWordId(data->GetCurrentNative())));
+        EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), FromUtf8(data->GetWordText(word)) + data->GetSpelling(word, 4));
+        EXPECT_EQ(Box("ID_TEXTCTRL4")->GetValue(), FromUtf8(data->GetNativeText(entry)));
+        EXPECT_EQ(nextWord, FromUtf8(data->GetWordText(data->GetNativeWordId(data->GetCurrentNative()))));
     }
     // After the last question Next changes nothing.
     EXPECT_EQ(Box("ID_TEXTCTRL5")->GetValue(), "");
@@ -290,10 +290,10 @@ TEST_F(WordListPage, WrongThenRightBooksOneWrong)
     for (int word = 1; word <= 6; ++word) {
         LinkPosition e;
         ASSERT_TRUE(data->NextExpressionOf(e, word));
-        const wxString text = data->GetExpressionText(e.Id());
-        const wxString translation = data->GetExpressionTranslation(e.Id());
+        const wxString text = FromUtf8(data->GetExpressionText(e.Id()));
+        const wxString translation = FromUtf8(data->GetExpressionTranslation(e.Id()));
         ASSERT_TRUE(data->RemoveExpression(e.Id()));
-        data->AddExpression(word, text, translation);
+        data->AddExpression(word, ToUtf8(text), ToUtf8(translation));
     }
     page->Start(0);
     const int asked = data->GetCurrentNative();
@@ -305,13 +305,13 @@ TEST_F(WordListPage, WrongThenRightBooksOneWrong)
 
     Choose(wrong);
     EXPECT_EQ(Box("ID_TEXTCTRL1")->GetForegroundColour(), wxColour(255, 0, 0));
-    EXPECT_EQ(Answer(), data->GetWordText(wrongWord) + data->GetSpelling(wrongWord, 4) + " - " +
+    EXPECT_EQ(Answer(), FromUtf8(data->GetWordText(wrongWord)) + data->GetSpelling(wrongWord, 4) + " - " +
                             data->GetNativesText(wrongWord));
     EXPECT_EQ(Expressions()->GetCount(), 0u);
     Choose(IndexOf(asked));
     EXPECT_EQ(Box("ID_TEXTCTRL1")->GetForegroundColour(), wxColour(0, 136, 0));
     ASSERT_EQ(Expressions()->GetCount(), 1u);
-    EXPECT_EQ(Expressions()->GetString(0), "ein " + data->GetWordText(word) + " - a " + data->GetNativesText(word).BeforeFirst(';'));
+    EXPECT_EQ(Expressions()->GetString(0), "ein " + FromUtf8(data->GetWordText(word)) + " - a " + data->GetNativesText(word).BeforeFirst(';'));
     LinkPosition expression;
     ASSERT_TRUE(data->NextExpressionOf(expression, word));
     ASSERT_NE(expression.Id(), word);
@@ -351,7 +351,7 @@ TEST_F(WordListPage, AnswerBooksOnlyAnUnansweredQuestion)
         EXPECT_EQ(Choices()->GetSelection(), IndexOf(asked));
         EXPECT_EQ(Box("ID_TEXTCTRL1")->GetForegroundColour(), wxColour(0, 0, 0));
         const int word = data->GetNativeWordId(asked);
-        EXPECT_EQ(Answer(), data->GetWordText(word) + data->GetSpelling(word, 4) + " - " + data->GetNativesText(word));
+        EXPECT_EQ(Answer(), FromUtf8(data->GetWordText(word)) + data->GetSpelling(word, 4) + " - " + data->GetNativesText(word));
         EXPECT_EQ(Expressions()->GetCount(), 1u);
     }
 }
@@ -364,9 +364,9 @@ TEST_F(WordListPage, KnownMarksTheEntryWithoutBooking)
     EXPECT_FALSE(data->IsNativeToLearn(asked));
     EXPECT_EQ(TotalBookings(), 0);
     EXPECT_EQ(Counter(), "Word 2 / 7");
-    EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), data->GetNativeText(asked));
+    EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), FromUtf8(data->GetNativeText(asked)));
     const int word = data->GetNativeWordId(asked);
-    EXPECT_EQ(Box("ID_TEXTCTRL4")->GetValue(), data->GetWordText(word) + data->GetSpelling(word, 5));
+    EXPECT_EQ(Box("ID_TEXTCTRL4")->GetValue(), FromUtf8(data->GetWordText(word)) + data->GetSpelling(word, 5));
 
     page->Start(1);
     EXPECT_EQ(Counter(), "Word 1 / 6") << "a known entry is no longer drawn";

@@ -23,7 +23,7 @@ protected:
     // Starts with the given entry alone to learn, the focus in the answer box.
     int StartWith(const wxString& word, const wxString& native)
     {
-        const int id = data->FindNative(data->FindWord(word), native);
+        const int id = data->FindNative(data->FindWord(ToUtf8(word)), ToUtf8(native));
         OnlyToLearn({id});
         page->Start();
         ClickOn(AnswerBox());
@@ -154,7 +154,7 @@ TEST_F(WordSpellTest, ButtonsStepKeepTheFocusAndBookPerShowing)
     page->Start();
     EXPECT_EQ(Counter(), "Native 1 / 3");
     const int first = data->GetCurrentNative();
-    EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), data->GetNativeText(first));
+    EXPECT_EQ(Box("ID_TEXTCTRL3")->GetValue(), FromUtf8(data->GetNativeText(first)));
     Click("ID_BUTTON2");
     EXPECT_EQ(Counter(), "Native 2 / 3");
     EXPECT_EQ(wxWindow::FindFocus(), AnswerBox()) << "the focus went back to the answer box";

@@ -41,14 +41,14 @@ protected:
     int Word(const wxString& text, const wxString& spelling = wxString())
     {
         int id = -1;
-        data->AddWord(text, id);
-        data->SetSpelling(id, spelling);
+        data->AddWord(ToUtf8(text), id);
+        data->SetSpelling(id, ToUtf8(spelling));
         return id;
     }
     int Native(int word, const wxString& text, bool toLearn = true)
     {
         int id = -1;
-        data->AddNative(word, text, id);
+        data->AddNative(word, ToUtf8(text), id);
         data->SetNativeToLearn(id, toLearn);
         return id;
     }
