@@ -1,12 +1,10 @@
 #pragma once
 
+#include "data/CourseRecords.h"
+#include "data/LearningOrders.h"
 #include "data/ListItem.h"
 #include "data/Records.h"
-#include "data/HugePageAllocator.h"
-#include "data/IdHashTable.h"
-#include "data/LinkList.h"
 #include "data/SessionClock.h"
-#include "data/TextPool.h"
 #include "data/WordStats.h"
 
 #include <wx/arrstr.h>
@@ -28,31 +26,6 @@ class wxTextFile;
 class CourseFileReader;
 class LineWriter;
 class RecordFields;
-
-// A position in the links of one word (entries, expressions or memberships).
-// It starts "not started".
-class LinkPosition
-{
-public:
-    // The linked id at the position (native entry, expression or group).
-    int Id() const { return m_id; }
-
-private:
-    friend class CData;
-    size_t m_index = 0;
-    int m_id = -1;
-    bool m_started = false;
-};
-
-// What the walks over all native entries need of one entry, kept by entry id
-// apart from the entry's text and marks: such a walk reads only this array,
-// in order.
-struct NativeSlot
-{
-    int foreignId = 0;
-    bool toLearn = false;
-    bool present = false; // false for an id that was never given or whose entry was removed
-};
 
 // Orders settings by section, then by key in UTF-16 code units.
 struct SettingKeyLess
@@ -84,15 +57,8 @@ public:
     // converts its own strings with ToUtf8 and FromUtf8.
     bool AddWord(std::string_view text, int& foreignId);
     bool AddWord(std::string_view text);
-    // A word looked up in two steps: preparing it starts fetching its place
-    // in the word index, and an import adds it after the rest of its line's
-    // work. The text must stay as it is until then.
-    struct PreparedWord
-    {
-        std::string_view text;
-        uint32_t hash = 0;
-        bool courseBytes = false; // the text has the course's form already
-    };
+    // A word looked up in two steps (CourseRecords::PrepareWord).
+    using PreparedWord = CourseRecords::PreparedWord;
     // With checked, the caller knows the text to be strict UTF-8 without a
     // line feed (a line of a file checked whole): only its length is looked
     // at. AddNatives likewise.
@@ -135,12 +101,7 @@ public:
     bool AddExpression(int foreignId, std::string_view text, std::string_view translation);
     // An expression in the course's form, made once for many words: an
     // imported line goes to every word it names.
-    struct PreparedExpression
-    {
-        std::string text;
-        std::string translation;
-        uint32_t hash = 0;
-    };
+    using PreparedExpression = CourseRecords::PreparedExpression;
     static PreparedExpression PrepareExpression(std::string_view text, std::string_view translation);
     bool AddExpression(int foreignId, const PreparedExpression& expression, int& expressionId);
     bool SetExpression(int expressionId, std::string_view text, std::string_view translation);
@@ -183,10 +144,10 @@ public:
     // The answers offered for the foreign word of nativeId; reshuffles the word order.
     std::vector<ListItem> CollectWordChoices(int nativeId, int count);
     // The two orders as they stand, for checks of the shuffles.
-    const std::vector<int>& GetWordOrder() const { return m_wordOrder; }
-    const std::vector<int>& GetNativeOrder() const { return m_nativeOrder; }
+    const std::vector<int>& GetWordOrder() const { return m_orders.GetWordOrder(); }
+    const std::vector<int>& GetNativeOrder() const { return m_orders.GetNativeOrder(); }
     // The entries' slots by id, for checks that they agree with the entries.
-    const BigVector<NativeSlot>& GetNativeSlots() const { return m_nativeSlots; }
+    const BigVector<NativeSlot>& GetNativeSlots() const { return m_records.NativeSlots(); }
 
     // --- Views of the course (CDataViews.cpp) ---
     wxString GetSpelling(int foreignId, int view) const;
@@ -208,13 +169,6 @@ public:
     void FillExpressionList(wxControlWithItems* list, int foreignId) const;
     void FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count) const;
     int FillWordChoices(wxControlWithItems* list, int nativeId, int count);
-
-private:
-    // --- Helpers of the orders and views ---
-    // One flag per word id (index = id): whether the word is active.
-    std::vector<char> ActiveWordFlags() const;
-    bool IsToLearnAndActive(int nativeId) const;
-    const NativeSlot* FindNativeSlot(int nativeId) const;
 
 public:
     // Settings store
@@ -302,113 +256,9 @@ private:
     // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).
     void StoreTotalTime();
 
-    // --- Storage (CData.cpp) ---
-    enum class LinkKind { Native, Expression, Group };
-    // The hash indexes of a word's links, built for a list once it is long:
-    // a short list is searched faster in order, and costs nothing more.
-    struct LinkIndexes
-    {
-        IdHashTable natives;
-        IdHashTable expressions;
-        IdHashTable groups;
-    };
-    // A word by id; the links keep the order in which they were made, which
-    // for entries and expressions is the order of their ids.
-    struct WordRecord
-    {
-        TextPool::Ref text = 0;
-        TextPool::Ref spelling = 0;
-        // Room in the record for a few translations and one or two
-        // expressions and groups, as most words have.
-        LinkList<4> natives;
-        LinkList<2> expressions;
-        LinkList<2> groups;
-        std::unique_ptr<LinkIndexes> indexes;
-        bool present = false;
-    };
-    struct ExpressionRecord
-    {
-        int foreignId = 0; // 0: no such expression
-        TextPool::Ref text = 0;
-        TextPool::Ref translation = 0;
-    };
-    struct NativeMarks
-    {
-        int right = 0;
-        int wrong = 0;
-    };
-
-    const WordRecord* FindWordRecord(int foreignId) const;
-    WordRecord* FindWordRecord(int foreignId);
-    bool HasNative(int nativeId) const { return FindNativeSlot(nativeId) != nullptr; }
-    const ExpressionRecord* FindExpressionRecord(int expressionId) const;
-    std::string_view Bytes(TextPool::Ref ref) const { return m_texts.Get(ref); }
-    // Replaces the text at ref by bytes.
-    void StoreText(TextPool::Ref& ref, std::string_view bytes);
-    static uint32_t HashText(std::string_view bytes, uint64_t salt);
-    static uint32_t HashExpression(std::string_view text, std::string_view translation);
-    static uint32_t HashGroup(int groupId);
-    // The hash a link's index files it under.
-    uint32_t LinkHash(LinkKind kind, int id) const;
-    // A word's links of one kind, to read.
-    struct LinkIds
-    {
-        const int* first = nullptr;
-        const int* last = nullptr;
-        const int* begin() const { return first; }
-        const int* end() const { return last; }
-        size_t size() const { return static_cast<size_t>(last - first); }
-    };
-    static LinkIds Links(const WordRecord& word, LinkKind kind);
-    // Calls use with the word's list of that kind.
-    template <typename Word, typename Use> static auto WithLinks(Word& word, LinkKind kind, Use use);
-    static IdHashTable* LinkTable(const WordRecord& word, LinkKind kind);
-    // The first link of the word that matches, -1 when none does.
-    // hash() is asked only where the word's links are indexed.
-    template <typename Hash, typename Matches>
-    int FindLink(const WordRecord& word, LinkKind kind, Hash hash, Matches matches) const;
-    bool SameKey(LinkKind kind, int a, int b) const;
-    void FileLink(IdHashTable& table, LinkKind kind, int id);
-    // Keep the word's index in step with its list (after the add, before the removal).
-    void IndexLink(WordRecord& word, LinkKind kind, int id);
-    void IndexLongLinks(WordRecord& word, LinkKind kind, int id);
-    void UnindexLink(WordRecord& word, LinkKind kind, int id);
-    // Removes the link from the word's list and index.
-    void EraseLink(WordRecord& word, LinkKind kind, int id);
-    int FindWordBytes(std::string_view bytes) const;
-    int FindWordBytes(std::string_view bytes, uint32_t hash) const;
-    int FindGroupBytes(std::string_view bytes) const;
-    // The group's name in the pool, 0 for an id that is no group.
-    TextPool::Ref GroupText(int groupId) const;
-    // AddNative, with the hint PrepareWord takes.
-    bool AddNativeText(int foreignId, std::string_view text, bool checked, int& nativeId);
-    int FindNativeBytes(int foreignId, std::string_view bytes) const;
-    int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation) const;
-    int FindExpressionBytes(int foreignId, std::string_view text, std::string_view translation,
-                            uint32_t hash) const;
-    // The new word, entry or expression of a word known to exist, bypassing the checks.
-    int StoreWord(std::string_view text, std::string_view spelling);
-    int StoreWord(std::string_view text, std::string_view spelling, uint32_t hash);
-    int StoreNative(int foreignId, std::string_view text, bool toLearn, int right, int wrong);
-    int StoreExpression(int foreignId, std::string_view text, std::string_view translation);
-    // Adds the membership unless the word has it.
-    void StoreMembership(int foreignId, int groupId);
-    bool HasMembership(const WordRecord& word, int groupId) const;
-    // Removes an entry from everything but its word's links and the order.
-    void DropNative(int nativeId);
-    // The words in the order of their texts (the order of their characters).
-    const BigVector<int>& SortedWords() const;
-    void UnsortWord(int foreignId);
-
-    // Recomputes the word's flag of m_inActiveGroup from its memberships.
-    void UpdateWordActivity(size_t foreignId);
-    // Recomputes every word's flag, after the active groups changed.
-    void UpdateActivity();
-
-    template <typename List> bool NextLinkOf(const List* links, LinkPosition& position) const;
-    static void EraseFromOrder(std::vector<int>& order, int id);
-    // The next entry to learn from the cursor, forward (+1) or back (-1).
-    int StepNative(int direction, bool move);
+    // Runs change, a change of the records, and puts the words and entries
+    // it added at the end of the learning orders.
+    template <typename Change> auto Adding(Change change);
 
     void StartAutosaveTimer();
 
@@ -418,37 +268,8 @@ private:
     bool m_autosaveWanted = false; // the timer is to run once the holds end
     wxString m_courseName; // the course in memory's own name; empty until named
     SettingsMap m_settings;
-    int m_wordCursor = -1;
-    int m_nativeCursor = -1;
-    TextPool m_texts;
-    int m_lastWordId = 0;
-    BigVector<WordRecord> m_words; // index = word id
-    // Per word id: whether the word is a member of an active group, so that
-    // the walks over all entries test a word's activity by one read.
-    std::vector<char> m_inActiveGroup;
-    int m_wordCount = 0;
-    IdHashTable m_wordIndex;
-    // Word ids by text: sorted up to m_sortedCount, the rest added since.
-    mutable BigVector<int> m_sortedWords;
-    mutable size_t m_sortedCount = 0;
-    std::vector<int> m_wordOrder;
-    int m_lastNativeId = 0;
-    int m_nativeCount = 0;
-    BigVector<NativeSlot> m_nativeSlots; // index = native-entry id
-    BigVector<TextPool::Ref> m_nativeTexts; // index = native-entry id
-    BigVector<NativeMarks> m_nativeMarks;   // index = native-entry id
-    std::vector<int> m_nativeOrder;
-    int m_lastExpressionId = 0;
-    int m_expressionCount = 0;
-    BigVector<ExpressionRecord> m_expressions; // index = expression id
-    int m_lastGroupId = 0;
-    std::map<std::string, int> m_groupIds;
-    // Group ids by the names' bytes, which m_groupTexts holds by id (0 for
-    // no group, since a name is never empty): a probe hashes the bytes it is
-    // given and copies nothing.
-    IdHashTable m_groupIndex;
-    std::vector<TextPool::Ref> m_groupTexts;
-    std::set<int> m_activeGroups;
+    CourseRecords m_records;
+    LearningOrders m_orders{m_records};
     int64_t m_addedSessionSeconds = 0;
     SessionClock m_sessionClock;
     // A course file that the last load could not read to its end and that
@@ -462,6 +283,16 @@ private:
     wxString m_unreadSettingsFile;
     bool m_saving = false; // a save is under way (a tick can come from its message box)
 };
+
+template <typename Change> auto CData::Adding(Change change)
+{
+    const int words = m_records.LastWordId();
+    const int natives = m_records.LastNativeId();
+    const auto result = change();
+    m_orders.AddWords(words + 1, m_records.LastWordId());
+    m_orders.AddNatives(natives + 1, m_records.LastNativeId());
+    return result;
+}
 
 // The course-data object of the running program.
 extern CData* theData;

@@ -197,23 +197,19 @@ bool CData::LoadWordRecord(const RecordFields& fields, int& wordId)
         wordId = 0; // the records after it have no word to attach to
         return false;
     }
-    const int found = FindWordBytes(text);
-    if (found != -1) {
-        wordId = found;
-        return false;
-    }
-    wordId = StoreWord(text, fields.Get('s'));
-    return true;
+    return Adding([&] { return m_records.LoadWord(text, fields.Get('s'), wordId); });
 }
 
 bool CData::LoadNativeRecord(int wordId, const RecordFields& fields)
 {
     const std::string_view text = fields.Get('N');
-    if (wordId == 0 || text.empty() || FindNativeBytes(wordId, text) != -1)
+    if (wordId == 0 || text.empty())
         return false;
     const bool toLearn = !fields.Has('l') || ReadIntFromBytes(fields.Get('l')) != 0;
-    StoreNative(wordId, text, toLearn, ReadIntFromBytes(fields.Get('r')), ReadIntFromBytes(fields.Get('w')));
-    return true;
+    return Adding([&] {
+        return m_records.LoadNative(wordId, text, toLearn, ReadIntFromBytes(fields.Get('r')),
+                                    ReadIntFromBytes(fields.Get('w')));
+    });
 }
 
 bool CData::LoadExpressionRecord(int wordId, const RecordFields& fields)
@@ -221,7 +217,7 @@ bool CData::LoadExpressionRecord(int wordId, const RecordFields& fields)
     const std::string_view text = fields.Get('E');
     if (wordId == 0 || text.empty())
         return false;
-    StoreExpression(wordId, text, fields.Get('t'));
+    m_records.LoadExpression(wordId, text, fields.Get('t'));
     return true;
 }
 
@@ -238,30 +234,7 @@ void CData::WriteCourseLines(LineWriter& out) const
     out.Line('O', wxString());
     for (const SettingEntry* setting : SettingsToWrite(false))
         out.SettingLine(setting->section, setting->key, setting->value);
-    for (size_t wordId = 1; wordId < m_words.size(); ++wordId) {
-        const WordRecord& word = m_words[wordId];
-        if (!word.present)
-            continue;
-        out.PooledLine('F', Bytes(word.text));
-        if (word.spelling != 0)
-            out.PooledLine('s', Bytes(word.spelling));
-        for (int nativeId : word.natives) {
-            const size_t at = static_cast<size_t>(nativeId);
-            out.PooledLine('N', Bytes(m_nativeTexts[at]));
-            out.Line('l', m_nativeSlots[at].toLearn ? 1 : 0);
-            out.Line('r', m_nativeMarks[at].right);
-            out.Line('w', m_nativeMarks[at].wrong);
-        }
-        for (int expressionId : word.expressions) {
-            const ExpressionRecord& expression = m_expressions[static_cast<size_t>(expressionId)];
-            out.PooledLine('E', Bytes(expression.text));
-            out.PooledLine('t', Bytes(expression.translation));
-        }
-        for (int groupId : word.groups) {
-            if (const TextPool::Ref name = GroupText(groupId))
-                out.PooledLine('G', Bytes(name));
-        }
-    }
+    m_records.WriteRecords(out);
 }
 
 void CData::LoadCourse()
@@ -374,7 +347,7 @@ bool CData::WriteCourseFile(const wxString& name)
     // The course in memory is not the one in a file that could not be read:
     // that file is never replaced, and an empty course needs no saving.
     if (path == m_unreadableCourseFile) {
-        if (m_wordCount == 0)
+        if (m_records.WordCount() == 0)
             return true;
         AtomicFileWriter::ReportFailure(path);
         return false;

@@ -25,8 +25,7 @@ const char* SpellingViewKey(int view)
 
 wxString CData::GetSpelling(int foreignId, int view) const
 {
-    const WordRecord* word = FindWordRecord(foreignId);
-    const wxString spelling = word ? FromUtf8(Bytes(word->spelling)) : wxString();
+    const wxString spelling = FromUtf8(m_records.Spelling(foreignId));
     if (view == 0)
         return spelling;
     const char* key = SpellingViewKey(view);
@@ -52,13 +51,13 @@ wxString CData::GetNativesText(int foreignId) const
 wxString CData::GetActiveGroupsText() const
 {
     wxString text;
-    for (int groupId : m_activeGroups) {
-        const TextPool::Ref name = GroupText(groupId);
-        if (name == 0)
+    for (int groupId : m_records.ActiveGroups()) {
+        const std::string_view name = m_records.GroupName(groupId);
+        if (name.empty())
             continue; // a group removed while active has no name left to show
         if (!text.empty())
             text += "; ";
-        text += FromUtf8(Bytes(name));
+        text += FromUtf8(name);
     }
     if (text.empty())
         text = _("All words");
@@ -69,11 +68,11 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
 {
     // Per-word flags from one walk over the entries: on a large course, going
     // through every word's own entries costs several times the walk.
-    const std::vector<char> active = ActiveWordFlags();
+    const std::vector<char> active = m_records.ActiveWordFlags();
     std::vector<char> hasEntries(active.size(), 0);
     std::vector<char> toLearn(active.size(), 0);
     if (filter >= 2 && filter <= 4) {
-        for (const NativeSlot& slot : m_nativeSlots) {
+        for (const NativeSlot& slot : m_records.NativeSlots()) {
             const size_t word = static_cast<size_t>(slot.foreignId);
             if (!slot.present || word >= active.size())
                 continue; // every entry's word id lies within the word counter
@@ -83,7 +82,7 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
         }
     }
     std::vector<ListItem> items;
-    for (const int id : SortedWords()) {
+    for (const int id : m_records.SortedWords()) {
         const size_t at = static_cast<size_t>(id);
         const bool known = at < active.size();
         const bool isActive = known ? active[at] != 0 : IsWordActive(id);
@@ -98,7 +97,7 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
         default: break;
         }
         if (accepted)
-            items.push_back({FromUtf8(Bytes(m_words[at].text)), id});
+            items.push_back({FromUtf8(m_records.WordText(id)), id});
     }
     return items;
 }
@@ -106,8 +105,8 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
 std::vector<ListItem> CData::CollectGroupList() const
 {
     std::vector<ListItem> items;
-    items.reserve(m_groupIds.size());
-    for (const auto& group : m_groupIds)
+    items.reserve(m_records.Groups().size());
+    for (const auto& group : m_records.Groups())
         items.push_back({FromUtf8(group.first), group.second, IsGroupActive(group.second)});
     return items;
 }
@@ -130,17 +129,17 @@ std::vector<ListItem> CData::CollectExpressionList(int foreignId) const
 void CData::GetStats(WordStats& stats) const
 {
     stats = WordStats();
-    stats.words = m_wordCount;
-    stats.natives = m_nativeCount;
-    stats.expressions = m_expressionCount;
+    stats.words = m_records.WordCount();
+    stats.natives = m_records.NativeCount();
+    stats.expressions = m_records.ExpressionCount();
     stats.activeGroupsText = GetActiveGroupsText();
 
     // One pass over the entries gives every word's number of entries and of
     // entries to learn, so the words need no look-ups of their own.
-    const std::vector<char> active = ActiveWordFlags();
+    const std::vector<char> active = m_records.ActiveWordFlags();
     std::vector<int> entries(active.size(), 0);
     std::vector<int> toLearn(active.size(), 0);
-    for (const NativeSlot& native : m_nativeSlots) {
+    for (const NativeSlot& native : m_records.NativeSlots()) {
         const size_t word = static_cast<size_t>(native.foreignId);
         if (!native.present || word >= active.size())
             continue; // every entry's word id lies within the word counter
@@ -156,7 +155,7 @@ void CData::GetStats(WordStats& stats) const
         }
     }
     // The word order holds every word id once and is read in memory order.
-    for (int wordId : m_wordOrder) {
+    for (int wordId : m_orders.GetWordOrder()) {
         const size_t id = static_cast<size_t>(wordId);
         if (id >= active.size())
             continue;
@@ -179,17 +178,17 @@ int CData::ExportLines(wxTextFile& file, bool perNative) const
     int lines = 0;
     // Each line is put together from the pool's bytes and decoded once.
     std::string line;
-    for (const int id : SortedWords()) {
+    for (const int id : m_records.SortedWords()) {
         if (!IsWordActive(id))
             continue;
-        const WordRecord& word = m_words[static_cast<size_t>(id)];
-        const std::string_view text = Bytes(word.text);
-        const std::string_view spelling = Bytes(word.spelling);
+        const std::string_view text = m_records.WordText(id);
+        const std::string_view spelling = m_records.Spelling(id);
         if (perNative) {
-            for (int nativeId : word.natives) {
+            LinkPosition native;
+            while (m_records.NextNativeOf(native, id)) {
                 line.assign(text);
                 line += '\t';
-                line += Bytes(m_nativeTexts[static_cast<size_t>(nativeId)]);
+                line += m_records.NativeText(native.Id());
                 line += '\t';
                 line += spelling;
                 file.AddLine(FromUtf8(line), wxTextFileType_Dos);
@@ -200,10 +199,11 @@ int CData::ExportLines(wxTextFile& file, bool perNative) const
         line.assign(text);
         line += '\t';
         bool first = true;
-        for (int nativeId : word.natives) {
+        LinkPosition native;
+        while (m_records.NextNativeOf(native, id)) {
             if (!first)
                 line += ';';
-            line += Bytes(m_nativeTexts[static_cast<size_t>(nativeId)]);
+            line += m_records.NativeText(native.Id());
             first = false;
         }
         line += '\t';

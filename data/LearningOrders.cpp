@@ -1,5 +1,6 @@
-// The learning orders, their cursors and the multiple-choice lists.
-#include "data/CData.h"
+#include "data/LearningOrders.h"
+
+#include "data/CourseRecords.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -52,29 +53,29 @@ std::vector<ListItem> PlaceChoices(const std::vector<int>& order, const ListItem
 
 } // namespace
 
-void CData::ShuffleWords()
+void LearningOrders::ShuffleWords()
 {
     ShuffleOrder(m_wordOrder);
     m_wordCursor = -1;
 }
 
-void CData::ShuffleNatives()
+void LearningOrders::ShuffleNatives()
 {
     ShuffleOrder(m_nativeOrder);
     m_nativeCursor = -1;
 }
 
-void CData::ResetWordCursor()
+void LearningOrders::ResetWordCursor()
 {
     m_wordCursor = -1;
 }
 
-void CData::ResetNativeCursor()
+void LearningOrders::ResetNativeCursor()
 {
     m_nativeCursor = -1;
 }
 
-int CData::GetWordAt(int index) const
+int LearningOrders::GetWordAt(int index) const
 {
     const int position = index == -2 ? m_wordCursor : index;
     if (position < 0 || position >= static_cast<int>(m_wordOrder.size()))
@@ -82,35 +83,23 @@ int CData::GetWordAt(int index) const
     return m_wordOrder[position];
 }
 
-int CData::GetCurrentNative() const
+int LearningOrders::GetCurrentNative() const
 {
     if (m_nativeCursor < 0 || m_nativeCursor >= static_cast<int>(m_nativeOrder.size()))
         return -1;
     return m_nativeOrder[m_nativeCursor];
 }
 
-bool CData::IsToLearnAndActive(int nativeId) const
-{
-    // The slot and the word's flag are read in place: the walks below call
-    // this for every entry of the order.
-    if (nativeId <= 0 || static_cast<size_t>(nativeId) >= m_nativeSlots.size())
-        return false;
-    const NativeSlot& slot = m_nativeSlots[static_cast<size_t>(nativeId)];
-    if (!slot.present || !slot.toLearn)
-        return false;
-    return m_activeGroups.empty() || m_inActiveGroup[static_cast<size_t>(slot.foreignId)] != 0;
-}
-
 // The next entry to learn from the cursor in the order's direction (+1 or -1).
 // A cursor left past the end by removals finds nothing further on, and
 // stepping back from it starts at the last entry.
-int CData::StepNative(int direction, bool move)
+int LearningOrders::StepNative(int direction, bool move)
 {
     const int size = static_cast<int>(m_nativeOrder.size());
     int position = direction > 0 ? (m_nativeCursor < -1 ? 0 : m_nativeCursor + 1) : std::min(m_nativeCursor, size) - 1;
     for (; position >= 0 && position < size; position += direction) {
         const int id = m_nativeOrder[position];
-        if (IsToLearnAndActive(id)) {
+        if (m_records.IsToLearnAndActive(id)) {
             if (move)
                 m_nativeCursor = position;
             return id;
@@ -119,23 +108,23 @@ int CData::StepNative(int direction, bool move)
     return -1;
 }
 
-int CData::NextNative(bool move)
+int LearningOrders::NextNative(bool move)
 {
     return StepNative(1, move);
 }
 
-int CData::PrevNative(bool move)
+int LearningOrders::PrevNative(bool move)
 {
     return StepNative(-1, move);
 }
 
-int CData::FindNextWordIndex(bool move, int start)
+int LearningOrders::FindNextWordIndex(bool move, int start)
 {
     const int from = start == -2 ? m_wordCursor : start;
     const int size = static_cast<int>(m_wordOrder.size());
     for (int position = from < -1 ? 0 : from + 1; position < size; ++position) {
         const int id = m_wordOrder[position];
-        if (IsWordToLearn(id) && IsWordActive(id)) {
+        if (m_records.IsWordToLearn(id) && m_records.IsWordActive(id)) {
             if (move)
                 m_wordCursor = position;
             return position;
@@ -144,45 +133,35 @@ int CData::FindNextWordIndex(bool move, int start)
     return -1;
 }
 
-int CData::GetNextWord(bool move, int start)
+int LearningOrders::GetNextWord(bool move, int start)
 {
     const int position = FindNextWordIndex(move, start);
     return position < 0 ? -1 : m_wordOrder[position];
 }
 
-std::vector<char> CData::ActiveWordFlags() const
+int LearningOrders::CountNativesToLearn() const
 {
-    const size_t size = static_cast<size_t>(m_lastWordId) + 1;
-    if (m_activeGroups.empty())
-        return std::vector<char>(size, 1);
-    std::vector<char> flags(m_inActiveGroup);
-    flags.resize(size, 0);
-    return flags;
-}
-
-int CData::CountNativesToLearn() const
-{
-    const std::vector<char> active = ActiveWordFlags();
+    const std::vector<char> active = m_records.ActiveWordFlags();
+    const int lastWordId = m_records.LastWordId();
     int count = 0;
-    for (const NativeSlot& slot : m_nativeSlots) {
+    for (const NativeSlot& slot : m_records.NativeSlots()) {
         const int word = slot.foreignId;
-        if (slot.present && slot.toLearn && word >= 0 && word <= m_lastWordId && active[word])
+        if (slot.present && slot.toLearn && word >= 0 && word <= lastWordId && active[word])
             ++count;
     }
     return count;
 }
 
-std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNativeId, int count) const
+std::vector<ListItem> LearningOrders::CollectNativeChoices(int foreignId, int rightNativeId, int count) const
 {
     if (count < 1)
         return {};
-    const ListItem right{FromUtf8(GetNativeText(rightNativeId)), rightNativeId};
+    const ListItem right{FromUtf8(m_records.NativeText(rightNativeId)), rightNativeId};
 
     TextSet used;
-    if (const WordRecord* word = FindWordRecord(foreignId)) {
-        for (int id : word->natives)
-            used.insert(Bytes(m_nativeTexts[static_cast<size_t>(id)]));
-    }
+    LinkPosition native;
+    while (m_records.NextNativeOf(native, foreignId))
+        used.insert(m_records.NativeText(native.Id()));
 
     const int r = std::rand() % count + 1;
     std::vector<int> order = m_nativeOrder;
@@ -191,10 +170,10 @@ std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNative
     return PlaceChoices(order, right, count, r, [&](int id, ListItem& item) {
         // The activity test goes first: most candidates fail it while groups
         // are active, and it needs no look-up of the entry itself.
-        const NativeSlot* slot = FindNativeSlot(id);
-        if (slot == nullptr || !IsWordActive(slot->foreignId))
+        const NativeSlot* slot = m_records.FindNativeSlot(id);
+        if (slot == nullptr || !m_records.IsWordActive(slot->foreignId))
             return false;
-        const std::string_view text = Bytes(m_nativeTexts[static_cast<size_t>(id)]);
+        const std::string_view text = m_records.NativeText(id);
         if (!used.insert(text).second)
             return false;
         item = {FromUtf8(text), id};
@@ -202,31 +181,87 @@ std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNative
     });
 }
 
-std::vector<ListItem> CData::CollectWordChoices(int nativeId, int count)
+std::vector<ListItem> LearningOrders::CollectWordChoices(int nativeId, int count)
 {
     if (count < 1)
         return {};
-    const ListItem right{FromUtf8(GetNativeWordText(nativeId)), GetNativeWordId(nativeId)};
-    const bool known = HasNative(nativeId);
-    const std::string_view asked = known ? Bytes(m_nativeTexts[static_cast<size_t>(nativeId)]) : std::string_view();
+    const NativeSlot* slot = m_records.FindNativeSlot(nativeId);
+    const int rightWord = slot ? slot->foreignId : -1;
+    const ListItem right{FromUtf8(m_records.WordText(rightWord)), rightWord};
+    const std::string_view asked = m_records.NativeText(nativeId);
 
     TextSet used;
-    used.insert(known ? Bytes(m_words[static_cast<size_t>(right.id)].text) : std::string_view());
+    used.insert(m_records.WordText(rightWord));
 
     const int r = std::rand() % count + 1;
     ShuffleWords();
 
     return PlaceChoices(m_wordOrder, right, count, r, [&](int id, ListItem& item) {
         // The activity test goes first: it needs no look-up of the word itself.
-        if (!IsWordActive(id))
+        if (!m_records.IsWordActive(id) || !m_records.HasWord(id))
             return false;
-        const WordRecord* word = FindWordRecord(id);
-        if (word == nullptr || !used.insert(Bytes(word->text)).second)
+        const std::string_view text = m_records.WordText(id);
+        if (!used.insert(text).second)
             return false;
         // A synonym of the right word would be a second right answer.
-        if (FindNativeBytes(id, asked) >= 0)
+        if (m_records.FindNative(id, asked) >= 0)
             return false;
-        item = {FromUtf8(Bytes(word->text)), id};
+        item = {FromUtf8(text), id};
         return true;
     });
+}
+
+void LearningOrders::Clear()
+{
+    m_wordOrder.clear();
+    m_nativeOrder.clear();
+}
+
+void LearningOrders::Reserve(size_t words, size_t natives)
+{
+    // As the records grow: at most once, where push_back would double more than once.
+    if (m_wordOrder.size() + words > 2 * m_wordOrder.capacity())
+        m_wordOrder.reserve(m_wordOrder.size() + words);
+    if (m_nativeOrder.size() + natives > 2 * m_nativeOrder.capacity())
+        m_nativeOrder.reserve(m_nativeOrder.size() + natives);
+}
+
+void LearningOrders::AddWords(int first, int last)
+{
+    for (int id = first; id <= last; ++id)
+        m_wordOrder.push_back(id);
+}
+
+void LearningOrders::AddNatives(int first, int last)
+{
+    for (int id = first; id <= last; ++id)
+        m_nativeOrder.push_back(id);
+}
+
+namespace {
+
+void EraseFromOrder(std::vector<int>& order, int id)
+{
+    auto it = std::find(order.begin(), order.end(), id);
+    if (it != order.end())
+        order.erase(it);
+}
+
+} // namespace
+
+void LearningOrders::RemoveWord(int foreignId)
+{
+    EraseFromOrder(m_wordOrder, foreignId);
+}
+
+void LearningOrders::RemoveNative(int nativeId)
+{
+    EraseFromOrder(m_nativeOrder, nativeId);
+}
+
+void LearningOrders::RemoveDroppedNatives()
+{
+    m_nativeOrder.erase(std::remove_if(m_nativeOrder.begin(), m_nativeOrder.end(),
+                                       [this](int id) { return !m_records.HasNative(id); }),
+                        m_nativeOrder.end());
 }
