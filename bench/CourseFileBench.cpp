@@ -7,6 +7,7 @@
 // default options is then the course measured. It re-runs itself with
 // "--load" for the load, so that the memory figure does not include building
 // the course.
+#include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
 #include "bench/support/ZipFloor.h"
 #include "data/CData.h"
@@ -16,7 +17,6 @@
 
 #include <wx/filename.h>
 #include <wx/init.h>
-#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -108,11 +108,9 @@ int main(int argc, char** argv)
         return LoadOnly();
 
     // A home of its own, so that no course of the user's is touched.
-    char pattern[] = "/tmp/tarmelo-bench-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    if (!folder)
+    const wxString folder = StartBenchHome();
+    if (folder.empty())
         return 1;
-    wxSetEnv("HOME", folder);
 
     double save;
     wxString coursePath;
@@ -167,6 +165,6 @@ int main(int argc, char** argv)
     std::printf("peak resident after loading: %.1f MB (aim 100)\n", peak / 1024.0);
     std::printf("(best of %d runs each; word 100,000 found at id %d)\n", Runs, lastWord);
 
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    EndBenchHome(folder);
     return 0;
 }
