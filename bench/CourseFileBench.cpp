@@ -1,6 +1,8 @@
 // Times saving and loading a course of 100,000 words against what zlib alone
-// needs to deflate and inflate the same data.txt, and reports the peak
-// resident memory of a process that has only loaded the course.
+// needs to deflate and inflate the same data.txt, and closing (the settings,
+// the course and freeing it, as the main window's close does) against the
+// gzip command compressing that text at level 6; reports the peak resident
+// memory of a process that has only loaded the course.
 //
 // Run without arguments, or with the index file of a StarDict dictionary
 // (such as /usr/share/stardict/dic/XMLittre.idx), whose import with the
@@ -63,6 +65,16 @@ long PeakResidentKilobytes()
     return -1;
 }
 
+// The gzip command compressing the file at level 6, its output thrown away.
+double GzipMilliseconds(const wxString& path)
+{
+    const std::string command = "gzip -6 -c '" + path.utf8_string() + "' > /dev/null";
+    return BestMilliseconds([&] {
+        if (std::system(command.c_str()) != 0)
+            std::fprintf(stderr, "gzip failed\n");
+    });
+}
+
 
 // Each run loads into a new course object, as at start-up; building and
 // destroying it are not timed.
@@ -113,9 +125,11 @@ int main(int argc, char** argv)
         return 1;
 
     double save;
+    double close;
     wxString coursePath;
     {
-        CData data;
+        auto course = std::make_unique<CData>();
+        CData& data = *course;
         theData = &data;
         if (argc > 1) {
             StarDictImport import{StarDictOptions()};
@@ -128,7 +142,12 @@ int main(int argc, char** argv)
         }
         save = BestMilliseconds([&] { data.SaveCourse(); });
         coursePath = data.GetDictFolder() + "default.tml";
-        theData = nullptr;
+        close = TimeMilliseconds([&] {
+            data.SaveSettings(WindowPlacement());
+            data.SaveCourse();
+            course.reset();
+            theData = nullptr;
+        });
     }
 
     const std::string text = EntryBytes(coursePath);
@@ -142,6 +161,9 @@ int main(int argc, char** argv)
     }
 
     const double readLines = ReadLinesOnly(coursePath);
+    const wxString textPath = folder + "/data.txt";
+    std::ofstream(textPath.utf8_string(), std::ios::binary).write(text.data(), std::streamsize(text.size()));
+    const double gzipFloor = GzipMilliseconds(textPath);
 
     // The load, in a fresh process.
     const std::string command = std::string("\"") + argv[0] + "\" --load";
@@ -159,6 +181,8 @@ int main(int argc, char** argv)
                 static_cast<long long>(wxFileName::GetSize(coursePath).GetValue()));
     std::printf("save:            %8.1f ms\n", save);
     std::printf("deflate floor:   %8.1f ms   save/deflate = %.2f (aim 1.2)\n", deflateFloor, save / deflateFloor);
+    std::printf("close:           %8.1f ms   (once)\n", close);
+    std::printf("gzip -6 floor:   %8.1f ms   close/gzip = %.2f (aim 1.5)\n", gzipFloor, close / gzipFloor);
     std::printf("load:            %8.1f ms\n", load);
     std::printf("inflate floor:   %8.1f ms   load/inflate = %.2f (aim 3)\n", inflateFloor, load / inflateFloor);
     std::printf("  of which reading the lines: %.1f ms = %.2f x inflate\n", readLines, readLines / inflateFloor);
