@@ -1,12 +1,15 @@
 // Times saving and loading a course of 100,000 words against what zlib alone
-// needs to deflate and inflate the same data.txt, and reports the peak
-// resident memory of a process that has only loaded the course.
+// needs to deflate and inflate the same data.txt, and closing (the settings,
+// the course and freeing it, as the main window's close does) against the
+// gzip command compressing that text at level 6; reports the peak resident
+// memory of a process that has only loaded the course.
 //
 // Run without arguments, or with the index file of a StarDict dictionary
 // (such as /usr/share/stardict/dic/XMLittre.idx), whose import with the
 // default options is then the course measured. It re-runs itself with
 // "--load" for the load, so that the memory figure does not include building
 // the course.
+#include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
 #include "bench/support/ZipFloor.h"
 #include "data/CData.h"
@@ -16,7 +19,6 @@
 
 #include <wx/filename.h>
 #include <wx/init.h>
-#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -61,6 +63,16 @@ long PeakResidentKilobytes()
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+// The gzip command compressing the file at level 6, its output thrown away.
+double GzipMilliseconds(const wxString& path)
+{
+    const std::string command = "gzip -6 -c '" + path.utf8_string() + "' > /dev/null";
+    return BestMilliseconds([&] {
+        if (std::system(command.c_str()) != 0)
+            std::fprintf(stderr, "gzip failed\n");
+    });
 }
 
 
@@ -108,16 +120,16 @@ int main(int argc, char** argv)
         return LoadOnly();
 
     // A home of its own, so that no course of the user's is touched.
-    char pattern[] = "/tmp/tarmelo-bench-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    if (!folder)
+    const wxString folder = StartBenchHome();
+    if (folder.empty())
         return 1;
-    wxSetEnv("HOME", folder);
 
     double save;
+    double close;
     wxString coursePath;
     {
-        CData data;
+        auto course = std::make_unique<CData>();
+        CData& data = *course;
         theData = &data;
         if (argc > 1) {
             StarDictImport import{StarDictOptions()};
@@ -130,7 +142,12 @@ int main(int argc, char** argv)
         }
         save = BestMilliseconds([&] { data.SaveCourse(); });
         coursePath = data.GetDictFolder() + "default.tml";
-        theData = nullptr;
+        close = TimeMilliseconds([&] {
+            data.SaveSettings(WindowPlacement());
+            data.SaveCourse();
+            course.reset();
+            theData = nullptr;
+        });
     }
 
     const std::string text = EntryBytes(coursePath);
@@ -144,6 +161,9 @@ int main(int argc, char** argv)
     }
 
     const double readLines = ReadLinesOnly(coursePath);
+    const wxString textPath = folder + "/data.txt";
+    std::ofstream(textPath.utf8_string(), std::ios::binary).write(text.data(), std::streamsize(text.size()));
+    const double gzipFloor = GzipMilliseconds(textPath);
 
     // The load, in a fresh process.
     const std::string command = std::string("\"") + argv[0] + "\" --load";
@@ -161,12 +181,14 @@ int main(int argc, char** argv)
                 static_cast<long long>(wxFileName::GetSize(coursePath).GetValue()));
     std::printf("save:            %8.1f ms\n", save);
     std::printf("deflate floor:   %8.1f ms   save/deflate = %.2f (aim 1.2)\n", deflateFloor, save / deflateFloor);
+    std::printf("close:           %8.1f ms   (once)\n", close);
+    std::printf("gzip -6 floor:   %8.1f ms   close/gzip = %.2f (aim 1.5)\n", gzipFloor, close / gzipFloor);
     std::printf("load:            %8.1f ms\n", load);
     std::printf("inflate floor:   %8.1f ms   load/inflate = %.2f (aim 3)\n", inflateFloor, load / inflateFloor);
     std::printf("  of which reading the lines: %.1f ms = %.2f x inflate\n", readLines, readLines / inflateFloor);
     std::printf("peak resident after loading: %.1f MB (aim 100)\n", peak / 1024.0);
     std::printf("(best of %d runs each; word 100,000 found at id %d)\n", Runs, lastWord);
 
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    EndBenchHome(folder);
     return 0;
 }

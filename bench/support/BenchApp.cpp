@@ -7,11 +7,21 @@
 
 #include <cstdlib>
 
-wxString StartBenchApp(int& argc, char** argv)
+namespace {
+
+wxString MakeHome()
 {
     char pattern[] = "/tmp/tarmelo-bench-XXXXXX";
     const char* home = mkdtemp(pattern);
-    if (home == nullptr)
+    return home == nullptr ? wxString() : wxString(home);
+}
+
+} // namespace
+
+wxString StartBenchApp(int& argc, char** argv)
+{
+    const wxString home = MakeHome();
+    if (home.empty())
         return wxString();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
@@ -23,5 +33,18 @@ wxString StartBenchApp(int& argc, char** argv)
 void EndBenchApp(const wxString& home)
 {
     wxEntryCleanup();
+    EndBenchHome(home);
+}
+
+wxString StartBenchHome()
+{
+    const wxString home = MakeHome();
+    if (!home.empty())
+        wxSetEnv("HOME", home);
+    return home;
+}
+
+void EndBenchHome(const wxString& home)
+{
     wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
 }

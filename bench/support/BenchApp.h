@@ -10,3 +10,10 @@ wxString StartBenchApp(int& argc, char** argv);
 
 // Ends the toolkit and removes the bench's home folder.
 void EndBenchApp(const wxString& home);
+
+// The home folder alone, for a bench that opens no window: made and named
+// in HOME; empty when it cannot be had.
+wxString StartBenchHome();
+
+// Removes that folder.
+void EndBenchHome(const wxString& home);
