@@ -7,6 +7,7 @@
 #include "app/TabStripWidth.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
+#include "data/UserInterface.h"
 #include "dictionary/WordEdit.h"
 #include "dictionary/WordGroup.h"
 #include "games/WordGame.h"
@@ -390,7 +391,7 @@ void MainFrame::RegisterScreenshotHotKey()
     if (key == 0)
         return;
     if (!m_hotKey.Register(this, ID_SCREENSHOT, modifiers, KeyCodeToVirtualKey(key)))
-        Dialogs().ShowMessage(nullptr, _("Unable to register screenshot hotkey"), "Message", wxOK | wxCENTRE);
+        Ui().ShowMessage(_("Unable to register screenshot hotkey"), "Message", wxOK | wxCENTRE);
 }
 
 void MainFrame::ReleaseHotKey()
@@ -597,14 +598,13 @@ void MainFrame::OnAbout(wxCommandEvent&)
 {
     const wxString text = _("Language learning software") + " 'tarmelo'.\n" + ProductInfo::AuthorLine + "\n" +
                           ProductInfo::WebSite + "\n\n" + _("Help us to translate the tarmelo User Interface!");
-    Dialogs().ShowMessage(this, text, _("About") + " tarmelo", wxOK | wxICON_INFORMATION);
+    Ui().ShowMessage(text, _("About") + " tarmelo", wxOK | wxICON_INFORMATION, this);
 }
 
 void MainFrame::OnDonate(wxCommandEvent&)
 {
-    Dialogs().ShowMessage(this, _("Donate to help the development using PayPal to") + " " +
-                                    ProductInfo::DonationAddress,
-                          _("Donate"), wxOK | wxICON_INFORMATION);
+    Ui().ShowMessage(_("Donate to help the development using PayPal to") + " " + ProductInfo::DonationAddress,
+                     _("Donate"), wxOK | wxICON_INFORMATION, this);
 }
 
 void MainFrame::OnQuit(wxCommandEvent&)
@@ -641,8 +641,8 @@ void MainFrame::OnClose(wxCloseEvent& event)
         if (!saving) {
             // After a failed save the learner may keep the window and everything in memory.
             if (!theData->SaveCourse() && event.CanVeto() &&
-                Dialogs().ShowMessage(this, _("The course could not be saved. Close anyway and lose the changes?"),
-                                      _("Question"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxYES) {
+                Ui().ShowMessage(_("The course could not be saved. Close anyway and lose the changes?"),
+                                 _("Question"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES) {
                 m_closed = false;
                 event.Veto();
                 return;

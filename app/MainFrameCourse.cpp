@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "data/CData.h"
 #include "data/CourseName.h"
+#include "data/UserInterface.h"
 #include "dictionary/DlgGroup.h"
 #include "widgets/CommandDialogs.h"
 
@@ -80,7 +81,7 @@ void MainFrame::NewCourse(bool copy)
     if (IsClosed())
         return;
     wxString typed;
-    if (!Dialogs().AskText(this, _("Please enter a new course name"), _("Course name"), wxEmptyString, typed))
+    if (!Ui().AskText(_("Please enter a new course name"), _("Course name"), wxEmptyString, typed, this))
         return;
     const wxString name = NewCourseName(typed);
     if (name.empty() || IsClosed())
@@ -91,7 +92,7 @@ void MainFrame::NewCourse(bool copy)
     const wxString folder = theData->GetDictFolder();
     if (name == theData->CourseName() ||
         (!folder.empty() && wxFileExists(CoursePath(folder, name)))) {
-        Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
+        Ui().ShowError(_("Course name already exists"));
         return;
     }
     CData::AutosaveHold hold(*theData);
@@ -115,14 +116,14 @@ void MainFrame::RenameCourse(wxCommandEvent&)
     if (old.empty())
         return;
     wxString typed;
-    if (!Dialogs().AskText(this, _("Please enter a new course name"), _("Course name"), old, typed))
+    if (!Ui().AskText(_("Please enter a new course name"), _("Course name"), old, typed, this))
         return;
     const wxString name = PlainCourseName(typed);
     if (name.empty() || name == old || IsClosed())
         return;
     const wxString folder = theData->GetDictFolder();
     if (!folder.empty() && wxFileExists(CoursePath(folder, name))) {
-        Dialogs().ShowMessage(nullptr, _("Course name already exists"), _("Error"), wxOK | wxICON_ERROR);
+        Ui().ShowError(_("Course name already exists"));
         return;
     }
 

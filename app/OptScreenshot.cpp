@@ -4,7 +4,7 @@
 #include "app/ScreenCapture.h"
 #include "app/SpinCtrlValue.h"
 #include "app/wxHotKeyTextCtrl.h"
-#include "widgets/CommandDialogs.h"
+#include "data/UserInterface.h"
 #include "widgets/SpinCtrlWidth.h"
 
 #include <wx/button.h>
@@ -120,7 +120,7 @@ bool OptScreenshot::ValidateArea()
 {
     if (GetFullScreen() || (GetTop() < GetBottom() && GetLeft() < GetRight()))
         return true;
-    Dialogs().ShowMessage(nullptr, _("Incorrect screenshot size"), _("Error"), wxOK | wxICON_ERROR);
+    Ui().ShowError(_("Incorrect screenshot size"));
     return false;
 }
 

@@ -6,8 +6,8 @@
 #include "app/WxUserInterface.h"
 #include "data/AppFolders.h"
 #include "data/CData.h"
+#include "data/UserInterface.h"
 #include "resources/ProgramIcon.h"
-#include "widgets/CommandDialogs.h"
 
 #include <wx/cmdline.h>
 #include <wx/dialog.h>
@@ -121,7 +121,7 @@ bool TarmeloApp::OnInit()
         m_alreadyRunning = true;
         m_instanceChecker.reset();
         m_languageManager = new LanguageManager(this, theData->GetIntSetting('l', "language"));
-        Dialogs().ShowMessage(nullptr, _("Tarmelo is already running."), "Message", wxOK | wxCENTRE);
+        Ui().ShowMessage(_("Tarmelo is already running."), "Message", wxOK | wxCENTRE);
         delete theData;
         theData = nullptr;
         return true;

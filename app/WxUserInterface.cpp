@@ -25,22 +25,15 @@ bool IsAnyWindowOnScreen()
 
 } // namespace
 
-void WxUserInterface::ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon)
+int WxUserInterface::ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent)
 {
-    long style = wxOK;
-    switch (icon) {
-    case MessageIcon::Error: style |= wxICON_ERROR; break;
-    case MessageIcon::Warning: style |= wxICON_EXCLAMATION; break;
-    case MessageIcon::Information: style |= wxICON_INFORMATION; break;
-    case MessageIcon::None: break;
-    }
-    wxMessageBox(text, caption, style);
+    return wxMessageBox(text, caption, style, parent);
 }
 
 bool WxUserInterface::AskText(const wxString& prompt, const wxString& title, const wxString& initial,
-                              wxString& answer)
+                              wxString& answer, wxWindow* parent)
 {
-    wxTextEntryDialog dialog(nullptr, prompt, title, initial, wxOK | wxCANCEL | wxCENTRE);
+    wxTextEntryDialog dialog(parent, prompt, title, initial, wxOK | wxCANCEL | wxCENTRE);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     answer = dialog.GetValue();

@@ -2,13 +2,13 @@
 
 #include "data/UserInterface.h"
 
-// The data layer's messages and questions shown with the toolkit's own dialogs.
+// The program's messages and questions shown with the toolkit's own dialogs.
 class WxUserInterface : public UserInterface
 {
 public:
-    void ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon) override;
-    bool AskText(const wxString& prompt, const wxString& title, const wxString& initial,
-                 wxString& answer) override;
+    int ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent) override;
+    bool AskText(const wxString& prompt, const wxString& title, const wxString& initial, wxString& answer,
+                 wxWindow* parent) override;
     void BeginBusy() override;
     void EndBusy() override;
     bool PlaySound(const wxString& path) override;

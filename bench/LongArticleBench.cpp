@@ -95,7 +95,7 @@ int ArticleLines(Lcg& rng)
     return 1 + static_cast<int>(rng.Next() % 36);
 }
 
-std::string Article(int i, Lcg& rng)
+std::string Article(Lcg& rng)
 {
     std::string text = "[";
     AppendSyllables(text, rng, 3);
@@ -133,7 +133,7 @@ size_t GenerateDictionary(const wxString& base)
     for (int i = 0; i < Headwords; ++i) {
         AppendSyllables(headwords[i], rng, 2 + static_cast<int>(rng.Next() % 3));
         headwords[i] += std::to_string(i);
-        articles[i] = Article(i, rng);
+        articles[i] = Article(rng);
     }
     // The index is sorted by headword, the articles lie in another order.
     std::vector<int> byHeadword(Headwords);

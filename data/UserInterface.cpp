@@ -7,8 +7,11 @@ namespace {
 class SilentUserInterface : public UserInterface
 {
 public:
-    void ShowMessage(const wxString&, const wxString&, MessageIcon) override {}
-    bool AskText(const wxString&, const wxString&, const wxString&, wxString&) override { return false; }
+    int ShowMessage(const wxString&, const wxString&, long, wxWindow*) override { return wxCANCEL; }
+    bool AskText(const wxString&, const wxString&, const wxString&, wxString&, wxWindow*) override
+    {
+        return false;
+    }
     void BeginBusy() override {}
     void EndBusy() override {}
     bool PlaySound(const wxString&) override { return false; }
@@ -22,17 +25,17 @@ UserInterface* g_ui = &g_silent;
 
 void UserInterface::ShowError(const wxString& text)
 {
-    ShowMessage(text, _("Error"), MessageIcon::Error);
+    ShowMessage(text, _("Error"), wxOK | wxICON_ERROR);
 }
 
 void UserInterface::ShowWarning(const wxString& text)
 {
-    ShowMessage(text, _("Warning"), MessageIcon::Warning);
+    ShowMessage(text, _("Warning"), wxOK | wxICON_EXCLAMATION);
 }
 
 void UserInterface::ShowInformation(const wxString& text)
 {
-    ShowMessage(text, _("Information"), MessageIcon::Information);
+    ShowMessage(text, _("Information"), wxOK | wxICON_INFORMATION);
 }
 
 wxString WithPath(const wxString& text, const wxString& path)

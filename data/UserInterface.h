@@ -1,21 +1,26 @@
 #pragma once
 
+#include <wx/defs.h>
 #include <wx/string.h>
 
-// The icon of a message box.
-enum class MessageIcon { Error, Warning, Information, None };
+class wxWindow;
 
-// Everything the course data has to show or ask goes through this interface:
-// the application implements it with real dialogs, tests with a recording fake.
+// Everything the program has to show or ask goes through this interface: the
+// application implements it with real dialogs, tests with a recording fake.
+// A window passes itself as the parent; the course data has none to give.
 class UserInterface
 {
 public:
     virtual ~UserInterface() = default;
 
-    virtual void ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon) = 0;
-    // Returns false on Cancel; on OK, answer holds the entered text.
+    // A message box with the toolkit's style flags (wxOK, wxYES_NO, wxICON_ERROR, ...);
+    // returns the button chosen.
+    virtual int ShowMessage(const wxString& text, const wxString& caption, long style,
+                            wxWindow* parent = nullptr) = 0;
+    // A text-entry dialog with OK and Cancel. Returns false on Cancel; on OK,
+    // answer holds the entered text.
     virtual bool AskText(const wxString& prompt, const wxString& title, const wxString& initial,
-                         wxString& answer) = 0;
+                         wxString& answer, wxWindow* parent = nullptr) = 0;
     virtual void BeginBusy() = 0;
     virtual void EndBusy() = 0;
     // Starts playing a sound file without waiting; false when nothing could play it.

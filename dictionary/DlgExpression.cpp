@@ -87,7 +87,7 @@ wxString DlgExpression::GetNative() const
     return Trimmed(m_native->GetValue());
 }
 
-void DlgExpression::OnOK(wxCommandEvent& event)
+void DlgExpression::OnOK(wxCommandEvent&)
 {
     if (!GetForeign().empty()) {
         EndModal(wxID_OK);

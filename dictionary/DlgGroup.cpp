@@ -51,7 +51,7 @@ DlgGroup::DlgGroup(wxWindow* parent, wxWindowID id)
 
 DlgGroup::~DlgGroup() = default;
 
-void DlgGroup::OnOK(wxCommandEvent& event)
+void DlgGroup::OnOK(wxCommandEvent&)
 {
     // Each checked name followed by ";", the form the course keeps.
     wxString names;

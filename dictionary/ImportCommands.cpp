@@ -104,8 +104,8 @@ void RunExportCommand(wxWindow* parent)
         path += path.EndsWith(".") ? "csv" : ".csv";
         // The dialog asked about the name as typed, not about this one.
         if (wxFileExists(path) &&
-            Dialogs().ShowMessage(parent, WithPath(_("File already exists. Replace it?"), path), _("Question"),
-                                  wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxYES)
+            Ui().ShowMessage(WithPath(_("File already exists. Replace it?"), path), _("Question"),
+                             wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent) != wxYES)
             return;
     }
     const int count = ExportCsvFile(path, layout != 0);

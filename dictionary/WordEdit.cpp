@@ -339,7 +339,7 @@ int WordEdit::GetSelectedExpressionId() const
     return SelectedId(m_expressions);
 }
 
-void WordEdit::SearchWord(wxCommandEvent& event)
+void WordEdit::SearchWord(wxCommandEvent&)
 {
     const int row = m_words->Find(m_search->GetValue());
     if (row < 0 || row >= m_words->GetCount())
@@ -349,17 +349,17 @@ void WordEdit::SearchWord(wxCommandEvent& event)
     ShowWord();
 }
 
-void WordEdit::OnFilterSelected(wxCommandEvent& event)
+void WordEdit::OnFilterSelected(wxCommandEvent&)
 {
     Reload();
 }
 
-void WordEdit::OnWordSelected(wxCommandEvent& event)
+void WordEdit::OnWordSelected(wxCommandEvent&)
 {
     ShowWord();
 }
 
-void WordEdit::OnTranslationSelected(wxCommandEvent& event)
+void WordEdit::OnTranslationSelected(wxCommandEvent&)
 {
     ShowTranslation();
 }

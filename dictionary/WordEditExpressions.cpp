@@ -30,7 +30,7 @@ void WordEdit::RemoveSelectedExpression()
     DeleteSelectedRow(m_expressions);
 }
 
-void WordEdit::OnAddExpression(wxCommandEvent& event)
+void WordEdit::OnAddExpression(wxCommandEvent&)
 {
     const int wordId = GetSelectedWordId();
     if (wordId == -1)
@@ -47,7 +47,7 @@ void WordEdit::OnAddExpression(wxCommandEvent& event)
     m_expressions->SetSelection(row);
 }
 
-void WordEdit::OnEditExpression(wxCommandEvent& event)
+void WordEdit::OnEditExpression(wxCommandEvent&)
 {
     const int id = GetSelectedExpressionId();
     if (id == -1)
@@ -63,7 +63,7 @@ void WordEdit::OnEditExpression(wxCommandEvent& event)
         SetSelectedExpressionText(text, translation);
 }
 
-void WordEdit::OnRemoveExpression(wxCommandEvent& event)
+void WordEdit::OnRemoveExpression(wxCommandEvent&)
 {
     const int id = GetSelectedExpressionId();
     if (id == -1)

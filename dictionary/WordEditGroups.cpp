@@ -21,7 +21,7 @@ void WordEdit::OnGroupToggled(wxCommandEvent& event)
     theData->SetWordGroup(wordId, ToUtf8(name), m_groups->IsChecked(static_cast<unsigned>(item)));
 }
 
-void WordEdit::OnAddGroup(wxCommandEvent& event)
+void WordEdit::OnAddGroup(wxCommandEvent&)
 {
     wxString name;
     if (!AskText(this, _("Please enter a word group"), _("Word group name"), wxEmptyString, true, name) ||
@@ -37,7 +37,7 @@ void WordEdit::OnAddGroup(wxCommandEvent& event)
     m_groups->Append(name);
 }
 
-void WordEdit::OnRemoveGroup(wxCommandEvent& event)
+void WordEdit::OnRemoveGroup(wxCommandEvent&)
 {
     const int item = m_groups->GetSelection();
     if (item == wxNOT_FOUND)

@@ -43,32 +43,32 @@ void WordEdit::StoreTranslationInUse()
     UpdateWordInUse();
 }
 
-void WordEdit::OnTranslationInUse(wxCommandEvent& event)
+void WordEdit::OnTranslationInUse(wxCommandEvent&)
 {
     StoreTranslationInUse();
 }
 
-void WordEdit::OnTranslationDoubleClick(wxCommandEvent& event)
+void WordEdit::OnTranslationDoubleClick(wxCommandEvent&)
 {
     m_translationInUse->SetValue(!m_translationInUse->GetValue());
     StoreTranslationInUse();
 }
 
-void WordEdit::OnRightAnswers(wxSpinEvent& event)
+void WordEdit::OnRightAnswers(wxSpinEvent&)
 {
     const int id = GetSelectedTranslationId();
     if (id != -1)
         theData->SetRight(id, m_right->GetValue(), false);
 }
 
-void WordEdit::OnWrongAnswers(wxSpinEvent& event)
+void WordEdit::OnWrongAnswers(wxSpinEvent&)
 {
     const int id = GetSelectedTranslationId();
     if (id != -1)
         theData->SetWrong(id, m_wrong->GetValue(), false);
 }
 
-void WordEdit::OnAddTranslation(wxCommandEvent& event)
+void WordEdit::OnAddTranslation(wxCommandEvent&)
 {
     const int wordId = GetSelectedWordId();
     if (wordId == -1)
@@ -83,7 +83,7 @@ void WordEdit::OnAddTranslation(wxCommandEvent& event)
     AppendTranslation(text, nativeId);
 }
 
-void WordEdit::OnEditTranslation(wxCommandEvent& event)
+void WordEdit::OnEditTranslation(wxCommandEvent&)
 {
     const int nativeId = GetSelectedTranslationId();
     if (nativeId == -1)
@@ -100,7 +100,7 @@ void WordEdit::OnEditTranslation(wxCommandEvent& event)
         SetSelectedTranslationText(text);
 }
 
-void WordEdit::OnRemoveTranslation(wxCommandEvent& event)
+void WordEdit::OnRemoveTranslation(wxCommandEvent&)
 {
     const int nativeId = GetSelectedTranslationId();
     if (nativeId == -1)

@@ -28,7 +28,7 @@ void WordEdit::RemoveSelectedWord()
     ShowWord();
 }
 
-void WordEdit::OnAddWord(wxCommandEvent& event)
+void WordEdit::OnAddWord(wxCommandEvent&)
 {
     wxString text;
     if (!AskText(this, _("Please enter a new foreign word"), _("Foreign word"), wxEmptyString, true, text) ||
@@ -40,7 +40,7 @@ void WordEdit::OnAddWord(wxCommandEvent& event)
     AppendWord(text, id);
 }
 
-void WordEdit::OnEditWord(wxCommandEvent& event)
+void WordEdit::OnEditWord(wxCommandEvent&)
 {
     const wxString current = GetSelectedWordText();
     if (current.empty())
@@ -54,7 +54,7 @@ void WordEdit::OnEditWord(wxCommandEvent& event)
     SetSelectedWordText(text);
 }
 
-void WordEdit::OnRemoveWord(wxCommandEvent& event)
+void WordEdit::OnRemoveWord(wxCommandEvent&)
 {
     const int id = GetSelectedWordId();
     if (id == -1)
@@ -66,7 +66,7 @@ void WordEdit::OnRemoveWord(wxCommandEvent& event)
     RemoveSelectedWord();
 }
 
-void WordEdit::OnCopyWord(wxCommandEvent& event)
+void WordEdit::OnCopyWord(wxCommandEvent&)
 {
     const wxString text = GetSelectedWordText();
     if (text.empty())
@@ -91,18 +91,18 @@ void WordEdit::StoreWordInUse()
     m_translationInUse->SetValue(toLearn);
 }
 
-void WordEdit::OnWordInUse(wxCommandEvent& event)
+void WordEdit::OnWordInUse(wxCommandEvent&)
 {
     StoreWordInUse();
 }
 
-void WordEdit::OnWordDoubleClick(wxCommandEvent& event)
+void WordEdit::OnWordDoubleClick(wxCommandEvent&)
 {
     m_wordInUse->SetValue(!m_wordInUse->GetValue());
     StoreWordInUse();
 }
 
-void WordEdit::OnSpellingText(wxCommandEvent& event)
+void WordEdit::OnSpellingText(wxCommandEvent&)
 {
     const int id = GetSelectedWordId();
     if (id == -1)

@@ -225,22 +225,22 @@ void WordGroup::Reload()
     m_groupBox->ChangeValue(wxEmptyString);
 }
 
-void WordGroup::OnTextChanged(wxCommandEvent& event)
+void WordGroup::OnTextChanged(wxCommandEvent&)
 {
     m_text.Changed();
 }
 
-void WordGroup::OnCutChanged(wxCommandEvent& event)
+void WordGroup::OnCutChanged(wxCommandEvent&)
 {
     theData->SetSetting('g', "cut", m_cutBox->GetValue(), false);
 }
 
-void WordGroup::OnExcludeChanged(wxCommandEvent& event)
+void WordGroup::OnExcludeChanged(wxCommandEvent&)
 {
     theData->SetSetting('g', "exclude", m_excludeBox->GetValue(), false);
 }
 
-void WordGroup::BrowseFile(wxCommandEvent& event)
+void WordGroup::BrowseFile(wxCommandEvent&)
 {
     wxString path;
     if (!Dialogs().ChooseFile(this, _("Choose a file"), FileFilter, path))
@@ -272,33 +272,33 @@ bool WordGroup::MoveWord(wxListBox* from, wxListBox* to, int index, bool reselec
     return true;
 }
 
-void WordGroup::OnMoveAllRight(wxCommandEvent& event)
+void WordGroup::OnMoveAllRight(wxCommandEvent&)
 {
     while (m_keepList->GetCount() > 0)
         MoveWord(m_keepList, m_addList, 0, false);
 }
 
-void WordGroup::OnMoveRight(wxCommandEvent& event)
+void WordGroup::OnMoveRight(wxCommandEvent&)
 {
     const int selection = m_keepList->GetSelection();
     if (selection != wxNOT_FOUND)
         MoveWord(m_keepList, m_addList, selection, true);
 }
 
-void WordGroup::OnMoveLeft(wxCommandEvent& event)
+void WordGroup::OnMoveLeft(wxCommandEvent&)
 {
     const int selection = m_addList->GetSelection();
     if (selection != wxNOT_FOUND)
         MoveWord(m_addList, m_keepList, selection, true);
 }
 
-void WordGroup::OnMoveAllLeft(wxCommandEvent& event)
+void WordGroup::OnMoveAllLeft(wxCommandEvent&)
 {
     while (m_addList->GetCount() > 0)
         MoveWord(m_addList, m_keepList, 0, false);
 }
 
-void WordGroup::OnClear(wxCommandEvent& event)
+void WordGroup::OnClear(wxCommandEvent&)
 {
     m_keepList->Clear();
 }
@@ -323,7 +323,7 @@ bool WordGroup::CheckGroupName(wxString& name)
 {
     name = Trimmed(m_groupBox->GetValue());
     if (name.empty()) {
-        Dialogs().ShowMessage(this, _("There is an empty group name."), _("Error"), wxOK | wxICON_ERROR);
+        Ui().ShowMessage(_("There is an empty group name."), _("Error"), wxOK | wxICON_ERROR, this);
         return false;
     }
     return CheckStorableGroupName(name);
@@ -367,7 +367,7 @@ void WordGroup::GroupWords(wxCommandEvent& event)
     Ui().ShowInformation(wxString::Format(_("%d words added to group(s) '%s'."), grouping.Count(), name));
 }
 
-void WordGroup::AddUnknownWords(wxCommandEvent& event)
+void WordGroup::AddUnknownWords(wxCommandEvent&)
 {
     if (m_addList->GetCount() == 0) {
         Ui().ShowError(_("Nothing to do. Please add unknown words to list."));
@@ -387,7 +387,7 @@ void WordGroup::AddUnknownWords(wxCommandEvent& event)
     m_addList->Clear();
 }
 
-void WordGroup::ShowFindDialog(wxCommandEvent& event)
+void WordGroup::ShowFindDialog(wxCommandEvent&)
 {
     if (m_findDialog != nullptr) {
         m_findDialog->Raise();
@@ -402,7 +402,7 @@ void WordGroup::ShowFindDialog(wxCommandEvent& event)
     m_findDialog->Show();
 }
 
-void WordGroup::OnFindClose(wxFindDialogEvent& event)
+void WordGroup::OnFindClose(wxFindDialogEvent&)
 {
     if (m_findDialog != nullptr) {
         m_findDialog->Unbind(wxEVT_FIND, &WordGroup::OnFind, this);

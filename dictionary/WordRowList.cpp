@@ -98,7 +98,7 @@ void WordRowList::ScrollToTop(long row)
     ScrollList(0, static_cast<int>(row - GetTopItem()) * rect.height);
 }
 
-wxString WordRowList::OnGetItemText(long item, long column) const
+wxString WordRowList::OnGetItemText(long item, long /*column*/) const
 {
     return item >= 0 && item < GetCount() ? m_rows.GetText(static_cast<size_t>(item)) : wxString();
 }

@@ -217,7 +217,7 @@ void GameAnagrams::OnAnswer(wxCommandEvent&)
 {
     if (theData == nullptr)
         return;
-    Ui().ShowMessage(m_word, _("Answer"), MessageIcon::Information);
+    Ui().ShowMessage(m_word, _("Answer"), wxOK | wxICON_INFORMATION);
 }
 
 void GameAnagrams::OnNative(wxCommandEvent&)

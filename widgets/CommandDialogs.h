@@ -6,8 +6,9 @@
 class wxDialog;
 class wxWindow;
 
-// The modal dialogs and message boxes of the main window's commands. The
-// program shows real dialogs; tests install their own answers.
+// The modal dialogs of the main window's commands (messages and text
+// questions go through Ui()). The program shows real dialogs; tests install
+// their own answers.
 class CommandDialogs
 {
 public:
@@ -27,12 +28,6 @@ public:
     // none); false on Cancel.
     virtual bool ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
                            const wxArrayString& names, int& selection) = 0;
-    // A text-entry dialog with OK and Cancel; false on Cancel.
-    virtual bool AskText(wxWindow* parent, const wxString& message, const wxString& caption,
-                         const wxString& initial, wxString& answer) = 0;
-    // A message box with the toolkit's style flags; returns the button chosen.
-    virtual int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption,
-                            long style) = 0;
     // Runs a dialog modally and returns its result.
     virtual int ShowModal(wxDialog& dialog) = 0;
 };

@@ -6,8 +6,6 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
-#include <wx/textdlg.h>
 
 bool WxCommandDialogs::ChooseFile(wxWindow* parent, const wxString& message, const wxString& filter,
                                   wxString& path)
@@ -63,22 +61,6 @@ bool WxCommandDialogs::ChooseOne(wxWindow* parent, const wxString& message, cons
         return false;
     selection = names.empty() ? -1 : dialog.GetSelection();
     return true;
-}
-
-bool WxCommandDialogs::AskText(wxWindow* parent, const wxString& message, const wxString& caption,
-                               const wxString& initial, wxString& answer)
-{
-    wxTextEntryDialog dialog(parent, message, caption, initial, wxOK | wxCANCEL | wxCENTRE);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    answer = dialog.GetValue();
-    return true;
-}
-
-int WxCommandDialogs::ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption,
-                                  long style)
-{
-    return wxMessageBox(text, caption, style, parent);
 }
 
 int WxCommandDialogs::ShowModal(wxDialog& dialog)

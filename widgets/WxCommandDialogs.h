@@ -13,9 +13,5 @@ public:
                         wxString& path, int& filterIndex) override;
     bool ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
                    const wxArrayString& names, int& selection) override;
-    bool AskText(wxWindow* parent, const wxString& message, const wxString& caption,
-                 const wxString& initial, wxString& answer) override;
-    int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption,
-                    long style) override;
     int ShowModal(wxDialog& dialog) override;
 };

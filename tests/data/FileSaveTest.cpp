@@ -104,7 +104,7 @@ protected:
     {
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages.back().caption, "Error");
-        EXPECT_EQ(ui.messages.back().icon, MessageIcon::Error);
+        EXPECT_EQ(ui.messages.back().style, wxOK | wxICON_ERROR);
         EXPECT_EQ(ui.messages.back().text, "Can not save file (" + path + ")" + (reason.empty() ? "" : "\n" + reason));
     }
 };
@@ -228,10 +228,11 @@ TEST_F(FileSave, SaveDuringASaveDoesNothing)
     // can arrive: the error of a failed write is such a box.
     struct TickingUi : FakeUserInterface
     {
-        void ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon) override
+        int ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent) override
         {
-            FakeUserInterface::ShowMessage(text, caption, icon);
+            const int answer = FakeUserInterface::ShowMessage(text, caption, style, parent);
             innerResults.push_back(theData->SaveCourse());
+            return answer;
         }
         std::vector<bool> innerResults;
     } ticking;

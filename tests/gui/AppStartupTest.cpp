@@ -1,11 +1,9 @@
 #include "app/TarmeloApp.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
-#include "tests/gui/FakeCommandDialogs.h"
 #include "tests/gui/MessageAnswer.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
-#include "widgets/CommandDialogs.h"
 
 #include <wx/cmdline.h>
 #include <wx/filefn.h>
@@ -124,18 +122,15 @@ TEST(AppStartup, ALockFileThatCannotBeReadCountsAsHeld)
             ASSERT_TRUE(WriteBytes(lock, "1"));
             ASSERT_EQ(chmod(lock.fn_str(), 0), 0);
         }
-        FakeCommandDialogs dialogs;
-        SetCommandDialogs(&dialogs);
         TarmeloApp& app = wxGetApp();
-        EXPECT_TRUE(app.OnInit());
+        MessageAnswer::Seen seen;
+        wxTEST_DIALOG(EXPECT_TRUE(app.OnInit()), MessageAnswer(wxOK, &seen));
         EXPECT_EQ(theData, nullptr) << loop;
         EXPECT_EQ(app.GetTopWindow(), nullptr) << loop;
         EXPECT_EQ(app.OnRun(), 0);
         EXPECT_EQ(app.OnExit(), 0);
-        SetCommandDialogs(nullptr);
         SetUserInterface(nullptr);
-        ASSERT_EQ(dialogs.messages.size(), 1u) << loop;
-        EXPECT_EQ(dialogs.messages[0].text, "Tarmelo is already running.");
+        EXPECT_EQ(seen.message, "Tarmelo is already running.");
         EXPECT_TRUE(wxFileName::Exists(lock, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) << loop;
         EXPECT_FALSE(wxFileExists(home.AppFolder() + "settings")) << loop;
         chmod(lock.fn_str(), 0600);

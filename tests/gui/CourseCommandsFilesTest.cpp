@@ -54,7 +54,7 @@ TEST_F(CourseCommandsFilesTest, NewAndCopySaveTheCurrentCourseFirst)
 {
     Build();
     theData->AddWord("x");
-    dialogs.texts = {wxString("Fresh"), wxString("Copied")};
+    ui.answers = {wxString("Fresh"), wxString("Copied")};
     RunMenu("Dictionary", "New");
     EXPECT_TRUE(CourseHasWord("default", "x"));
     EXPECT_FALSE(wxFileExists(CourseFile("Fresh")));
@@ -72,11 +72,11 @@ TEST_F(CourseCommandsFilesTest, NewAndCopyUnderTheCurrentUnsavedNameKeepTheWords
     Build();
     ASSERT_FALSE(wxFileExists(CourseFile("default")));
     theData->AddWord("x");
-    dialogs.texts = {wxString("default"), wxString("default.tml")};
+    ui.answers = {wxString("default"), wxString("default.tml")};
     RunMenu("Dictionary", "New");
     RunMenu("Dictionary", "Copy...");
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    for (const auto& message : dialogs.messages) {
+    ASSERT_EQ(ui.messages.size(), 2u);
+    for (const auto& message : ui.messages) {
         EXPECT_EQ(message.text, "Course name already exists");
         EXPECT_EQ(message.caption, "Error");
     }
@@ -96,7 +96,7 @@ TEST_F(CourseCommandsFilesTest, FailedSaveStopsTheSwitch)
     theData->AddWord("x");
     BlockSaving("default");
 
-    dialogs.texts = {wxString("Fresh"), wxString("Copied")};
+    ui.answers = {wxString("Fresh"), wxString("Copied")};
     RunMenu("Dictionary", "New");
     RunMenu("Dictionary", "Copy...");
     wxArrayString names;
@@ -172,7 +172,7 @@ TEST_F(CourseCommandsFilesTest, RenameMovesTheCourseFile)
     theData->AddWord("x");
     ASSERT_TRUE(theData->SaveCourse());
     Build();
-    dialogs.texts = {wxString("Words"), wxString("Words.tml")};
+    ui.answers = {wxString("Words"), wxString("Words.tml")};
     RunMenu("Dictionary", "Rename...");
     EXPECT_FALSE(wxFileExists(CourseFile("default")));
     EXPECT_TRUE(CourseHasWord("Words", "x"));
@@ -183,7 +183,7 @@ TEST_F(CourseCommandsFilesTest, RenameMovesTheCourseFile)
     EXPECT_EQ(theData->GetSetting('d', "file"), "Words.tml");
 
     // A new course has no file yet: renaming it writes one and removes none.
-    dialogs.texts = {wxString("Fresh"), wxString("Renamed")};
+    ui.answers = {wxString("Fresh"), wxString("Renamed")};
     RunMenu("Dictionary", "New");
     RunMenu("Dictionary", "Rename...");
     EXPECT_TRUE(wxFileExists(CourseFile("Renamed")));
@@ -198,7 +198,7 @@ TEST_F(CourseCommandsFilesTest, FailedRenameKeepsTheOldFileAndName)
     const std::string saved = ReadBytes(CourseFile("default"));
     Build();
     BlockSaving("Words");
-    dialogs.texts = {wxString("Words")};
+    ui.answers = {wxString("Words")};
     RunMenu("Dictionary", "Rename...");
     EXPECT_TRUE(SaveErrorShown());
     EXPECT_EQ(ReadBytes(CourseFile("default")), saved);
@@ -233,13 +233,13 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAsksBeforeTheChangesAreLost)
     Build();
     theData->AddWord("x");
     BlockSaving("default");
-    dialogs.messageAnswers = {wxNO};
+    ui.messageAnswers = {wxNO};
     // Alt-F4 as the learner presses it; without a window manager the key goes
     // to the window under the pointer.
     frame->Raise();
     wxUIActionSimulator simulator;
     simulator.MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(300, 300));
-    for (int i = 0; i < 20 && dialogs.messages.empty(); ++i) {
+    for (int i = 0; i < 20 && ui.YesNoBoxes().empty(); ++i) {
         if (i % 10 == 0)
             simulator.Char(WXK_F4, wxMOD_ALT);
         wxMilliSleep(20);
@@ -247,11 +247,12 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAsksBeforeTheChangesAreLost)
     }
     EXPECT_TRUE(SaveErrorShown());
     EXPECT_FALSE(wxFileExists(CourseFile("default"))); // the save really failed
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "The course could not be saved. Close anyway and lose the changes?");
-    EXPECT_EQ(dialogs.messages[0].caption, "Question");
-    EXPECT_EQ(dialogs.messages[0].style, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-    EXPECT_EQ(dialogs.messages[0].parent, frame);
+    const auto asked = ui.YesNoBoxes();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "The course could not be saved. Close anyway and lose the changes?");
+    EXPECT_EQ(asked[0].caption, "Question");
+    EXPECT_EQ(asked[0].style, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    EXPECT_EQ(asked[0].parent, frame);
 
     // No: the window stays, works, and holds the course.
     ASSERT_NE(theData, nullptr);
@@ -266,7 +267,7 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAsksBeforeTheChangesAreLost)
     EXPECT_TRUE(frame->Close());
     EXPECT_EQ(theData, nullptr);
     EXPECT_TRUE(CourseHasWord("default", "x"));
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(ui.YesNoBoxes().size(), 1u);
     log.TakeErrors();
 }
 
@@ -277,12 +278,12 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAnsweredYesCloses)
     // The course folder's name is taken by a file: no course can be saved.
     ASSERT_TRUE(wxFileName::Rmdir(home.DictFolder(), wxPATH_RMDIR_RECURSIVE) || !wxDirExists(home.DictFolder()));
     ASSERT_TRUE(WriteBytes(home.DictFolder().BeforeLast('/'), "not a folder"));
-    dialogs.messageAnswers = {wxYES};
+    ui.messageAnswers = {wxYES};
     EXPECT_TRUE(frame->Close());
-    ASSERT_FALSE(ui.messages.empty());
-    EXPECT_EQ(ui.messages.back().text, "Can not create dictionary directory");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Question");
+    ASSERT_GE(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages.end()[-2].text, "Can not create dictionary directory"); // then the question
+    ASSERT_EQ(ui.YesNoBoxes().size(), 1u);
+    EXPECT_EQ(ui.YesNoBoxes()[0].caption, "Question");
     EXPECT_EQ(theData, nullptr);
     EXPECT_EQ(ReadBytes(home.DictFolder().BeforeLast('/')), "not a folder");
     EXPECT_TRUE(wxFileExists(home.AppFolder() + "settings"));
@@ -295,7 +296,7 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtACloseThatCannotBeRefusedStillCloses
     BlockSaving("default");
     EXPECT_TRUE(frame->Close(true)); // as when the session ends
     EXPECT_TRUE(SaveErrorShown());
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(ui.YesNoBoxes().empty());
     EXPECT_EQ(theData, nullptr);
     EXPECT_TRUE(wxFileExists(home.AppFolder() + "settings"));
     log.TakeErrors();
@@ -308,13 +309,14 @@ namespace {
 class ClosingUserInterface : public FakeUserInterface
 {
 public:
-    void ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon) override
+    int ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent) override
     {
-        FakeUserInterface::ShowMessage(text, caption, icon);
+        const int answer = FakeUserInterface::ShowMessage(text, caption, style, parent);
         if (frame && !closeTried) {
             closeTried = true;
             closeResult = frame->Close();
         }
+        return answer;
     }
     wxWindow* frame = nullptr;
     bool closeTried = false;
@@ -337,7 +339,7 @@ TEST_F(CourseCommandsFilesTest, CloseDuringASaveWaitsForIt)
     EXPECT_FALSE(frame->IsBeingDeleted());
 
     SetUserInterface(&ui);
-    dialogs.messageAnswers = {wxYES}; // the course still cannot be saved
+    ui.messageAnswers = {wxYES}; // the course still cannot be saved
     EXPECT_TRUE(frame->Close()); // once the save is over, closing works
     EXPECT_EQ(theData, nullptr);
     log.TakeErrors();

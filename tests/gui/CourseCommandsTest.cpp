@@ -65,7 +65,7 @@ TEST_F(CourseCommandsTest, NewTakesAPlainNameAndEmptiesTheCourse)
         theData->NameCourse("default");
         MenuItem("Options", "Sound")->Check(true);
         const wxString hint = HintText();
-        dialogs.texts.push_back(wxString(c.typed));
+        ui.answers.push_back(wxString(c.typed));
         RunMenu("Dictionary", "New");
         if (c.name) {
             EXPECT_EQ(theData->GetSetting('d', "file"), c.name);
@@ -81,11 +81,11 @@ TEST_F(CourseCommandsTest, NewTakesAPlainNameAndEmptiesTheCourse)
             EXPECT_EQ(HintText(), hint);
         }
     }
-    ASSERT_FALSE(dialogs.textsAsked.empty());
-    EXPECT_EQ(dialogs.textsAsked[0].parent, frame);
-    EXPECT_EQ(dialogs.textsAsked[0].message, "Please enter a new course name");
-    EXPECT_EQ(dialogs.textsAsked[0].caption, "Course name");
-    EXPECT_EQ(dialogs.textsAsked[0].initial, "");
+    ASSERT_FALSE(ui.questions.empty());
+    EXPECT_EQ(ui.questions[0].parent, frame);
+    EXPECT_EQ(ui.questions[0].prompt, "Please enter a new course name");
+    EXPECT_EQ(ui.questions[0].title, "Course name");
+    EXPECT_EQ(ui.questions[0].initial, "");
 
     // Cancel does nothing.
     theData->SetSetting('d', "file", "default", true);
@@ -101,7 +101,7 @@ TEST_F(CourseCommandsTest, CopyKeepsWordsAndCountersButNotTheMarks)
     ASSERT_TRUE(theData->SetActiveGroups("G;"));
     theData->SetSetting('g', "active", "G;", false);
 
-    dialogs.texts.push_back(wxString("Copy of x"));
+    ui.answers.push_back(wxString("Copy of x"));
     RunMenu("Dictionary", "Copy...");
     EXPECT_EQ(theData->GetSetting('d', "file"), "Copy of x");
     const int word = theData->FindWord("x");
@@ -122,12 +122,12 @@ TEST_F(CourseCommandsTest, ExistingCourseNameIsRefused)
 {
     ASSERT_FALSE(theData->GetDictFolder().empty());
     ASSERT_TRUE(WriteBytes(CourseFile("Taken"), "x"));
-    dialogs.texts = {wxString("Taken"), wxString("Taken.tml"), wxString("Taken")};
+    ui.answers = {wxString("Taken"), wxString("Taken.tml"), wxString("Taken")};
     RunMenu("Dictionary", "New");
     RunMenu("Dictionary", "Copy...");
     RunMenu("Dictionary", "Rename...");
-    ASSERT_EQ(dialogs.messages.size(), 3u);
-    for (const auto& message : dialogs.messages) {
+    ASSERT_EQ(ui.messages.size(), 3u);
+    for (const auto& message : ui.messages) {
         EXPECT_EQ(message.text, "Course name already exists");
         EXPECT_EQ(message.caption, "Error");
         EXPECT_EQ(message.style, wxOK | wxICON_ERROR);
@@ -152,12 +152,12 @@ TEST_F(CourseCommandsTest, RenameTakesAPlainNameAndKeepsATypedExtension)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         theData->SetSetting('d', "file", "default", true);
-        dialogs.textsAsked.clear();
-        dialogs.texts.push_back(wxString(c.typed));
+        ui.questions.clear();
+        ui.answers.push_back(wxString(c.typed));
         RunMenu("Dictionary", "Rename...");
-        ASSERT_EQ(dialogs.textsAsked.size(), 1u);
-        EXPECT_EQ(dialogs.textsAsked[0].initial, "default");
-        EXPECT_EQ(dialogs.textsAsked[0].message, "Please enter a new course name");
+        ASSERT_EQ(ui.questions.size(), 1u);
+        EXPECT_EQ(ui.questions[0].initial, "default");
+        EXPECT_EQ(ui.questions[0].prompt, "Please enter a new course name");
         EXPECT_EQ(theData->GetSetting('d', "file"), c.name ? c.name : "default");
         EXPECT_NE(theData->FindWord("x"), -1);
         EXPECT_TRUE(SoundChecked());
@@ -165,9 +165,9 @@ TEST_F(CourseCommandsTest, RenameTakesAPlainNameAndKeepsATypedExtension)
 
     // A course without a name offers no dialog.
     theData->SetSetting('d', "file", "", true);
-    dialogs.textsAsked.clear();
+    ui.questions.clear();
     RunMenu("Dictionary", "Rename...");
-    EXPECT_TRUE(dialogs.textsAsked.empty());
+    EXPECT_TRUE(ui.questions.empty());
 }
 
 TEST_F(CourseCommandsTest, OpenWithNoCourseFilesDoesNothing)

@@ -146,7 +146,7 @@ TEST_F(CsvCommands, ImportExpressionsThroughItsDialogs)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Successfully imported 3 expressions");
     EXPECT_EQ(ui.messages[0].caption, "Information");
-    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_INFORMATION);
     // Unlike "Import...", the active groups stay.
     EXPECT_TRUE(theData->IsGroupActive("G"));
 }
@@ -255,23 +255,23 @@ TEST_F(CsvCommands, ExportAddsTheExtensionToANameTypedWithoutOne)
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, "Successfully exported 3 records");
     }
-    EXPECT_TRUE(dialogs.messages.empty()) << "nothing was there to replace";
+    EXPECT_TRUE(ui.YesNoBoxes().empty()) << "nothing was there to replace";
 
     // export.csv is there now: No keeps it, Yes replaces it.
     const wxString existing = home.Path() + "/export.csv";
     ASSERT_TRUE(WriteBytes(existing, "kept"));
     for (int answer : {wxNO, wxYES}) {
         ui.messages.clear();
-        dialogs.messages.clear();
-        dialogs.messageAnswers.push_back(answer);
+        ui.messageAnswers.push_back(answer);
         dialogs.saveFiles.push_back(std::make_pair(home.Path() + "/export", 0));
         Run("Export...");
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, "File already exists. Replace it? (" + existing + ")");
-        EXPECT_EQ(dialogs.messages[0].caption, "Question");
-        EXPECT_EQ(dialogs.messages[0].style, long(wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION));
+        const auto asked = ui.YesNoBoxes();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, "File already exists. Replace it? (" + existing + ")");
+        EXPECT_EQ(asked[0].caption, "Question");
+        EXPECT_EQ(asked[0].style, long(wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION));
         EXPECT_EQ(ReadBytes(existing), answer == wxYES ? "house\t\t\r\nred\t\t\r\nthe\t\t\r\n" : "kept");
-        EXPECT_EQ(ui.messages.size(), answer == wxYES ? 1u : 0u);
+        EXPECT_EQ(ui.messages.size(), answer == wxYES ? 2u : 1u); // the question, then the export's message
     }
 }
 

@@ -1,6 +1,7 @@
 // Return presses OK in every dialog that has one, through the key, wherever
 // the dialog has the focus: its first control or any box the learner moved to.
 #include "app/DlgOptions.h"
+#include "app/WxUserInterface.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "dictionary/DlgExpression.h"
 #include "dictionary/DlgGroup.h"
@@ -9,7 +10,6 @@
 #include "tests/gui/ModalRun.h"
 #include "tests/gui/SimulatedInput.h"
 #include "tests/support/DataTest.h"
-#include "widgets/WxCommandDialogs.h"
 
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -148,7 +148,7 @@ TEST_F(DialogReturnKeyTest, ReturnPressesOkInTheProgramsDialogs)
 // The course name is asked in the toolkit's own text-entry dialog.
 TEST_F(DialogReturnKeyTest, ReturnPressesOkInTheCourseNameDialog)
 {
-    WxCommandDialogs dialogs;
+    WxUserInterface real;
     const auto pressReturnInTheDialog = [] {
         wxTheApp->CallAfter([] {
             wxDialog* dialog = nullptr;
@@ -168,7 +168,7 @@ TEST_F(DialogReturnKeyTest, ReturnPressesOkInTheCourseNameDialog)
     ExpectRealDialog expected;
     wxString answer;
     pressReturnInTheDialog();
-    EXPECT_TRUE(dialogs.AskText(frame, "Please enter a new course name", "Course name", "spanish", answer));
+    EXPECT_TRUE(real.AskText("Please enter a new course name", "Course name", "spanish", answer, frame));
     EXPECT_EQ(answer, "spanish");
 
 }

@@ -247,7 +247,7 @@ TEST_F(DlgImportCSVTest, WholeImportReportsAndRefreshesOnce)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Successfully inserted 2 records");
     EXPECT_EQ(ui.messages[0].caption, "Information");
-    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_INFORMATION);
     const int haus = data->FindWord("haus");
     EXPECT_NE(data->FindNative(haus, "house"), -1);
     EXPECT_NE(data->FindNative(haus, "home"), -1);
@@ -276,7 +276,7 @@ TEST_F(DlgImportCSVTest, WholeImportReportsAndRefreshesOnce)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Can not read file (" + latin1 + ")");
     EXPECT_EQ(ui.messages[0].caption, "Error");
-    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
 }
 
 TEST_F(DlgImportCSVTest, DialogShownByTheProgramIsModal)

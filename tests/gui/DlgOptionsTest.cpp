@@ -152,7 +152,7 @@ TEST_F(DlgOptionsTest, OkOnTheDefaultsStoresEveryOptionInItsScope)
         {'z', "right", "0", true},         {'z', "path", home, true},          {'z', "format", "0", true},
         {'z', "key_code", "0", true},      {'z', "modifiers", "0", true},
     });
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(DlgOptionsTest, OddStoredValuesComeBackClamped)
@@ -275,22 +275,22 @@ TEST_F(DlgOptionsTest, ABadAreaIsRefusedAndNothingStored)
     EXPECT_EQ(result, kLeftOpen);
     EXPECT_TRUE(open);
     EXPECT_EQ(page, SoundPage); // no jump to the Screenshot page
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Incorrect screenshot size");
-    EXPECT_EQ(dialogs.messages[0].caption, "Error");
-    EXPECT_EQ(dialogs.messages[0].style, wxOK | wxICON_ERROR);
-    EXPECT_EQ(dialogs.messages[0].parent, nullptr);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Incorrect screenshot size");
+    EXPECT_EQ(ui.messages[0].caption, "Error");
+    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+    EXPECT_EQ(ui.messages[0].parent, nullptr);
     EXPECT_EQ(Snapshot(), before);
 
     // One row more makes it an area; a later OK stores it.
-    dialogs.messages.clear();
+    ui.messages.clear();
     const int accepted = Run([&](wxDialog& dialog) {
         ShowPage(dialog, ScreenshotPage);
         Type(On<wxSpinCtrl>(dialog, ScreenshotPage, "ID_SPINCTRL2"), "101");
         Press(dialog, wxID_OK);
     });
     EXPECT_EQ(accepted, wxID_OK);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(ui.messages.empty());
     ExpectStored({{'z', "top", "100", true}, {'z', "bottom", "101", true}, {'z', "fullscreen", "0", true}});
 }
 

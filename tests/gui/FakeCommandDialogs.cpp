@@ -59,27 +59,6 @@ bool FakeCommandDialogs::ChooseOne(wxWindow*, const wxString& message, const wxS
     return true;
 }
 
-bool FakeCommandDialogs::AskText(wxWindow* parent, const wxString& message, const wxString& caption,
-                                 const wxString& initial, wxString& answer)
-{
-    textsAsked.push_back({parent, message, caption, initial});
-    const auto next = Next(texts);
-    if (!next)
-        return false;
-    answer = *next;
-    return true;
-}
-
-int FakeCommandDialogs::ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style)
-{
-    messages.push_back({parent, text, caption, style});
-    if (messageAnswers.empty())
-        return wxOK;
-    const int answer = messageAnswers.front();
-    messageAnswers.pop_front();
-    return answer;
-}
-
 int FakeCommandDialogs::ShowModal(wxDialog& dialog)
 {
     modalTitles.push_back(dialog.GetTitle());

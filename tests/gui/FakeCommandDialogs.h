@@ -13,26 +13,12 @@
 class FakeCommandDialogs : public CommandDialogs
 {
 public:
-    struct Asked
-    {
-        wxWindow* parent;
-        wxString message;
-        wxString caption;
-        wxString initial;
-    };
     struct Choice
     {
         wxString message;
         wxString caption;
         wxArrayString names;
         int preselected;
-    };
-    struct Message
-    {
-        wxWindow* parent;
-        wxString text;
-        wxString caption;
-        long style;
     };
 
     bool ChooseFile(wxWindow* parent, const wxString& message, const wxString& filter,
@@ -42,9 +28,6 @@ public:
                         int& filterIndex) override;
     bool ChooseOne(wxWindow* parent, const wxString& message, const wxString& caption,
                    const wxArrayString& names, int& selection) override;
-    bool AskText(wxWindow* parent, const wxString& message, const wxString& caption,
-                 const wxString& initial, wxString& answer) override;
-    int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style) override;
     int ShowModal(wxDialog& dialog) override;
 
     // nullopt answers Cancel.
@@ -53,10 +36,7 @@ public:
     // A path and the file type chosen in the save dialog.
     std::deque<std::optional<std::pair<wxString, int>>> saveFiles;
     std::deque<std::optional<int>> choices;
-    std::deque<std::optional<wxString>> texts;
     std::deque<int> modalResults;
-    // The buttons that message boxes answer with, in turn; wxOK once none is left.
-    std::deque<int> messageAnswers;
     // When set, runs every modal dialog for real instead of modalResults.
     std::function<int(wxDialog&)> runModal;
 
@@ -67,7 +47,5 @@ public:
     std::vector<wxString> saveFilters;
     std::vector<wxString> saveMessages;
     std::vector<Choice> choicesAsked;
-    std::vector<Asked> textsAsked;
-    std::vector<Message> messages;
     std::vector<wxString> modalTitles;
 };

@@ -119,7 +119,7 @@ TEST_F(ImportFileCommand, AnImportsCountGoesWithTheNextImportOrCourseCommand)
         dialogs.modalResults.push_back(wxID_OK);
         RunImport(index);
         ASSERT_EQ(count(), "Imported: 1");
-        dialogs.texts.push_back(c.text);
+        ui.answers.push_back(c.text);
         RunMenu("Dictionary", c.menu);
         EXPECT_EQ(count(), "");
     }

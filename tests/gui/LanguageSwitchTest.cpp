@@ -1,11 +1,10 @@
 #include "app/MainFrame.h"
 #include "app/TarmeloApp.h"
 #include "data/CData.h"
-#include "tests/gui/FakeCommandDialogs.h"
 #include "tests/gui/SimulatedInput.h"
+#include "tests/support/FakeUserInterface.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
-#include "widgets/CommandDialogs.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/dir.h>
@@ -316,8 +315,6 @@ TEST_F(LanguageSwitchTest, TheRebuiltWindowHoldsTheHotKey)
 {
     TempHome home;
     TestLog errors;
-    FakeCommandDialogs dialogs;
-    SetCommandDialogs(&dialogs);
     {
         CData settings;
         settings.SetIntSetting('z', "key_code", WXK_F8, true);
@@ -329,9 +326,11 @@ TEST_F(LanguageSwitchTest, TheRebuiltWindowHoldsTheHotKey)
         ASSERT_TRUE(settings.SaveSettings(WindowPlacement()));
     }
     TarmeloApp& app = wxGetApp();
-    ASSERT_TRUE(app.OnInit());
+    ASSERT_TRUE(app.OnInit()); // a box there would be an unexpected dialog
+    FakeUserInterface ui;
+    SetUserInterface(&ui);
     Choose(0);
-    EXPECT_TRUE(dialogs.messages.empty()); // the old window had given the key up
+    EXPECT_TRUE(ui.messages.empty()); // the old window had given the key up
 
     FocusForKeys(Frame());
     wxUIActionSimulator().Char(WXK_F8, wxMOD_CONTROL);
@@ -345,7 +344,7 @@ TEST_F(LanguageSwitchTest, TheRebuiltWindowHoldsTheHotKey)
     EXPECT_TRUE(Frame()->Close());
     app.ProcessIdle();
     app.OnExit();
-    SetCommandDialogs(nullptr);
+    SetUserInterface(nullptr);
     errors.CheckNoUnexpectedErrors();
 }
 

@@ -32,7 +32,7 @@ public:
 };
 
 // A main window over a real CData in a fresh home folder, which is also the
-// current folder; its dialogs and the data layer's messages are answered in
+// current folder; its dialogs, messages and questions are answered in
 // process.
 class MainFrameFixture : public ::testing::Test
 {

@@ -160,7 +160,7 @@ TEST_F(MainFrameTest, LinkButtonOnlyForUnnamedOrDefaultCourse)
     // Decided at construction only: a course command does not change it.
     theData->SetSetting('d', "file", "default", true);
     Rebuild();
-    dialogs.texts.push_back(wxString("Words"));
+    ui.answers.push_back(wxString("Words"));
     RunMenu("Dictionary", "New");
     EXPECT_EQ(theData->GetSetting('d', "file"), "Words");
     EXPECT_TRUE(Find<wxButton>("ID_BUTTON3")->IsShown());
@@ -212,7 +212,7 @@ TEST_F(MainFrameTest, ScreenshotHotKeyFailureIsReported)
     // No key: nothing registered, nothing shown.
     theData->SetIntSetting('z', "modifiers", 3, true);
     Build();
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(ui.messages.empty());
 
     // A key another program holds: the untranslated "Message" box without parent.
     XKeyHolder other(WXK_F5 - WXK_F1, wxMOD_CONTROL);
@@ -220,11 +220,11 @@ TEST_F(MainFrameTest, ScreenshotHotKeyFailureIsReported)
     theData->SetIntSetting('z', "modifiers", wxMOD_CONTROL, true);
     theData->SetIntSetting('z', "key_code", WXK_F5, true);
     Rebuild();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Unable to register screenshot hotkey");
-    EXPECT_EQ(dialogs.messages[0].caption, "Message");
-    EXPECT_EQ(dialogs.messages[0].style, wxOK | wxCENTRE);
-    EXPECT_EQ(dialogs.messages[0].parent, nullptr);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Unable to register screenshot hotkey");
+    EXPECT_EQ(ui.messages[0].caption, "Message");
+    EXPECT_EQ(ui.messages[0].style, wxOK | wxCENTRE);
+    EXPECT_EQ(ui.messages[0].parent, nullptr);
     EXPECT_TRUE(frame->IsEnabled());
 }
 
@@ -246,14 +246,14 @@ TEST_F(MainFrameTest, AboutAndDonateBoxes)
     Build();
     RunMenu("Help", "About");
     RunMenu("Help", "Donate");
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    const auto& about = dialogs.messages[0];
+    ASSERT_EQ(ui.messages.size(), 2u);
+    const auto& about = ui.messages[0];
     EXPECT_EQ(about.parent, frame);
     EXPECT_EQ(about.caption, "About tarmelo");
     EXPECT_EQ(about.style, wxOK | wxICON_INFORMATION);
     EXPECT_TRUE(about.text.StartsWith("Language learning software 'tarmelo'.\nAuthor: the Tarmelo developers\n"));
     EXPECT_TRUE(about.text.EndsWith("\n\nHelp us to translate the tarmelo User Interface!"));
-    const auto& donate = dialogs.messages[1];
+    const auto& donate = ui.messages[1];
     EXPECT_EQ(donate.parent, frame);
     EXPECT_EQ(donate.caption, "Donate");
     EXPECT_EQ(donate.style, wxOK | wxICON_INFORMATION);
@@ -295,7 +295,7 @@ TEST_F(MainFrameTest, CloseRunsOnceAndLaterEventsFindNothing)
     RunMenu("Dictionary", "New");
     RunMenu("Options", "Show hints");
     RunMenu("Options", "Options...");
-    EXPECT_TRUE(dialogs.textsAsked.empty());
+    EXPECT_TRUE(ui.questions.empty());
     EXPECT_TRUE(dialogs.modalTitles.empty());
     EXPECT_EQ(HintText(), hint) << "no page was activated";
     EXPECT_EQ(theData, nullptr);

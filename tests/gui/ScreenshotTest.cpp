@@ -147,7 +147,7 @@ TEST_F(ScreenshotTest, HotKeyCapturesTheAreaFromAnywhere)
     theData->SetIntSetting('z', "key_code", WXK_F5, true);
     theData->SetIntSetting('z', "modifiers", wxMOD_CONTROL, true);
     Build();
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(ui.messages.empty());
 
     // The patch, not the main window, has the pointer and the focus.
     Paint(wxRect(area.GetPosition() - wxPoint(10, 10), area.GetSize() + wxSize(20, 20)), wxColour(200, 30, 40));
@@ -286,7 +286,7 @@ TEST_F(ScreenshotTest, AFileThatCannotBeSavedIsReported)
     ChooseScreenshot();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "Error");
-    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
     EXPECT_TRUE(ui.messages[0].text.StartsWith("Can not save file (" + missing + "/"));
     EXPECT_TRUE(ui.messages[0].text.EndsWith(".png)"));
     EXPECT_FALSE(wxDirExists(missing));
@@ -301,16 +301,16 @@ TEST_F(ScreenshotTest, AKeyHeldByAnotherProgramIsReportedAndTheMenuStillWorks)
     theData->SetIntSetting('z', "modifiers", wxMOD_ALT | wxMOD_SHIFT, true);
     UseArea(0, 0, 8, 8, 1);
     Build();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Unable to register screenshot hotkey");
-    EXPECT_EQ(dialogs.messages[0].caption, "Message");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Unable to register screenshot hotkey");
+    EXPECT_EQ(ui.messages[0].caption, "Message");
 
     ChooseScreenshot();
     EXPECT_EQ(Shots().size(), 1u);
 
     // The same key with other modifiers is free.
-    dialogs.messages.clear();
+    ui.messages.clear();
     theData->SetIntSetting('z', "modifiers", wxMOD_ALT, true);
     Rebuild();
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(ui.messages.empty());
 }

@@ -3,10 +3,9 @@
 #include "app/TarmeloApp.h"
 #include "data/AppFolders.h"
 #include "data/CData.h"
-#include "tests/gui/FakeCommandDialogs.h"
+#include "tests/gui/MessageAnswer.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/TempHome.h"
-#include "widgets/CommandDialogs.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -425,20 +424,17 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
 
     // The same start inside this process: the box's text and caption.
     {
-        FakeCommandDialogs dialogs;
-        SetCommandDialogs(&dialogs);
         TarmeloApp& app = wxGetApp();
-        EXPECT_TRUE(app.OnInit());
+        MessageAnswer::Seen seen;
+        wxTEST_DIALOG(EXPECT_TRUE(app.OnInit()), MessageAnswer(wxOK, &seen));
         EXPECT_EQ(theData, nullptr);
         EXPECT_EQ(app.GetTopWindow(), nullptr);
         EXPECT_EQ(app.OnRun(), 0);
         EXPECT_EQ(app.OnExit(), 0);
-        SetCommandDialogs(nullptr);
         SetUserInterface(nullptr);
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, "Tarmelo is already running.");
-        EXPECT_EQ(dialogs.messages[0].caption, "Message");
-        EXPECT_EQ(dialogs.messages[0].parent, nullptr);
+        EXPECT_EQ(seen.message, "Tarmelo is already running.");
+        EXPECT_EQ(seen.caption, "Message");
+        EXPECT_EQ(seen.parent, nullptr);
     }
     EXPECT_EQ(ReadBytes(settings), settingsBytes);
 

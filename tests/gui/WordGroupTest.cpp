@@ -225,11 +225,12 @@ TEST_F(WordGroupTest, GroupingNeedsAStorableName)
 {
     LoadBook();
     Press("ID_BUTTON3");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "There is an empty group name.");
-    EXPECT_EQ(dialogs.messages[0].caption, "Error");
-    EXPECT_EQ(dialogs.messages[0].parent, page);
-    EXPECT_EQ(dialogs.messages[0].style, wxOK | wxICON_ERROR);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "There is an empty group name.");
+    EXPECT_EQ(ui.messages[0].caption, "Error");
+    EXPECT_EQ(ui.messages[0].parent, page);
+    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+    ui.messages.clear();
 
     TypeInto(GroupBox(), "a;b");
     Press("ID_BUTTON3");

@@ -1,14 +1,19 @@
 #include "tests/support/FakeUserInterface.h"
 
-void FakeUserInterface::ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon)
+int FakeUserInterface::ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent)
 {
-    messages.push_back({text, caption, icon});
+    messages.push_back({text, caption, style, parent});
+    if (!(style & wxYES_NO) || messageAnswers.empty())
+        return wxOK;
+    const int answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
 }
 
 bool FakeUserInterface::AskText(const wxString& prompt, const wxString& title, const wxString& initial,
-                                wxString& answer)
+                                wxString& answer, wxWindow* parent)
 {
-    questions.push_back({prompt, title, initial});
+    questions.push_back({prompt, title, initial, parent});
     if (answers.empty())
         return false;
     std::optional<wxString> next = answers.front();
@@ -17,6 +22,15 @@ bool FakeUserInterface::AskText(const wxString& prompt, const wxString& title, c
         return false;
     answer = *next;
     return true;
+}
+
+std::vector<FakeUserInterface::Message> FakeUserInterface::YesNoBoxes() const
+{
+    std::vector<Message> boxes;
+    for (const Message& message : messages)
+        if (message.style & wxYES_NO)
+            boxes.push_back(message);
+    return boxes;
 }
 
 void FakeUserInterface::BeginBusy()

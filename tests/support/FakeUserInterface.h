@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-// Records what the data layer shows and answers its questions from a script.
+// Records what the program shows and answers its questions from a script.
 class FakeUserInterface : public UserInterface
 {
 public:
@@ -14,18 +14,21 @@ public:
     {
         wxString text;
         wxString caption;
-        MessageIcon icon;
+        long style;
+        wxWindow* parent;
     };
     struct Question
     {
         wxString prompt;
         wxString title;
         wxString initial;
+        wxWindow* parent;
     };
 
-    void ShowMessage(const wxString& text, const wxString& caption, MessageIcon icon) override;
-    bool AskText(const wxString& prompt, const wxString& title, const wxString& initial,
-                 wxString& answer) override;
+    int ShowMessage(const wxString& text, const wxString& caption, long style,
+                    wxWindow* parent = nullptr) override;
+    bool AskText(const wxString& prompt, const wxString& title, const wxString& initial, wxString& answer,
+                 wxWindow* parent = nullptr) override;
     void BeginBusy() override;
     void EndBusy() override;
     bool PlaySound(const wxString& path) override;
@@ -34,10 +37,15 @@ public:
     // Queues the answer to the next text question; nullopt means Cancel.
     // An unscripted question is answered with Cancel.
     void AnswerText(std::optional<wxString> answer) { answers.push_back(std::move(answer)); }
+    // The boxes shown that asked Yes or No, in turn.
+    std::vector<Message> YesNoBoxes() const;
 
     std::vector<Message> messages;
     std::vector<Question> questions;
     std::deque<std::optional<wxString>> answers;
+    // The buttons that boxes asking Yes or No answer with, in turn; wxOK once
+    // none is left. A box with OK alone answers wxOK.
+    std::deque<int> messageAnswers;
     std::vector<wxString> sounds;
     std::vector<wxString> urls;
     bool openUrlResult = true;
