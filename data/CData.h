@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CourseRecords.h"
+#include "data/CourseSettings.h"
 #include "data/LearningOrders.h"
 #include "data/ListItem.h"
 #include "data/Records.h"
@@ -26,14 +27,6 @@ class wxTextFile;
 class CourseFileReader;
 class LineWriter;
 class RecordFields;
-
-// Orders settings by section, then by key in UTF-16 code units.
-struct SettingKeyLess
-{
-    bool operator()(const std::pair<wxChar, wxString>& a, const std::pair<wxChar, wxString>& b) const;
-};
-
-using SettingsMap = std::map<std::pair<wxChar, wxString>, SettingEntry, SettingKeyLess>;
 
 // The one course-data object: the whole course in memory and the settings.
 // Its operations show no message: they report refusals through their results,
@@ -183,7 +176,7 @@ public:
     void ResetSetting(wxChar section, const wxString& key);
     void ResetCourseSettings();
     // The store in its order (by section, then key), as the file writers walk it.
-    const SettingsMap& GetSettings() const { return m_settings; }
+    const SettingsMap& GetSettings() const { return m_settings.GetSettings(); }
     // The entries that belong in a file: set, of its scope, and not at their default.
     std::vector<const SettingEntry*> SettingsToWrite(bool global) const;
 
@@ -251,7 +244,6 @@ private:
     bool LoadExpressionRecord(int wordId, const RecordFields& fields);
     void LoadGroupRecord(int wordId, const RecordFields& fields);
     bool KeepUnreadCourseFile();
-    bool KeepUnreadSettingsFile();
     bool WriteCourseFile(const wxString& name);
     // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).
     void StoreTotalTime();
@@ -267,7 +259,7 @@ private:
     int m_autosaveHolds = 0;
     bool m_autosaveWanted = false; // the timer is to run once the holds end
     wxString m_courseName; // the course in memory's own name; empty until named
-    SettingsMap m_settings;
+    CourseSettings m_settings;
     CourseRecords m_records;
     LearningOrders m_orders{m_records};
     int64_t m_addedSessionSeconds = 0;
@@ -279,8 +271,6 @@ private:
     // A course file that the last load could not read at all: no save of
     // the course in memory replaces it.
     wxString m_unreadableCourseFile;
-    // The same for the settings file, which is moved aside where it cannot be read.
-    wxString m_unreadSettingsFile;
     bool m_saving = false; // a save is under way (a tick can come from its message box)
 };
 

@@ -1,85 +1,25 @@
-// Folders, course list, course import, the course file and the settings file.
+// Folders, course list, course import and the course file.
 #include "data/AppFolders.h"
 #include "data/AtomicFileWriter.h"
 #include "data/CData.h"
 #include "data/CourseFileReader.h"
 #include "data/CourseName.h"
+#include "data/DamagedFile.h"
 #include "data/IntText.h"
 #include "data/LineWriter.h"
 #include "data/RecordFields.h"
-#include "data/SettingsFileReader.h"
-#include "data/SettingsTable.h"
 #include "data/UserInterface.h"
 #include "data/TextPool.h"
 #include "data/ZipLineWriter.h"
 
 #include <wx/dir.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
-
-namespace {
-
-wxString SettingsFilePath()
-{
-    return GetHomeFolder() + "settings";
-}
-
-// Copies through a temporary file, so that a failed copy leaves no half file
-// that the course list would show.
-bool CopyWhole(const wxString& from, const wxString& to)
-{
-    wxLogNull quiet; // the callers say what failed
-    const wxString temp = AtomicFileWriter::TemporaryPath(to);
-    if (wxCopyFile(from, temp, true) && wxRenameFile(temp, to, true))
-        return true;
-    if (wxFileExists(temp))
-        wxRemoveFile(temp);
-    return false;
-}
-
-// Whether the file's bytes can be read at all.
-bool CanRead(const wxString& path)
-{
-    wxLogNull quiet;
-    wxFFile file;
-    return file.Open(path, "rb");
-}
-
-enum class Kept { Done, Failed, Unreadable };
-
-// Keeps a file that was not read to its end beside itself before anything
-// replaces it, under a name that no earlier copy has: a copy, or, where the
-// file cannot be read at all and moveUnreadable allows it, the file itself
-// moved there. The user is told once, with the path of what is kept, or why
-// that failed. A file that is gone needs nothing.
-Kept KeepDamagedFile(const wxString& path, const wxString& notice, bool moveUnreadable)
-{
-    if (!wxFileExists(path))
-        return Kept::Done;
-    const wxString backup = AtomicFileWriter::FreeBackupPath(path);
-    if (CanRead(path)) {
-        if (!CopyWhole(path, backup)) {
-            AtomicFileWriter::ReportFailure(backup);
-            return Kept::Failed;
-        }
-    } else if (!moveUnreadable) {
-        return Kept::Unreadable;
-    } else if (wxRename(path, backup) != 0) {
-        AtomicFileWriter::ReportFailure(backup, errno);
-        return Kept::Failed;
-    }
-    Ui().ShowWarning(WithPath(notice, backup));
-    return Kept::Done;
-}
-
-} // namespace
 
 // --- folders, course list, import ---------------------------------------------
 
@@ -160,7 +100,7 @@ void CData::RemoveStaleTemporaries() const
     const wxString home = GetHomeFolder();
     if (home.empty())
         return;
-    removeFile(AtomicFileWriter::TemporaryPath(SettingsFilePath()));
+    removeFile(AtomicFileWriter::TemporaryPath(CourseSettings::FilePath()));
     // The course folder is not made here: its first use reports a failure.
     const wxString dict = home + "dict" + PathSeparator();
     if (!wxDirExists(dict))
@@ -354,63 +294,4 @@ bool CData::WriteCourseFile(const wxString& name)
     }
     BusyScope busy;
     return ZipLineWriter::WriteFile(path, "data.txt", [this](LineWriter& out) { WriteCourseLines(out); });
-}
-
-void CData::ParseSettingLine(wxChar section, const wxString& text, bool global)
-{
-    const size_t equals = text.find('=');
-    if (equals == wxString::npos)
-        return;
-    const wxString key = equals > 0 ? text.Mid(1, equals - 1) : wxString();
-    // A file sets only keys of its own scope: a course from elsewhere must not
-    // change the installation, nor the settings file a course.
-    const SettingScope scope = FindSettingScope(section, key);
-    if (scope == (global ? SettingScope::Course : SettingScope::Global))
-        return;
-    SetSetting(section, key, text.Mid(equals + 1), global);
-}
-
-// --- settings file ------------------------------------------------------------------
-
-void CData::LoadSettings()
-{
-    const wxString path = SettingsFilePath();
-    if (!wxFileExists(path))
-        return;
-    if (!SettingsFileReader(*this).ReadFile(path))
-        m_unreadSettingsFile = path;
-    // The learner hears of it now, while the course it named may be missing.
-    KeepUnreadSettingsFile();
-}
-
-// Where the settings file cannot be read at all (another user's), it is
-// moved aside, so that this run's settings can be written in its place.
-bool CData::KeepUnreadSettingsFile()
-{
-    if (m_unreadSettingsFile.empty())
-        return true;
-    if (KeepDamagedFile(m_unreadSettingsFile, _("Settings file could not be read to its end, a copy is kept"), true) ==
-        Kept::Failed)
-        return false;
-    m_unreadSettingsFile.clear();
-    return true;
-}
-
-bool CData::SaveSettings(const WindowPlacement& placement)
-{
-    if (placement.maximized) {
-        SetIntSetting('w', "maximized", 1, true);
-    } else {
-        SetIntSetting('w', "left", placement.left, true);
-        SetIntSetting('w', "top", placement.top, true);
-        SetIntSetting('w', "width", placement.width, true);
-        SetIntSetting('w', "height", placement.height, true);
-        SetIntSetting('w', "maximized", 0, true);
-    }
-    if (!KeepUnreadSettingsFile())
-        return false;
-    return ZipLineWriter::WriteFile(SettingsFilePath(), "settings.ini", [this](LineWriter& out) {
-        for (const SettingEntry* setting : SettingsToWrite(true))
-            out.SettingLine(setting->section, setting->key, setting->value);
-    });
 }

@@ -1,12 +1,12 @@
 #include "data/SettingsFileReader.h"
 
-#include "data/CData.h"
+#include "data/CourseSettings.h"
 #include "data/Utf8Text.h"
 #include "data/ZipLineReader.h"
 
 #include <algorithm>
 
-SettingsFileReader::SettingsFileReader(CData& data) : m_data(data), m_lines(*this)
+SettingsFileReader::SettingsFileReader(CourseSettings& settings) : m_settings(settings), m_lines(*this)
 {
 }
 
@@ -26,5 +26,5 @@ void SettingsFileReader::OnLine(unsigned char tag, const char* text, size_t leng
         return;
     wxString value;
     DecodeUtf8(text, length, value);
-    m_data.ParseSettingLine(static_cast<wxChar>(tag), value, true);
+    m_settings.ParseSettingLine(static_cast<wxChar>(tag), value, true);
 }

@@ -4,7 +4,7 @@
 
 #include <wx/string.h>
 
-class CData;
+class CourseSettings;
 
 // Reads the settings file: every line is a setting line, stored as global.
 // The program has about forty settings: lines past MaxLines, or text past
@@ -16,7 +16,7 @@ public:
     static constexpr size_t MaxLines = 10000;
     static constexpr size_t MaxBytes = 1024 * 1024;
 
-    explicit SettingsFileReader(CData& data);
+    explicit SettingsFileReader(CourseSettings& settings);
 
     // True when the file was read to its end, with no line past the bounds.
     bool ReadFile(const wxString& path);
@@ -26,7 +26,7 @@ public:
 private:
     void OnLine(unsigned char tag, const char* text, size_t length) override;
 
-    CData& m_data;
+    CourseSettings& m_settings;
     LineSplitter m_lines;
     size_t m_lineCount = 0;
 };

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the settings-file reader as the archive's entry:
 // it must not crash, and reading the same bytes again must give the same
 // settings.
-#include "data/CData.h"
+#include "data/CourseSettings.h"
 #include "data/SettingsFileReader.h"
 
 #include "tests/fuzz/FuzzSetup.h"
@@ -13,9 +13,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     const char* text = reinterpret_cast<const char*>(bytes);
-    CData first;
+    CourseSettings first;
+    first.DefineSettings();
     SettingsFileReader(first).ReadEntry(text, size);
-    CData second;
+    CourseSettings second;
+    second.DefineSettings();
     SettingsFileReader(second).ReadEntry(text, size);
     if (first.GetSettings().size() != second.GetSettings().size())
         std::abort();
