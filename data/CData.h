@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CourseFiles.h"
 #include "data/CourseRecords.h"
 #include "data/CourseSettings.h"
 #include "data/LearningOrders.h"
@@ -217,7 +218,7 @@ public:
     // The autosave timer's period in milliseconds, 0 while there is no timer.
     int GetAutosavePeriod() const;
     // Whether a save is under way (its message box may be showing).
-    bool IsSaving() const { return m_saving; }
+    bool IsSaving() const { return m_courseFiles.IsSaving(); }
 
     // While one lives no autosave tick runs: a save, a load or a whole course
     // switch is one step. The timer runs again, a full period from then, when
@@ -243,8 +244,11 @@ private:
     bool LoadNativeRecord(int wordId, const RecordFields& fields);
     bool LoadExpressionRecord(int wordId, const RecordFields& fields);
     void LoadGroupRecord(int wordId, const RecordFields& fields);
-    bool KeepUnreadCourseFile();
-    bool WriteCourseFile(const wxString& name);
+    // The course files use the public members and these: the records'
+    // lines, whether there are none, and StoreTotalTime before a save.
+    friend class CourseFiles;
+    void WriteRecordLines(LineWriter& out) const;
+    bool IsEmpty() const;
     // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).
     void StoreTotalTime();
 
@@ -258,20 +262,12 @@ private:
     CDataEventHandler* m_timerOwner = nullptr;
     int m_autosaveHolds = 0;
     bool m_autosaveWanted = false; // the timer is to run once the holds end
-    wxString m_courseName; // the course in memory's own name; empty until named
     CourseSettings m_settings;
     CourseRecords m_records;
     LearningOrders m_orders{m_records};
     int64_t m_addedSessionSeconds = 0;
     SessionClock m_sessionClock;
-    // A course file that the last load could not read to its end and that
-    // is not yet copied aside (the copy is made at the load, or else before
-    // the next save replaces the file).
-    wxString m_unreadCourseFile;
-    // A course file that the last load could not read at all: no save of
-    // the course in memory replaces it.
-    wxString m_unreadableCourseFile;
-    bool m_saving = false; // a save is under way (a tick can come from its message box)
+    CourseFiles m_courseFiles{*this};
 };
 
 template <typename Change> auto CData::Adding(Change change)

@@ -1,123 +1,61 @@
-// Folders, course list, course import and the course file.
-#include "data/AppFolders.h"
-#include "data/AtomicFileWriter.h"
+// The course files' members, which the course files answer, the web
+// address, and the records as the course file holds them.
 #include "data/CData.h"
-#include "data/CourseFileReader.h"
-#include "data/CourseName.h"
-#include "data/DamagedFile.h"
 #include "data/IntText.h"
 #include "data/LineWriter.h"
 #include "data/RecordFields.h"
 #include "data/UserInterface.h"
-#include "data/TextPool.h"
-#include "data/ZipLineWriter.h"
 
-#include <wx/dir.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
-#include <wx/log.h>
 #include <wx/translation.h>
-
-#include <cstdlib>
-#include <ctime>
-
-// --- folders, course list, import ---------------------------------------------
 
 wxString CData::GetDictFolder() const
 {
-    return EnsureFolder(GetHomeFolder() + "dict" + PathSeparator(), _("Can not create dictionary directory"));
+    return m_courseFiles.GetDictFolder();
 }
 
 int CData::ListCourses(wxArrayString& names) const
 {
-    const wxString current = GetSetting('d', "file");
-    const wxString folder = GetDictFolder();
-    if (folder.empty() || !wxDirExists(folder))
-        return -1;
-    wxDir dir(folder);
-    if (!dir.IsOpened())
-        return -1;
-    int index = -1;
-    wxString file;
-    // A name beginning with a dot is hidden from the toolkit's listing alone.
-    for (bool more = dir.GetFirst(&file, "*.tml", wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&file)) {
-        const wxString name = file.Left(file.length() - 4);
-        if (!IsPlainCourseName(name))
-            continue;
-        names.Add(name);
-        if (name == current)
-            index = static_cast<int>(names.GetCount()) - 1;
-    }
-    return index;
+    return m_courseFiles.ListCourses(names);
 }
 
 bool CData::ImportCourse(const wxString& path)
 {
-    if (path.empty())
-        return false;
-    if (!wxFileExists(path)) {
-        Ui().ShowError(WithPath(_("Import file does not exist"), path));
-        return false;
-    }
-    wxString folder, name, extension;
-    wxFileName::SplitPath(path, &folder, &name, &extension);
-    if (extension != "tml") {
-        Ui().ShowError(WithPath(_("Incorrect import file extension"), path));
-        return false;
-    }
-    const wxString dict = GetDictFolder();
-    if (dict.empty())
-        return false;
-    // A name that is not a plain file name is asked for again like a clash.
-    while (!IsPlainCourseName(name) || wxFileExists(CoursePath(dict, name))) {
-        wxString answer;
-        if (!Ui().AskText(_("Dictionary already exists"), _("Please enter a new dictionary file name"), name,
-                          answer))
-            return false;
-        const wxString entered = CourseNameFromInput(answer);
-        if (entered.empty()) {
-            Ui().ShowError(_("Filename is empty"));
-            continue;
-        }
-        name = entered;
-    }
-    const wxString target = CoursePath(dict, name);
-    if (!CopyWhole(path, target)) {
-        AtomicFileWriter::ReportFailure(target);
-        return false;
-    }
-    SetSetting('d', "file", name, true);
-    return true;
+    return m_courseFiles.ImportCourse(path);
 }
 
 void CData::RemoveStaleTemporaries() const
 {
-    // Only plain files: nothing this program writes makes a folder or a link there.
-    const auto removeFile = [](const wxString& path) {
-        if (wxFileName::Exists(path, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW))
-            wxRemoveFile(path);
-    };
-    const wxString home = GetHomeFolder();
-    if (home.empty())
-        return;
-    removeFile(AtomicFileWriter::TemporaryPath(CourseSettings::FilePath()));
-    // The course folder is not made here: its first use reports a failure.
-    const wxString dict = home + "dict" + PathSeparator();
-    if (!wxDirExists(dict))
-        return;
-    wxLogNull quiet;
-    wxDir dir(dict);
-    if (!dir.IsOpened())
-        return;
-    wxArrayString names;
-    wxString file;
-    // Course files, and the copies kept of damaged ones.
-    for (const char* pattern : {"*.tml.tmp", "*.tml.bak*.tmp"}) {
-        for (bool more = dir.GetFirst(&file, pattern, wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&file))
-            names.Add(file);
-    }
-    for (const wxString& name : names)
-        removeFile(dict + name);
+    m_courseFiles.RemoveStaleTemporaries();
+}
+
+void CData::LoadCourse()
+{
+    m_courseFiles.LoadCourse();
+}
+
+bool CData::SaveCourse()
+{
+    return m_courseFiles.SaveCourse();
+}
+
+bool CData::SaveCourseAs(const wxString& name)
+{
+    return m_courseFiles.SaveCourseAs(name);
+}
+
+wxString CData::CourseName() const
+{
+    return m_courseFiles.CourseName();
+}
+
+void CData::NameCourse(const wxString& name)
+{
+    m_courseFiles.NameCourse(name);
+}
+
+void CData::WriteCourseLines(LineWriter& out) const
+{
+    m_courseFiles.WriteCourseLines(out);
 }
 
 bool CData::OpenUrl(const wxString& url)
@@ -169,129 +107,12 @@ void CData::LoadGroupRecord(int wordId, const RecordFields& fields)
     SetWordGroup(wordId, bytes, true);
 }
 
-void CData::WriteCourseLines(LineWriter& out) const
+void CData::WriteRecordLines(LineWriter& out) const
 {
-    out.Line('O', wxString());
-    for (const SettingEntry* setting : SettingsToWrite(false))
-        out.SettingLine(setting->section, setting->key, setting->value);
     m_records.WriteRecords(out);
 }
 
-void CData::LoadCourse()
+bool CData::IsEmpty() const
 {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    // The busy cursor and the boxes below let timers run: no tick may save
-    // the course in memory while its name is being replaced.
-    AutosaveHold hold(*this);
-
-    const wxString folder = GetDictFolder();
-    const wxString name = GetSetting('d', "file");
-    wxString path = CoursePath(folder, name);
-    if (!IsPlainCourseName(name) || !wxFileExists(path)) {
-        ResetSetting('d', "file");
-        const wxString fallback = GetSetting('d', "file");
-        path = CoursePath(folder, fallback);
-        if (fallback == name || !IsPlainCourseName(fallback) || !wxFileExists(path)) {
-            // Nothing read: the course in memory stays, and so does its name.
-            if (!m_courseName.empty())
-                SetSetting('d', "file", m_courseName, true);
-            m_courseName = GetSetting('d', "file");
-            return;
-        }
-    }
-
-    {
-        BusyScope busy;
-        Clear();
-        ResetCourseSettings();
-        m_unreadableCourseFile.clear();
-        m_courseName = GetSetting('d', "file");
-        CourseFileReader reader(*this);
-        m_unreadCourseFile = reader.ReadFile(path) ? wxString() : path;
-        SetActiveGroups(ToUtf8(GetSetting('g', "active")));
-    }
-    // The learner hears of the damage now, not at some later save; a copy
-    // that cannot be made now is tried again before the file is replaced.
-    KeepUnreadCourseFile();
-    ApplyAutosave();
-}
-
-wxString CData::CourseName() const
-{
-    return m_courseName.empty() ? GetSetting('d', "file") : m_courseName;
-}
-
-void CData::NameCourse(const wxString& name)
-{
-    SetSetting('d', "file", name, true);
-    m_courseName = name;
-}
-
-// A file that was not read to its end is copied beside itself before it can
-// be replaced; one that could not be read at all is left as it is.
-bool CData::KeepUnreadCourseFile()
-{
-    if (m_unreadCourseFile.empty())
-        return true;
-    switch (KeepDamagedFile(m_unreadCourseFile, _("Course file could not be read to its end, a copy is kept"), false)) {
-    case Kept::Failed:
-        return false;
-    case Kept::Unreadable:
-        m_unreadableCourseFile = m_unreadCourseFile;
-        Ui().ShowError(WithPath(_("Can not read file"), m_unreadCourseFile));
-        break;
-    case Kept::Done:
-        break;
-    }
-    m_unreadCourseFile.clear();
-    return true;
-}
-
-bool CData::SaveCourse()
-{
-    return WriteCourseFile(CourseName());
-}
-
-bool CData::SaveCourseAs(const wxString& name)
-{
-    if (!WriteCourseFile(name))
-        return false;
-    NameCourse(name);
-    return true;
-}
-
-bool CData::WriteCourseFile(const wxString& name)
-{
-    if (m_saving)
-        return false;
-    m_saving = true;
-    struct SavingScope
-    {
-        bool& flag;
-        ~SavingScope() { flag = false; }
-    } saving{m_saving};
-    // A tick inside the busy cursor's yield or a box would save again.
-    AutosaveHold hold(*this);
-
-    StoreTotalTime();
-    const wxString folder = GetDictFolder();
-    if (folder.empty())
-        return false;
-    const wxString path = CoursePath(folder, name);
-    if (!IsPlainCourseName(name)) {
-        AtomicFileWriter::ReportFailure(path);
-        return false;
-    }
-    if (!KeepUnreadCourseFile())
-        return false;
-    // The course in memory is not the one in a file that could not be read:
-    // that file is never replaced, and an empty course needs no saving.
-    if (path == m_unreadableCourseFile) {
-        if (m_records.WordCount() == 0)
-            return true;
-        AtomicFileWriter::ReportFailure(path);
-        return false;
-    }
-    BusyScope busy;
-    return ZipLineWriter::WriteFile(path, "data.txt", [this](LineWriter& out) { WriteCourseLines(out); });
+    return m_records.WordCount() == 0;
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class CData;
+class LineWriter;
+
+// The course files: their folder, the list of them, the import of one, and
+// the load and save of the course in memory under its own name. It works on
+// the course through the course data's members; CData's members of the same
+// names say what each does.
+class CourseFiles
+{
+public:
+    explicit CourseFiles(CData& data) : m_data(data) {}
+    CourseFiles(const CourseFiles&) = delete;
+    CourseFiles& operator=(const CourseFiles&) = delete;
+
+    wxString GetDictFolder() const;
+    int ListCourses(wxArrayString& names) const;
+    bool ImportCourse(const wxString& path);
+    void RemoveStaleTemporaries() const;
+
+    void LoadCourse();
+    bool SaveCourse();
+    bool SaveCourseAs(const wxString& name);
+    wxString CourseName() const;
+    void NameCourse(const wxString& name);
+    void WriteCourseLines(LineWriter& out) const;
+    bool IsSaving() const { return m_saving; }
+
+private:
+    bool KeepUnreadCourseFile();
+    bool WriteCourseFile(const wxString& name);
+
+    CData& m_data;
+    wxString m_courseName; // the course in memory's own name; empty until named
+    // A course file that the last load could not read to its end and that
+    // is not yet copied aside (the copy is made at the load, or else before
+    // the next save replaces the file).
+    wxString m_unreadCourseFile;
+    // A course file that the last load could not read at all: no save of
+    // the course in memory replaces it.
+    wxString m_unreadableCourseFile;
+    bool m_saving = false; // a save is under way (a tick can come from its message box)
+};
