@@ -13,9 +13,9 @@
 
 namespace {
 
-bool HasLineFeed(const wxString& text)
+bool HasLineFeed(std::string_view text)
 {
-    return text.find('\n') != wxString::npos;
+    return text.find('\n') != std::string_view::npos;
 }
 
 } // namespace
@@ -71,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         ForeignWord word;
         if (!data->GetWord(id, word))
             break;
-        Check(!word.text.Strip(wxString::both).empty() && !HasLineFeed(word.text) && !HasLineFeed(word.spelling));
+        Check(!FromUtf8(word.text).Strip(wxString::both).empty() && !HasLineFeed(word.text) && !HasLineFeed(word.spelling));
         LinkPosition n;
         while (data->NextNativeOf(n, id)) {
-            const wxString text = data->GetNativeText(n.Id());
+            const std::string text = data->GetNativeText(n.Id());
             Check(!text.empty() && !HasLineFeed(text));
         }
         LinkPosition e;
