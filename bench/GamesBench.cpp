@@ -10,6 +10,7 @@
 #include "games/core/AcrosticPuzzle.h"
 #include "games/core/GameWords.h"
 #include "games/core/MatchBoard.h"
+#include "bench/support/BenchRandom.h"
 
 #include <wx/app.h>
 #include <wx/choice.h>
@@ -28,22 +29,12 @@
 
 namespace {
 
-struct Lcg
-{
-    uint32_t state = 4242;
-    uint32_t Next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
-};
-
 enum class Shape { LowerCase, Capitalised, ManyLetters };
 
 // 100,000 distinct words with one translation each, all to learn.
 void GenerateShape(CData& data, Shape shape)
 {
-    Lcg rng;
+    BenchRandom rng{4242};
     int added = 0;
     while (added < 100000) {
         wxString text;

@@ -14,6 +14,7 @@
 #include "dictionary/core/WordFilter.h"
 #include "dictionary/core/WordGrouping.h"
 #include "tests/support/ProcessMemory.h"
+#include "bench/support/BenchRandom.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -32,16 +33,6 @@ double Now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-struct Lcg
-{
-    uint32_t state = 4711;
-    uint32_t Next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
-};
-
 // SubRip blocks in UTF-8: a number, a time line and one or two lines of 4 to
 // 11 words, three in four of them course words (a few common ones most
 // often, capitalised at the start of a line), the rest unknown.
@@ -49,7 +40,7 @@ std::string SubtitleText(const CData& data, size_t bytes)
 {
     static const char* const unknown[] = {"yes", "no", "okay", "gonna", "hey", "what's", "don't", "running"};
     static const char* const ends[] = {".", ",", "?", "!", "...", ""};
-    Lcg rng;
+    BenchRandom rng{4711};
     std::string text;
     text.reserve(bytes + 200);
     char line[80];

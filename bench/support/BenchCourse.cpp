@@ -1,23 +1,13 @@
 #include "bench/support/BenchCourse.h"
 
 #include "data/CData.h"
+#include "bench/support/BenchRandom.h"
 
 #include <cstdint>
 
 namespace {
 
-// A small fixed generator, so that the course does not depend on rand().
-struct Lcg
-{
-    uint32_t state = 12345;
-    uint32_t Next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
-};
-
-wxString Syllables(Lcg& rng, int count)
+wxString Syllables(BenchRandom& rng, int count)
 {
     static const char* const parts[] = {"ka", "lo", "mi", "ne", "ru", "sa", "to", "vi", "ze", "an",
                                         "el", "or", "ut", "ba", "de", "fi", "go", "hu", "ja", "ki"};
@@ -31,7 +21,7 @@ wxString Syllables(Lcg& rng, int count)
 
 void GenerateBenchCourse(CData& data)
 {
-    Lcg rng;
+    BenchRandom rng{12345};
     const int words = 100000;
     std::vector<int> ids;
     ids.reserve(words);
