@@ -540,9 +540,13 @@ bool CourseRecords::AddWord(const PreparedWord& word, int& foreignId)
         foreignId = -1;
         return false;
     }
-    thread_local std::string buffer;
-    const std::string_view bytes = word.courseBytes ? word.text : CourseForm(word.text, false, buffer);
-    const uint32_t hash = word.courseBytes ? word.hash : HashText(bytes, 0);
+    std::string_view bytes = word.text;
+    uint32_t hash = word.hash;
+    if (!word.courseBytes) {
+        thread_local std::string buffer;
+        bytes = CourseForm(word.text, false, buffer);
+        hash = HashText(bytes, 0);
+    }
     const int found = FindWordBytes(bytes, hash);
     if (found != -1) {
         foreignId = found;
@@ -871,8 +875,13 @@ void CourseRecords::SetWordGroup(int foreignId, std::string_view groupName, bool
     WordRecord* word = FindWordRecord(foreignId);
     if (!word || groupName.empty())
         return; // an unknown word gets no group and no membership
-    thread_local std::string buffer;
-    int groupId = FindGroup(CourseForm(groupName, false, buffer));
+    // Every name is stored in the course's form: one that matches as it is
+    // has that form, and needs no check.
+    int groupId = FindGroup(groupName);
+    if (groupId == -1) {
+        thread_local std::string buffer;
+        groupId = FindGroup(CourseForm(groupName, false, buffer));
+    }
     if (groupId == -1) {
         if (!member || !AddGroup(groupName, groupId))
             return;
