@@ -206,8 +206,6 @@ bool CData::RemoveNative(int nativeId)
 
 bool CData::AddExpression(int foreignId, std::string_view text, std::string_view translation, int& expressionId)
 {
-    if (text.empty() || !m_records.HasWord(foreignId))
-        return false;
     return AddExpression(foreignId, PrepareExpression(text, translation), expressionId);
 }
 

@@ -2,6 +2,7 @@
 #include "data/CourseText.h"
 #include "data/LineSplitter.h"
 #include "data/LineWriter.h"
+#include "data/ReserveMore.h"
 
 #include <algorithm>
 #include <cstring>
@@ -493,21 +494,6 @@ template <typename List> bool CourseRecords::NextLinkOf(const List* links, LinkP
 
 // --- foreign words -----------------------------------------------------------
 
-namespace {
-
-// Room for more elements where adding them would double the array more than
-// once. Below, push_back grows it at most once, to the room a reserve would
-// take; reserving then would copy a big course's arrays up front even for an
-// import that adds nothing, and many small imports would copy them each time.
-template <typename Vector> void ReserveMore(Vector& records, size_t more)
-{
-    const size_t need = records.size() + more;
-    if (need > 2 * records.capacity())
-        records.reserve(need);
-}
-
-} // namespace
-
 void CourseRecords::Reserve(size_t words, size_t natives)
 {
     // Id 0 is never given, but has a record.
@@ -876,16 +862,17 @@ void CourseRecords::SetWordGroup(int foreignId, std::string_view groupName, bool
     if (!word || groupName.empty())
         return; // an unknown word gets no group and no membership
     // Every name is stored in the course's form: one that matches as it is
-    // has that form, and needs no check.
+    // has that form, and needs no check. AddGroup looks for the name in that
+    // form too, and makes the group only when there is none.
     int groupId = FindGroup(groupName);
-    if (groupId == -1) {
+    if (groupId == -1 && member) {
+        AddGroup(groupName, groupId);
+    } else if (groupId == -1) {
         thread_local std::string buffer;
         groupId = FindGroup(CourseForm(groupName, false, buffer));
     }
-    if (groupId == -1) {
-        if (!member || !AddGroup(groupName, groupId))
-            return;
-    }
+    if (groupId == -1)
+        return;
     if (member)
         StoreMembership(foreignId, groupId);
     else if (HasMembership(*word, groupId)) {

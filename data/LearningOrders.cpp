@@ -1,6 +1,7 @@
 #include "data/LearningOrders.h"
 
 #include "data/CourseRecords.h"
+#include "data/ReserveMore.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -219,11 +220,8 @@ void LearningOrders::Clear()
 
 void LearningOrders::Reserve(size_t words, size_t natives)
 {
-    // As the records grow: at most once, where push_back would double more than once.
-    if (m_wordOrder.size() + words > 2 * m_wordOrder.capacity())
-        m_wordOrder.reserve(m_wordOrder.size() + words);
-    if (m_nativeOrder.size() + natives > 2 * m_nativeOrder.capacity())
-        m_nativeOrder.reserve(m_nativeOrder.size() + natives);
+    ReserveMore(m_wordOrder, words);
+    ReserveMore(m_nativeOrder, natives);
 }
 
 void LearningOrders::AddWords(int first, int last)
