@@ -9,6 +9,8 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <gtk/gtk.h>
+
 #include <climits>
 #include <set>
 
@@ -23,6 +25,10 @@ protected:
     {
         MainFrameFixture::SetUp();
         wxInitAllImageHandlers();
+        // A blinking caret would make two pictures of the same window differ:
+        // the desktop's setting is held off while pictures are compared.
+        g_object_get(gtk_settings_get_default(), "gtk-cursor-blink", &caretBlinked, nullptr);
+        g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, nullptr);
         folder = home.Path() + "/shots";
         ASSERT_TRUE(wxMkdir(folder));
         theData->SetSetting('z', "path", folder, true);
@@ -31,6 +37,7 @@ protected:
     {
         if (patch)
             patch->Destroy();
+        g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", caretBlinked, nullptr);
         MainFrameFixture::TearDown();
     }
 
@@ -102,6 +109,7 @@ protected:
 
     wxString folder;
     wxFrame* patch = nullptr;
+    gboolean caretBlinked = TRUE;
 };
 
 } // namespace
