@@ -15,7 +15,10 @@
 // work); with plain scrollbars 19-24 ms (about 1.5-2 x), on a loaded machine.
 // The desktop's hover and press fades add CPU after a click has taken effect
 // (a question 60-75 ms with them, 14-21 ms without); the click's own work,
-// timed in the first part, stays well inside a frame.
+// timed in the first part, stays well inside a frame. What the learner waits
+// for is timed too: from each click to the first frame the window paints
+// after the click was handled, in wall time and in the CPU spent meanwhile
+// (about 8 ms and 6-7 ms of CPU a click, 13 ms of CPU a question).
 #include "app/MainFrame.h"
 #include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
@@ -37,6 +40,8 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <chrono>
@@ -112,6 +117,81 @@ void MeasureWindow(const char* what, double floor, int rounds, const std::functi
     const double each = gross - idleRate * wall.count() / rounds;
     std::printf("%-52s %7.2f ms CPU each %6.2f x data work (gross %6.2f, waiting loop %4.1f%%)\n", what, each,
                 each / floor, gross, idleRate * 100);
+}
+
+// Notes when the window's frame clock has painted a frame after the input
+// it waits for was handled.
+class FramePainted
+{
+public:
+    explicit FramePainted(wxWindow* top)
+        : m_clock(gtk_widget_get_frame_clock(static_cast<GtkWidget*>(top->GetHandle())))
+    {
+        m_handler = g_signal_connect(m_clock, "after-paint", G_CALLBACK(&FramePainted::AfterPaint), this);
+    }
+    ~FramePainted() { g_signal_handler_disconnect(m_clock, m_handler); }
+    FramePainted(const FramePainted&) = delete;
+    FramePainted& operator=(const FramePainted&) = delete;
+
+    void Handled() { m_handled = true; }
+    void Reset() { m_handled = m_painted = false; }
+    bool Painted() const { return m_painted; }
+    double paintWall = 0;
+    double paintCpu = 0;
+
+private:
+    static void AfterPaint(GdkFrameClock*, gpointer self)
+    {
+        auto* watch = static_cast<FramePainted*>(self);
+        if (!watch->m_handled || watch->m_painted)
+            return;
+        watch->paintWall = WallSeconds() * 1000;
+        watch->paintCpu = CpuMilliseconds();
+        watch->m_painted = true;
+    }
+
+    GdkFrameClock* m_clock;
+    gulong m_handler = 0;
+    bool m_handled = false;
+    bool m_painted = false;
+};
+
+struct ClickCost
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+// Moves the pointer to point, lets it rest, clicks, and times the click up
+// to the first frame painted once target has handled an event of type.
+ClickCost ClickToFrame(FramePainted& frame, const wxPoint& point, wxEvtHandler* target,
+                       const wxEventTypeTag<wxCommandEvent>& type)
+{
+    wxUIActionSimulator input;
+    input.MouseMove(point);
+    RunLoop(40);
+    auto handled = [&](wxCommandEvent& event) {
+        frame.Handled();
+        event.Skip();
+    };
+    target->Bind(type, handled);
+    frame.Reset();
+    // The simulator waits for the server before it sends the release; the
+    // window sees neither the press nor the release until the loop runs
+    // again, so the click starts here.
+    input.MouseClick();
+    const double wall = WallSeconds() * 1000;
+    const double cpu = CpuMilliseconds();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!frame.Painted() && std::chrono::steady_clock::now() < end)
+        wxTheApp->Yield(true);
+    target->Unbind(type, handled);
+    ClickCost cost;
+    if (frame.Painted()) {
+        cost.wall = frame.paintWall - wall;
+        cost.cpu = frame.paintCpu - cpu;
+    }
+    return cost;
 }
 
 } // namespace
@@ -225,12 +305,33 @@ int main(int argc, char** argv)
             auto* choices = dynamic_cast<wxListBox*>(onPage(index, "ID_LISTBOX2"));
             wxWindow* next = onPage(index, "ID_BUTTON5");
             const int row = choices->GetClientSize().y / 8;
-            MeasureWindow(index == 3 ? "For => Nat question: click a choice, click Next"
-                                     : "Nat => For question: click a choice, click Next",
-                          floor, 20, [&](int i) {
-                              clickAt(CentreOf(choices, row * (i % 8) + row / 2), 250);
-                              clickAt(CentreOf(next), 250);
-                          });
+            const char* what = index == 3 ? "For => Nat question: click a choice, click Next"
+                                          : "Nat => For question: click a choice, click Next";
+            MeasureWindow(what, floor, 20, [&](int i) {
+                clickAt(CentreOf(choices, row * (i % 8) + row / 2), 250);
+                clickAt(CentreOf(next), 250);
+            });
+            FramePainted painted(mainFrame);
+            const int rounds = 20;
+            ClickCost total;
+            ClickCost worst;
+            for (int i = 0; i < rounds; ++i) {
+                ClickCost question;
+                for (const ClickCost& click :
+                     {ClickToFrame(painted, CentreOf(choices, row * (i % 8) + row / 2), choices, wxEVT_LISTBOX),
+                      ClickToFrame(painted, CentreOf(next), next, wxEVT_BUTTON)}) {
+                    question.wall += click.wall;
+                    question.cpu += click.cpu;
+                }
+                total.wall += question.wall;
+                total.cpu += question.cpu;
+                worst.wall = std::max(worst.wall, question.wall);
+                worst.cpu = std::max(worst.cpu, question.cpu);
+                RunLoop(250);
+            }
+            std::printf("  the same, each click to its frame: %6.2f ms CPU (slowest %6.2f), %6.2f ms wall "
+                        "(slowest %6.2f) a question\n",
+                        total.cpu / rounds, worst.cpu, total.wall / rounds, worst.wall);
         }
         const struct
         {
