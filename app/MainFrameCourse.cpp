@@ -58,8 +58,9 @@ void MainFrame::OpenCourse(wxCommandEvent&)
         return;
     const wxString chosen = names[selection];
     CData::AutosaveHold hold(*theData);
-    // Choosing the current course reloads its last saved state on purpose.
-    if (chosen != theData->GetSetting('d', "file") && !SaveBeforeSwitch())
+    // The current course too is saved before it is read again: an OK on the
+    // course the dialog preselects must not drop what changed since its save.
+    if (!SaveBeforeSwitch())
         return;
     theData->SetSetting('d', "file", chosen, true);
     theData->LoadCourse();

@@ -134,11 +134,10 @@ TEST_F(CourseCommandsFilesTest, OpenAnotherCourseSavesThisOneAndLoadsThat)
     EXPECT_EQ(dialogs.choicesAsked[0].preselected, wxNOT_FOUND); // default had no file yet
 }
 
-TEST_F(CourseCommandsFilesTest, OpenTheCurrentCourseReloadsItsSavedState)
+TEST_F(CourseCommandsFilesTest, OpenTheCurrentCourseKeepsWhatChangedSinceItsSave)
 {
     theData->AddWord("x");
     ASSERT_TRUE(theData->SaveCourse());
-    const std::string saved = ReadBytes(CourseFile("default"));
     Build();
     theData->AddWord("unsaved");
     wxArrayString names;
@@ -147,9 +146,10 @@ TEST_F(CourseCommandsFilesTest, OpenTheCurrentCourseReloadsItsSavedState)
     dialogs.choices = {current};
     RunMenu("Dictionary", "Open...");
     EXPECT_EQ(dialogs.choicesAsked[0].preselected, current);
-    EXPECT_EQ(theData->FindWord("unsaved"), -1);
+    EXPECT_EQ(theData->GetSetting('d', "file"), "default");
+    EXPECT_NE(theData->FindWord("unsaved"), -1);
     EXPECT_NE(theData->FindWord("x"), -1);
-    EXPECT_EQ(ReadBytes(CourseFile("default")), saved);
+    EXPECT_TRUE(CourseHasWord("default", "unsaved"));
 }
 
 TEST_F(CourseCommandsFilesTest, OpenDictionaryFileImportsAndOpensIt)
