@@ -5,6 +5,7 @@
 #include "data/UserInterface.h"
 #include "dictionary/ListRows.h"
 #include "dictionary/PageQuestions.h"
+#include "widgets/ShownText.h"
 
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -105,7 +106,9 @@ void WordEdit::OnRemoveTranslation(wxCommandEvent&)
     const int nativeId = GetSelectedTranslationId();
     if (nativeId == -1)
         return;
-    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the word '%s' ?"), GetSelectedTranslationText())))
+    const wxString quoted = ShownText(GetSelectedTranslationText(), QuotedCharacters);
+    const wxString question = wxString::Format(_("Are you sure to remove the word '%s' ?"), quoted);
+    if (!AskYesNo(this, question))
         return;
     if (!theData->RemoveNative(nativeId))
         return;

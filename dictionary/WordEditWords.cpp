@@ -5,6 +5,7 @@
 #include "data/UserInterface.h"
 #include "dictionary/PageQuestions.h"
 #include "dictionary/WordRowList.h"
+#include "widgets/ShownText.h"
 
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
@@ -59,7 +60,9 @@ void WordEdit::OnRemoveWord(wxCommandEvent&)
     const int id = GetSelectedWordId();
     if (id == -1)
         return;
-    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the word '%s' ?"), GetSelectedWordText())))
+    const wxString quoted = ShownText(GetSelectedWordText(), QuotedCharacters);
+    const wxString question = wxString::Format(_("Are you sure to remove the word '%s' ?"), quoted);
+    if (!AskYesNo(this, question))
         return;
     if (!theData->RemoveWord(id))
         return;

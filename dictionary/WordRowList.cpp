@@ -1,5 +1,7 @@
 #include "dictionary/WordRowList.h"
 
+#include "widgets/ShownText.h"
+
 #include <algorithm>
 
 WordRowList::WordRowList(wxWindow* parent, wxWindowID id, const wxString& name)
@@ -100,5 +102,7 @@ void WordRowList::ScrollToTop(long row)
 
 wxString WordRowList::OnGetItemText(long item, long /*column*/) const
 {
-    return item >= 0 && item < GetCount() ? m_rows.GetText(static_cast<size_t>(item)) : wxString();
+    if (item < 0 || item >= GetCount())
+        return wxString();
+    return ShownText(m_rows.GetText(static_cast<size_t>(item)), RowCharacters);
 }

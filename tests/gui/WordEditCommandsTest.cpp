@@ -147,6 +147,27 @@ TEST_F(WordEditCommands, RemoveWordReselects)
     Click("ID_BUTTON3");
 }
 
+// A course file line holds 16 MiB: such a word is shown cut, in its row and
+// in the question, and is still selected and removed whole.
+TEST_F(WordEditCommands, AWordOfMegabytesIsShownCutAndRemovedWhole)
+{
+    const wxString huge(wxUniChar(0xE4), 4u << 20);
+    AddWord(huge, {"lang"});
+    page->Reload();
+    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    const wxString shown = wxString(wxUniChar(0xE4), 300) + ellipsis;
+    ASSERT_EQ(Rows(Words()), (std::vector<wxString>{"a", "b", "c", "cat", shown}));
+    SelectRow(Words(), 4);
+    EXPECT_EQ(Words()->GetRowText(4), huge);
+    EXPECT_EQ(Rows(Translations()), std::vector<wxString>{"lang"});
+    MessageAnswer::Seen seen;
+    wxTEST_DIALOG(Click("ID_BUTTON3"), MessageAnswer(wxYES, &seen));
+    // A message box grows as wide as the word it quotes.
+    EXPECT_EQ(seen.message, "Are you sure to remove the word '" + wxString(wxUniChar(0xE4), 60) + ellipsis + "' ?");
+    EXPECT_EQ(data->FindWord(ToUtf8(huge)), -1);
+    EXPECT_EQ(Rows(Words()), (std::vector<wxString>{"a", "b", "c", "cat"}));
+}
+
 TEST_F(WordEditCommands, RemovingShowsTheNewlySelectedWord)
 {
     SelectWord("c");
