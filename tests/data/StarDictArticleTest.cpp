@@ -90,6 +90,8 @@ TEST_F(StarDictArticleTest, ParseArticleLine)
          {"haus", "", "one", ""}, false, false, false},
         {"lone full stop and colon stay", "haus", "one, ., :", false, false, true, false, "", "", "",
          {"haus", "", "one|.|:", ""}, false, false, false},
+        {"lone dash beyond ASCII stays", "haus", " ; - x; " + enDash + " ", false, false, true, false, "", "", "",
+         {"haus", "", "- x|" + enDash, ""}, false, false, false},
         {"bracketed line", "haus", "(see also: heim)", false, true, true, false, "", "", "",
          {"haus", "", "", ""}, false, true, false},
         {"first piece begins with headword", "Haus", L"haustür, door", true, true, true, false, "", "", "",

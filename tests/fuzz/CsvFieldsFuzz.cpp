@@ -3,6 +3,8 @@
 // least one character off a non-empty line.
 #include "dictionary/core/CsvFields.h"
 
+#include "tests/fuzz/FuzzSetup.h"
+
 #include <cstdint>
 #include <cstdlib>
 

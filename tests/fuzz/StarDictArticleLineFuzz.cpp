@@ -10,12 +10,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace {
 
-bool Usable(const wxString& text)
+// The course's texts are UTF-8. The toolkit string's own conversion of them
+// goes through the locale, C here, and gives nothing for any other character.
+bool Usable(std::string_view text)
 {
-    return !wxString(text).Trim(true).Trim(false).empty() && text.find('\n') == wxString::npos;
+    return !FromUtf8(text).Trim(true).Trim(false).empty() && text.find('\n') == std::string_view::npos;
 }
 
 } // namespace
@@ -40,14 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
                                       headwordMatched, bits & 16, bits & 32, bits & 64 ? "=>" : "");
 
     ForeignWord word;
-    Check(data->GetWord(id, word) && Usable(word.text) && word.spelling.find('\n') == wxString::npos);
+    Check(data->GetWord(id, word) && Usable(word.text) && word.spelling.find('\n') == std::string::npos);
     LinkPosition n;
     while (data->NextNativeOf(n, id))
         Check(Usable(data->GetNativeText(n.Id())));
     LinkPosition e;
     while (data->NextExpressionOf(e, id)) {
-        Check(data->GetExpressionText(e.Id()).find('\n') == wxString::npos);
-        Check(data->GetExpressionTranslation(e.Id()).find('\n') == wxString::npos);
+        Check(data->GetExpressionText(e.Id()).find('\n') == std::string::npos);
+        Check(data->GetExpressionTranslation(e.Id()).find('\n') == std::string::npos);
     }
     return 0;
 }
