@@ -199,16 +199,16 @@ void DlgImportCSV::LoadPreview()
 
     const size_t columns = static_cast<size_t>(std::max(m_preview->GetColumnCount(), 0));
     // The fields as ParseField cuts them, each decoded only as far as a cell
-    // shows it: a line of megabytes costs its cutting, not its drawing.
+    // shows it: a line of megabytes costs its cutting, not its drawing. Each
+    // line is read once, so a quoted field is made over its own bytes.
     std::vector<std::string_view> fields(columns);
-    std::vector<std::string> held(columns);
     std::string blanked;
     for (size_t i = 0; i < choices.fromRow + kPreviewRows && file.NextLine(); ++i) {
         if (i < choices.fromRow)
             continue;
         // New rows go on top: the last line read is shown first.
         m_preview->InsertItem(0, wxString());
-        file.GetFieldTexts(choices, fields.data(), held.data(), columns);
+        file.TakeFieldTexts(choices, fields.data(), columns, false);
         for (size_t column = 0; column < columns; ++column) {
             const std::string_view cell = LeadingCharacters(fields[column], kCellCharacters);
             m_preview->SetItem(0, static_cast<long>(column), FromUtf8(BlankedControlsUtf8(cell, blanked)));

@@ -66,7 +66,9 @@ bool FileLength(const wxString& path, uint64_t& length)
 }
 
 // Reads the bytes of the file's first lines, as NextLine cuts them, into
-// bytes; a file with fewer lines is read whole.
+// bytes; a file with fewer lines is read whole. Their length is found first,
+// a block at a time, so that a line of a hundred megabytes is read once into
+// room of its size instead of growing through copies of itself.
 bool ReadFirstLineBytes(const wxString& path, size_t lines, std::string& bytes)
 {
     constexpr size_t Chunk = size_t(1) << 16;
@@ -74,37 +76,42 @@ bool ReadFirstLineBytes(const wxString& path, size_t lines, std::string& bytes)
     wxFile file;
     if (!file.Open(path, wxFile::read))
         return false;
-    bytes.clear();
+    std::vector<char> chunk(Chunk);
+    size_t length = 0;
     size_t ends = 0;
-    size_t scanned = 0;
-    size_t lastReturn = SIZE_MAX; // a line feed right after a return ends no line
+    bool afterReturn = false; // a line feed right after a return ends no line
     while (ends < lines) {
-        const size_t old = bytes.size();
-        bytes.resize(old + Chunk);
-        const ssize_t got = file.Read(&bytes[old], Chunk);
-        bytes.resize(got == wxInvalidOffset ? old : old + size_t(got));
+        const ssize_t got = file.Read(chunk.data(), Chunk);
         if (got == wxInvalidOffset)
             return false;
         if (got == 0)
             break;
-        for (;;) {
-            const auto found =
-                std::find_if(bytes.begin() + scanned, bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
-            if (found == bytes.end()) {
-                scanned = bytes.size();
-                break;
-            }
-            const size_t at = static_cast<size_t>(found - bytes.begin());
-            scanned = at + 1;
-            if (*found == '\n' && lastReturn != SIZE_MAX && at == lastReturn + 1)
-                continue;
-            lastReturn = *found == '\r' ? at : SIZE_MAX;
-            if (++ends == lines) {
-                bytes.resize(at + 1);
+        size_t used = size_t(got);
+        for (size_t i = 0; i < size_t(got); ++i) {
+            const char c = chunk[i];
+            const bool feedAfterReturn = afterReturn && c == '\n';
+            afterReturn = c == '\r';
+            if ((c == '\r' || c == '\n') && !feedAfterReturn && ++ends == lines) {
+                used = i + 1;
                 break;
             }
         }
+        length += used;
     }
+    bytes.clear();
+    if (file.Seek(0) == wxInvalidOffset)
+        return false;
+    bytes.resize(length);
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t got = file.Read(&bytes[done], std::min(Chunk, length - done));
+        if (got == wxInvalidOffset)
+            return false;
+        if (got == 0)
+            break;
+        done += size_t(got);
+    }
+    bytes.resize(done);
     return true;
 }
 
@@ -282,7 +289,8 @@ wxString CsvFile::GetLine() const
     return FromUtf8(GetLineBytes());
 }
 
-template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size_t count, Take take) const
+template <typename Take>
+bool CsvFile::CutFields(const CsvChoices& choices, size_t count, Take take, char* writable) const
 {
     if (!IsAsciiChar(choices.separator) || !IsAsciiChar(choices.delimiter))
         return false;
@@ -322,25 +330,39 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
             }
         }
         // Within the quotes a run goes to the next delimiter, a doubled one
-        // standing for itself; after them, to the separator.
+        // standing for itself; after them, to the separator. The field is
+        // made in quoted, or over its own bytes, which it never outgrows.
+        char* const begin = writable ? writable + (p - m_bytes.data()) : nullptr;
+        char* to = begin;
         quoted.clear();
+        const auto append = [&](const char* from, const char* stop) {
+            if (begin) {
+                std::memmove(to, from, static_cast<size_t>(stop - from));
+                to += stop - from;
+            } else {
+                quoted.append(from, stop);
+            }
+        };
         while (p < end) {
             const char* const stop = FindByte(p, end, delimiter);
-            quoted.append(p, stop);
+            append(p, stop);
             p = stop;
             if (p + 1 < end && p[1] == delimiter) {
-                quoted += delimiter;
+                append(p, p + 1);
                 p += 2;
                 continue;
             }
             if (p < end)
                 ++p;
             const char* const close = FindByte(p, end, separator);
-            quoted.append(p, close);
+            append(p, close);
             p = close;
             break;
         }
-        take(k, quoted.data(), quoted.size(), false);
+        if (begin)
+            take(k, begin, static_cast<size_t>(to - begin), true);
+        else
+            take(k, quoted.data(), quoted.size(), false);
         p = p < end ? p + 1 : end;
     }
     return true;
@@ -348,9 +370,12 @@ template <typename Take> bool CsvFile::CutFields(const CsvChoices& choices, size
 
 void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t count) const
 {
-    if (CutFields(choices, count, [&](size_t k, const char* bytes, size_t length, bool) {
-            fields[k] = FromUtf8(std::string_view(bytes, length));
-        }))
+    if (CutFields(
+            choices, count,
+            [&](size_t k, const char* bytes, size_t length, bool) {
+                fields[k] = FromUtf8(std::string_view(bytes, length));
+            },
+            nullptr))
         return;
     wxString line = GetLine();
     for (size_t k = 0; k < count; ++k)
@@ -360,18 +385,42 @@ void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t coun
 void CsvFile::GetFieldTexts(const CsvChoices& choices, std::string_view* fields, std::string* held,
                             size_t count) const
 {
-    const bool cut = CutFields(choices, count, [&](size_t k, const char* bytes, size_t length, bool inFile) {
-        if (!inFile) {
-            held[k].assign(bytes, length);
-            bytes = held[k].data();
-        }
-        fields[k] = std::string_view(bytes, length);
-    });
+    const bool cut = CutFields(
+        choices, count,
+        [&](size_t k, const char* bytes, size_t length, bool inFile) {
+            if (!inFile) {
+                held[k].assign(bytes, length);
+                bytes = held[k].data();
+            }
+            fields[k] = std::string_view(bytes, length);
+        },
+        nullptr);
     if (cut)
         return;
     wxString line = GetLine();
     for (size_t k = 0; k < count; ++k) {
         held[k] = ToUtf8(ParseCsvField(line, choices.separator, choices.delimiter));
         fields[k] = held[k];
+    }
+}
+
+void CsvFile::TakeFieldTexts(const CsvChoices& choices, std::string_view* fields, size_t count, bool blankControls)
+{
+    char* const writable = m_read ? m_read.get() : m_held.data();
+    const bool cut = CutFields(
+        choices, count,
+        [&](size_t k, const char* bytes, size_t length, bool) {
+            char* const at = writable + (bytes - m_bytes.data());
+            fields[k] = std::string_view(at, blankControls ? BlankControlsUtf8(at, length) : length);
+        },
+        writable);
+    if (cut)
+        return;
+    if (m_taken.size() < count)
+        m_taken.resize(count);
+    GetFieldTexts(choices, fields, m_taken.data(), count);
+    for (size_t k = 0; blankControls && k < count; ++k) {
+        BlankControlsUtf8(m_taken[k]);
+        fields[k] = m_taken[k];
     }
 }

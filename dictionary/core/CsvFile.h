@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How the lines of a CSV file are cut into fields, as the import dialog chose.
 struct CsvChoices
@@ -73,6 +74,12 @@ public:
     // whole in the file's bytes is a view of them, any other one of held[k];
     // either lasts until the next call.
     void GetFieldTexts(const CsvChoices& choices, std::string_view* fields, std::string* held, size_t count) const;
+    // The same for an import that reads each line once, without a copy of
+    // it: a quoted field is made over the line's own bytes, and with
+    // blankControls each field's controls are blanked there, as
+    // BlankControlsUtf8 does. The line is changed; the texts last until the
+    // next call.
+    void TakeFieldTexts(const CsvChoices& choices, std::string_view* fields, size_t count, bool blankControls);
     // Whether those texts are strict UTF-8: the file's bytes were checked whole.
     bool HasStrictTexts() const { return m_strict; }
 
@@ -87,8 +94,10 @@ private:
     // Cuts the first count fields of the line in its bytes and hands each to
     // take(k, bytes, length, inFile), inFile telling whether the bytes are
     // the file's own; false, taking none, when the separator or the
-    // delimiter is not ASCII.
-    template <typename Take> bool CutFields(const CsvChoices& choices, size_t count, Take take) const;
+    // delimiter is not ASCII. With writable, the held bytes that m_bytes
+    // views, a quoted field is made over its own bytes there.
+    template <typename Take>
+    bool CutFields(const CsvChoices& choices, size_t count, Take take, char* writable) const;
     // Lets go of the bytes held.
     void Forget();
 
@@ -97,6 +106,7 @@ private:
     std::unique_ptr<char[]> m_read;
     std::string m_held;
     std::string_view m_bytes;
+    std::vector<std::string> m_taken; // fields TakeFieldTexts could not make in place
     bool m_strict = true;
     size_t m_next = 0;       // where the next line starts
     bool m_more = false;     // whether NextLine has a line to give

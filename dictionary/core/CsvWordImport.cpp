@@ -29,10 +29,12 @@ int ImportCsvWords(const wxString& path, CsvCharset charset, const CsvChoices& c
     theData->Reserve(words, 3 * words);
     int count = 0;
     // The fields stay in the course's UTF-8 from the file to the course, and
-    // fields past the third are never decoded.
+    // fields past the third are never decoded. They are made over the line's
+    // own bytes, and a field of millions of translations is added some
+    // thousands at a time: a line of a hundred megabytes is held once in the
+    // file and once in the course.
+    constexpr size_t PiecesAtOnce = 4096;
     std::string_view fields[3];
-    std::string held[3];
-    std::string blanked[3];
     std::string_view& foreign = fields[0];
     std::string_view& natives = fields[1];
     std::string_view& group = fields[2];
@@ -42,13 +44,9 @@ int ImportCsvWords(const wxString& path, CsvCharset charset, const CsvChoices& c
     for (size_t i = 0; file.NextLine(); ++i) {
         if (i < choices.fromRow)
             continue;
-        file.GetFieldTexts(choices, fields, held, 3);
         // Controls first: a field of nothing but them or of white space is
         // empty. A strict file's line without them gives fields without them.
-        if (!checked || file.LineHoldsControl()) {
-            for (size_t k = 0; k < 3; ++k)
-                fields[k] = BlankedControlsUtf8(fields[k], blanked[k]);
-        }
+        file.TakeFieldTexts(choices, fields, 3, !checked || file.LineHoldsControl());
         if (IsBlankUtf8(foreign) || IsBlankUtf8(natives))
             continue;
 
@@ -56,7 +54,7 @@ int ImportCsvWords(const wxString& path, CsvCharset charset, const CsvChoices& c
         // line is cut.
         const CData::PreparedWord word = theData->PrepareWord(foreign, checked);
         const bool grouped = !IsBlankUtf8(group) && IsStorableGroupNameUtf8(group);
-        SplitPiecesUtf8(natives, ";,", pieces);
+        size_t taken = SplitPiecesUtf8(natives, ";,", pieces, PiecesAtOnce);
         for (std::string_view& piece : pieces)
             piece = TrimmedUtf8(piece);
         int wordId = -1;
@@ -66,6 +64,12 @@ int ImportCsvWords(const wxString& path, CsvCharset charset, const CsvChoices& c
         if (grouped)
             theData->SetWordGroup(wordId, group, true);
         theData->AddNatives(wordId, pieces, checked, added);
+        while (taken < natives.size()) {
+            taken += SplitPiecesUtf8(natives.substr(taken), ";,", pieces, PiecesAtOnce);
+            for (std::string_view& piece : pieces)
+                piece = TrimmedUtf8(piece);
+            theData->AddNatives(wordId, pieces, checked, false);
+        }
     }
     return count;
 }

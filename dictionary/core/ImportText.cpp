@@ -79,21 +79,28 @@ size_t FirstControlUtf8(std::string_view text)
     return first;
 }
 
-// Blanks the controls of the text from i, its first one.
-void BlankControlsFrom(std::string& text, size_t i)
+// Blanks the controls of the text from i, its first one; gives the text's
+// new length.
+size_t BlankControlsFrom(char* text, size_t length, size_t i)
 {
     // C1 controls are the two bytes C2 80 to C2 9F: each becomes one space.
+    const std::string_view view(text, length);
     size_t to = i;
-    for (; i < text.size(); ++i) {
+    for (; i < length; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c == 0xC2 && LeadsC1ControlUtf8(text, i)) {
+        if (c == 0xC2 && LeadsC1ControlUtf8(view, i)) {
             text[to++] = ' ';
             ++i;
             continue;
         }
         text[to++] = c < 0x20 || c == 0x7F ? ' ' : text[i];
     }
-    text.resize(to);
+    return to;
+}
+
+void BlankControlsFrom(std::string& text, size_t i)
+{
+    text.resize(BlankControlsFrom(&text[0], text.size(), i));
 }
 
 } // namespace
@@ -102,6 +109,11 @@ void BlankControlsUtf8(std::string& text)
 {
     // Most fields have no control: they are only read.
     BlankControlsFrom(text, FirstControlUtf8(text));
+}
+
+size_t BlankControlsUtf8(char* text, size_t length)
+{
+    return BlankControlsFrom(text, length, FirstControlUtf8(std::string_view(text, length)));
 }
 
 bool HoldsControlUtf8(std::string_view text)
@@ -128,25 +140,34 @@ bool IsBlankUtf8(std::string_view text)
     return true;
 }
 
-void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::vector<std::string_view>& pieces)
+size_t SplitPiecesUtf8(std::string_view text, std::string_view separators, std::vector<std::string_view>& pieces,
+                       size_t most)
 {
     pieces.clear();
     size_t start = 0;
-    const auto piece = [&](size_t at) {
-        if (at > start)
-            pieces.emplace_back(text.data() + start, at - start);
-        start = at + 1;
+    const auto isSeparator = [&](char c) {
+        for (const char mark : separators) {
+            if (c == mark)
+                return true;
+        }
+        return false;
     };
     for (size_t i = 0; i < text.size(); ++i) {
-        for (const char mark : separators) {
-            if (text[i] == mark) {
-                piece(i);
-                break;
-            }
+        if (!isSeparator(text[i]))
+            continue;
+        if (i > start) {
+            if (pieces.size() == most)
+                return start;
+            pieces.emplace_back(text.data() + start, i - start);
         }
+        start = i + 1;
     }
-    if (text.size() > start)
+    if (text.size() > start) {
+        if (pieces.size() == most)
+            return start;
         pieces.emplace_back(text.data() + start, text.size() - start);
+    }
+    return text.size();
 }
 
 std::string_view TrimmedUtf8(std::string_view text)

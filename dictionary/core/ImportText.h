@@ -79,13 +79,17 @@ inline bool LeadsC1ControlUtf8(std::string_view text, size_t i)
 // The same rules on a text in the course's form (UTF-8 bytes), for imports
 // that bring texts into the course without making toolkit strings.
 void BlankControlsUtf8(std::string& text);
+// The same on length bytes where they lie; gives the text's new length.
+size_t BlankControlsUtf8(char* text, size_t length);
 // The same on a text that is only read: the text itself where it holds no
 // control, else the blanked text in held.
 std::string_view BlankedControlsUtf8(std::string_view text, std::string& held);
 // Whether BlankControlsUtf8 would change the text.
 bool HoldsControlUtf8(std::string_view text);
 bool IsBlankUtf8(std::string_view text);
-// The separators are ASCII.
-void SplitPiecesUtf8(std::string_view text, std::string_view separators, std::vector<std::string_view>& pieces);
+// The separators are ASCII. At most the first most pieces: gives where the
+// rest of the text starts, its length when none is left.
+size_t SplitPiecesUtf8(std::string_view text, std::string_view separators, std::vector<std::string_view>& pieces,
+                       size_t most = SIZE_MAX);
 // The text without the white space at its ends, as the toolkit's Trim cuts it.
 std::string_view TrimmedUtf8(std::string_view text);

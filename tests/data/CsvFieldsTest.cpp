@@ -159,6 +159,21 @@ TEST(ImportText, RulesOnUtf8AsOnToolkitStrings)
             trimmed.Trim(true).Trim(false);
             EXPECT_EQ(std::string(TrimmedUtf8(bytePieces[k])), utf8(trimmed)) << shown;
         }
+        // A few at a time, the pieces are the same.
+        for (const size_t most : {size_t(1), size_t(2)}) {
+            std::vector<std::string_view> all;
+            std::vector<std::string_view> some;
+            for (size_t from = 0; from < bytes.size();) {
+                from += SplitPiecesUtf8(std::string_view(bytes).substr(from), ";,", some, most);
+                EXPECT_LE(some.size(), most) << shown;
+                all.insert(all.end(), some.begin(), some.end());
+            }
+            EXPECT_EQ(all, bytePieces) << shown << " " << most << " at a time";
+        }
+        // In place, the controls are blanked as in a copy.
+        std::string inPlace = bytes;
+        inPlace.resize(BlankControlsUtf8(&inPlace[0], inPlace.size()));
+        EXPECT_EQ(inPlace, utf8(blanked)) << shown;
     }
 }
 
@@ -412,6 +427,50 @@ TEST_F(CsvFileLines, FieldsAsParseCsvFieldCutsTheLine)
                         EXPECT_EQ(texts[k], ToUtf8(expected[k])) << wxString(text).utf8_string() << " field " << k;
                     }
                 }
+            }
+        }
+    }
+}
+
+// The import takes the fields over the line's own bytes: each line gives
+// what ParseCsvField cuts of it, with its controls blanked when asked, and
+// what one line's fields change leaves every later line as it was.
+TEST_F(CsvFileLines, FieldsTakenInPlaceAreTheFieldsOfEachLine)
+{
+    const std::vector<std::wstring> lines = {
+        L"a,b,c", L"'it''s',x", L"\"say \"\"hi\"\"\";x", L"''''", L"'ab'cd,e", L"'abc,def", L"'abc''",
+        L"  a  ,  b  ", L"a,,b", L"\"a\tb\"\tc", L"\u00e9t\u00e9;\u00e0 \"x\"", L"'a'',b'' ,c'd,e",
+        L"\x01;\x7f", L"'x\u0085''y',\u0080z\x02", L"\"\"\"\"", L"\"a quoted field, long\";'and ''another'' one' after;end",
+    };
+    std::string bytes;
+    for (const std::wstring& text : lines)
+        bytes += wxString(text).utf8_string() + "\n";
+    ASSERT_TRUE(WriteBytes(Path(), bytes));
+    const wxUniChar separators[] = {',', ';', '\t', 0x00e9};
+    const wxUniChar delimiters[] = {'"', '\''};
+    for (const wxUniChar separator : separators) {
+        for (const wxUniChar delimiter : delimiters) {
+            for (const bool blank : {false, true}) {
+                CsvChoices choices;
+                choices.separator = separator;
+                choices.delimiter = delimiter;
+                CsvFile file;
+                ASSERT_EQ(file.Read(Path(), CsvCharset::Utf8), CsvFile::Status::Read);
+                for (const std::wstring& text : lines) {
+                    ASSERT_TRUE(file.NextLine());
+                    std::vector<std::string_view> taken(4);
+                    file.TakeFieldTexts(choices, taken.data(), taken.size(), blank);
+                    wxString line(text);
+                    for (size_t k = 0; k < taken.size(); ++k) {
+                        std::string expected = ToUtf8(ParseCsvField(line, separator, delimiter));
+                        if (blank)
+                            BlankControlsUtf8(expected);
+                        EXPECT_EQ(taken[k], expected) << wxString(text).utf8_string() << " field " << k << " with "
+                                                      << wxString(separator).utf8_string()
+                                                      << wxString(delimiter).utf8_string() << (blank ? " blanked" : "");
+                    }
+                }
+                EXPECT_FALSE(file.NextLine());
             }
         }
     }

@@ -125,14 +125,14 @@ TEST_F(CsvHostileFile, TheFirstLinesAreReadWithoutTheRest)
         EXPECT_EQ(file.Read(Path(), CsvCharset::Utf8) == CsvFile::Status::Read, c.wholeReads) << c.what;
     }
 
-    // A first line of 24 MiB is held, in a buffer that grows as it is read,
-    // and nothing after it.
+    // A first line of 24 MiB is held, read once into room of its size, and
+    // nothing after it.
     ASSERT_TRUE(WriteRepeated(Path(), "", Letters(MiB), 24, ";x\nnext\n"));
     ResetPeak();
     const double start = PeakMiB();
     CsvFile file;
     ASSERT_EQ(file.ReadFirstLines(Path(), CsvCharset::Utf8, 1), CsvFile::Status::Read);
-    EXPECT_LE(PeakMiB() - start, 3 * 24);
+    EXPECT_LE(PeakMiB() - start, 2 * 24);
 }
 
 TEST_F(CsvHostileFile, OverlongUtf8IsRefusedByEveryImport)

@@ -215,3 +215,26 @@ TEST_F(CsvWordImport, RowsOfMillionsOfFieldsGiveTheirFirstThree)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Can not read file (" + Path() + ")");
 }
+
+TEST_F(CsvWordImport, FieldOfThousandsOfTranslationsGivesEachOnceInOrder)
+{
+    // More translations than are taken at once, some again after the first
+    // thousands; a quoted word with a doubled delimiter and a control.
+    std::string natives;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 10000; ++i) {
+        expected.push_back("t" + std::to_string(i));
+        natives += expected.back() + (i % 3 ? ", " : ";");
+    }
+    natives += "t0,t9999, t4096 ;t4095;\"t\x02x\"\"\"";
+    expected.push_back("\"t x\"\"\"");
+    EXPECT_EQ(Import("\"w\"\"\x01\xc3\xb6\"\t" + natives + "\tg\n", Choices('\t')), 1);
+    const int id = data->FindWord("w\" \xc3\xb6");
+    ASSERT_NE(id, -1);
+    std::vector<std::string> got;
+    LinkPosition position;
+    while (data->NextNativeOf(position, id))
+        got.push_back(data->GetNativeText(position.Id()));
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(data->GetGroupName(1), "g");
+}
