@@ -1,6 +1,7 @@
 #include "learn/WordList.h"
 
 #include "data/CData.h"
+#include "widgets/FocusWhenShown.h"
 #include "widgets/PlainScrollbars.h"
 
 #include <wx/button.h>
@@ -188,7 +189,10 @@ void WordList::Start(int mode)
         m_nextWord->ChangeValue(wxEmptyString);
         m_counterLabel->SetLabel(_("Word"));
         Layout();
+        return;
     }
+    // The learner answers here: the boxes above are only read.
+    FocusWhenShown(m_choices);
 }
 
 wxString WordList::WordWithSpelling(int foreignId) const
@@ -371,6 +375,20 @@ void WordList::OnChoicesFocus(wxFocusEvent& event)
 
 void WordList::OnChoicesInput(wxEvent& event)
 {
-    event.Skip();
     m_focusSelects = false;
+    auto* key = dynamic_cast<wxKeyEvent*>(&event);
+    const int code = key != nullptr ? key->GetKeyCode() : WXK_NONE;
+    const bool choosing = code == WXK_DOWN || code == WXK_UP || code == WXK_NUMPAD_DOWN || code == WXK_NUMPAD_UP ||
+                          code == WXK_SPACE || code == WXK_RETURN || code == WXK_NUMPAD_ENTER;
+    // After a new question GTK's cursor has no row: its first arrow key would
+    // go one row past the first, Space and Return would choose nothing. The
+    // first of these keys of a question chooses the first answer.
+    if (choosing && key->GetModifiers() == wxMOD_NONE && m_choices->GetSelection() == wxNOT_FOUND &&
+        m_choices->GetCount() > 0) {
+        m_choices->SetSelection(0);
+        if (theData != nullptr)
+            DoCheck();
+        return;
+    }
+    event.Skip();
 }

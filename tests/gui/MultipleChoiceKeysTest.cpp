@@ -135,3 +135,44 @@ TEST_F(MultipleChoiceKeysTest, OnlyTheLearnersPickBooks)
         }
     }
 }
+
+// Each page opens with the focus on its answers, and the first arrow key of
+// every question, the first one after "Next" too, chooses the first answer.
+TEST_F(MultipleChoiceKeysTest, TheFirstArrowKeyOfAQuestionChoosesTheFirstAnswer)
+{
+    FillCourse();
+    Open();
+    for (int page : {3, 4}) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        GoToPage(page);
+        wxListBox* choices = Choices(page);
+        ASSERT_NE(choices, nullptr);
+        const std::map<int, Booked> before = Bookings();
+        SimulatedInput::WaitUntil([&] { return wxWindow::FindFocus() == choices; }, 1000);
+        ASSERT_EQ(wxWindow::FindFocus(), choices);
+        SimulatedInput::Settle(100);
+        EXPECT_EQ(choices->GetSelection(), wxNOT_FOUND);
+        EXPECT_TRUE(Bookings() == before);
+        // Typing reaches the answers at once: Return picks the first.
+        for (int key : {WXK_DOWN, WXK_UP, WXK_DOWN, WXK_RETURN, WXK_SPACE}) {
+            SCOPED_TRACE(testing::Message() << "key " << key);
+            ASSERT_EQ(choices->GetSelection(), wxNOT_FOUND);
+            const std::map<int, Booked> expected = AfterChoosing(page, 0, Bookings());
+            Press(key);
+            SimulatedInput::WaitUntil([&] { return Bookings() == expected; }, 1000);
+            EXPECT_EQ(choices->GetSelection(), 0);
+            EXPECT_TRUE(Bookings() == expected);
+            // The next arrow moves on and books nothing more.
+            if (key == WXK_DOWN || key == WXK_UP) {
+                Press(WXK_DOWN);
+                EXPECT_EQ(choices->GetSelection(), 1);
+                EXPECT_TRUE(Bookings() == expected);
+            }
+            // "Next" by its mnemonic, the focus staying on the answers.
+            Press('n', wxMOD_ALT);
+            SimulatedInput::WaitUntil([&] { return choices->GetSelection() == wxNOT_FOUND; }, 1000);
+            ASSERT_EQ(wxWindow::FindFocus(), choices);
+            EXPECT_TRUE(Bookings() == expected);
+        }
+    }
+}
