@@ -6,6 +6,7 @@
 #include "games/core/AnagramRules.h"
 #include "games/core/GameWords.h"
 #include "games/wxBoxPanel.h"
+#include "widgets/FocusWhenShown.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -89,6 +90,9 @@ GameAnagrams::GameAnagrams(wxWindow* parent, wxWindowID id, const wxPoint&, cons
     // TRANSLATORS: button that shows the translations of the word to rebuild
     button(ID_BUTTON2, _("Na&tive"), "ID_BUTTON2")->Bind(wxEVT_BUTTON, &GameAnagrams::OnNative, this);
     button(ID_BUTTON3, _("&Next"), "ID_BUTTON3")->Bind(wxEVT_BUTTON, &GameAnagrams::OnNext, this);
+    // A letter typed with the focus on a button goes into the answer too.
+    for (long buttonId : {ID_BUTTON1, ID_BUTTON2, ID_BUTTON3})
+        FindWindow(buttonId)->Bind(wxEVT_CHAR, &GameAnagrams::OnKey, this);
     m_mainSizer->Add(buttons, wxSizerFlags(1).CentreHorizontal().Border(wxALL, 15));
     m_mainSizer->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                       "ID_STATICLINE1"),
@@ -170,10 +174,19 @@ void GameAnagrams::NewWord()
         m_letterSizer->Add(letter, wxSizerFlags().Border(wxALL, BoxBorder));
         letter->Bind(wxEVT_LEFT_DOWN, &GameAnagrams::OnLetterClick, this);
         letter->Bind(wxEVT_LEFT_DCLICK, &GameAnagrams::OnLetterDClick, this);
+        // The answer row is one stop of the Tab key, its first box: the keys
+        // play the whole board from there.
+        for (wxBoxPanel* box : {answer, letter}) {
+            box->Bind(wxEVT_CHAR, &GameAnagrams::OnKey, this);
+            if (box != AnswerBox(0))
+                box->SetCanFocus(false);
+        }
     }
     FitBoxes(GetClientSize().x);
     m_mainSizer->Layout();
     Thaw();
+    if (wxBoxPanel* first = AnswerBox(0))
+        FocusWhenShown(first);
 }
 
 wxBoxPanel* GameAnagrams::LetterBox(int index) const
@@ -266,11 +279,8 @@ void GameAnagrams::PlaceLetter(wxBoxPanel* letter, wxBoxPanel* answer)
     letter->SetLink(answer->GetIndex());
 }
 
-void GameAnagrams::OnLetterDClick(wxMouseEvent& event)
+bool GameAnagrams::MoveIntoAnswer(wxBoxPanel* letter)
 {
-    auto* letter = dynamic_cast<wxBoxPanel*>(event.GetEventObject());
-    if (theData == nullptr || letter == nullptr || !letter->IsSelected())
-        return;
     if (m_current != nullptr) {
         if (m_current->IsLinked()) {
             if (wxBoxPanel* old = LetterBox(m_current->GetLink()))
@@ -279,14 +289,68 @@ void GameAnagrams::OnLetterDClick(wxMouseEvent& event)
         PlaceLetter(letter, m_current);
         m_current = nullptr;
         CheckAnswer();
-        return;
+        return true;
     }
     for (int i = 0; AnswerBox(i) != nullptr; ++i) {
         wxBoxPanel* answer = AnswerBox(i);
         if (answer->GetLabel().empty()) {
             PlaceLetter(letter, answer);
             CheckAnswer();
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameAnagrams::OnLetterDClick(wxMouseEvent& event)
+{
+    auto* letter = dynamic_cast<wxBoxPanel*>(event.GetEventObject());
+    if (theData == nullptr || letter == nullptr || !letter->IsSelected())
+        return;
+    MoveIntoAnswer(letter);
+}
+
+void GameAnagrams::TakeBackLast()
+{
+    for (int i = static_cast<int>(m_answerSizer->GetItemCount()) - 1; i >= 0; --i) {
+        wxBoxPanel* answer = AnswerBox(i);
+        if (answer == nullptr || !answer->IsLinked())
+            continue;
+        if (wxBoxPanel* letter = LetterBox(answer->GetLink()))
+            letter->Reset();
+        answer->Reset();
+        answer->ClearLabel();
+        m_current = nullptr;
+        return;
+    }
+}
+
+void GameAnagrams::OnKey(wxKeyEvent& event)
+{
+    const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
+    const wxChar typed = event.GetUnicodeKey();
+    if (theData == nullptr || m_wordId == -1 || modifiers != wxMOD_NONE || typed == WXK_NONE) {
+        event.Skip();
+        return;
+    }
+    // On a button Space and Return press it, as everywhere.
+    const bool onButton = dynamic_cast<wxButton*>(event.GetEventObject()) != nullptr;
+    if (typed == WXK_BACK) {
+        TakeBackLast();
+    } else if (onButton && (typed == ' ' || typed == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)) {
+        event.Skip();
+    } else if (typed == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
+        CheckAnswer();
+    } else if (typed >= ' ' && typed != WXK_DELETE) {
+        std::vector<wxString> free;
+        for (int i = 0; LetterBox(i) != nullptr; ++i)
+            free.push_back(LetterBox(i)->IsLinked() ? wxString() : LetterBox(i)->GetLabel());
+        const int index = LetterForTypedChar(free, typed);
+        if (index == -1 || !MoveIntoAnswer(LetterBox(index))) {
+            event.Skip();
             return;
         }
+    } else {
+        event.Skip();
     }
 }

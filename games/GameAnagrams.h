@@ -4,6 +4,7 @@
 
 class wxBoxPanel;
 class wxBoxSizer;
+class wxKeyEvent;
 class wxMouseEvent;
 class wxStaticText;
 class WrappingText;
@@ -32,11 +33,19 @@ private:
     void OnLetterDClick(wxMouseEvent& event);
     void OnAnswerClick(wxMouseEvent& event);
     void OnAnswerDClick(wxMouseEvent& event);
+    // The keys on the boxes and the buttons: a typed character takes the
+    // next such letter, Backspace puts the last one back, Return checks.
+    void OnKey(wxKeyEvent& event);
 
     wxBoxPanel* LetterBox(int index) const;
     wxBoxPanel* AnswerBox(int index) const;
     // Puts the letter of a letter box into an answer box and links the two.
     void PlaceLetter(wxBoxPanel* letter, wxBoxPanel* answer);
+    // Moves a free letter into the current place, else into the leftmost
+    // empty one, and checks; false when there is no room.
+    bool MoveIntoAnswer(wxBoxPanel* letter);
+    // The letter of the rightmost filled answer box back to the letter row.
+    void TakeBackLast();
     // Narrows the boxes of a word too long for the panel's width, so that
     // both rows keep to the page.
     void FitBoxes(int width);

@@ -20,3 +20,9 @@ struct AnagramCheck
 // Checks the answer row's labels, left to right, against the word; an empty
 // label is an answer box that holds no letter yet.
 AnagramCheck CheckAnagram(const std::vector<wxString>& labels, const wxString& word);
+
+// The letter box that a typed character takes from the letter row, given the
+// row's labels with an empty one for each letter already in the answer: the
+// first free box of that character, else the first free one of the same
+// letter in the other case; -1 when the row has none.
+int LetterForTypedChar(const std::vector<wxString>& freeLetters, wxUniChar typed);

@@ -257,3 +257,29 @@ TEST(AnagramRules, MarksACompleteAnswerByPosition)
         EXPECT_EQ(check.solved, c.solved) << c.word;
     }
 }
+
+TEST(AnagramRules, ATypedCharacterTakesTheFirstFreeSuchLetter)
+{
+    struct Case
+    {
+        std::vector<wxString> free; // empty: the letter is in the answer
+        const wchar_t* typed;
+        int taken;
+    };
+    const std::vector<Case> cases = {
+        {{"B", "a", "b"}, L"b", 2},
+        {{"B", "a", "b"}, L"B", 0},
+        {{"a", "a", "t"}, L"a", 0},
+        {{"", "a", "t"}, L"a", 1},
+        {{"", "", "t"}, L"a", -1},
+        // The other case only when the typed one is not free.
+        {{"H", "a", "s", "u"}, L"h", 0},
+        {{"B", "a", ""}, L"b", 0},
+        {{"\u00c4", "r"}, L"\u00e4", 0},
+        {{" ", "a"}, L" ", 0},
+        {{"a", "b"}, L"x", -1},
+        {{}, L"a", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LetterForTypedChar(c.free, wxUniChar(c.typed[0])), c.taken) << wxString(c.typed).utf8_string();
+}

@@ -254,3 +254,93 @@ TEST_F(GameAnagramsTest, LetterBoxColoursFollowItsState)
     box->ClearLabel();
     EXPECT_FALSE(HasDarkPixel(*box));
 }
+
+// The keys alone: a typed character takes the next such letter, Backspace
+// puts the last one back, Return checks; Tab reaches the buttons, where
+// Return and Space press them.
+TEST_F(GameAnagramsTest, PlaysByTheKeys)
+{
+    Learn("Bab", {"B & b"});
+    Show().Start();
+    MoveTo(CentreOf(frame));
+    // The answer row has the focus, as one stop of the Tab key.
+    ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == Answers()[0]; }, 1000));
+    wxUIActionSimulator keys;
+    const struct
+    {
+        const char* typed;
+        const char* answer;
+        std::vector<F> marks;
+    } steps[] = {
+        {"b", "b..", {F::Linked, F::Free, F::Free}},
+        {"a", "ba.", {F::Linked, F::Linked, F::Free}},
+        {"\b", "b..", {F::Linked, F::Free, F::Free}},
+        {"x", "b..", {F::Linked, F::Free, F::Free}}, // no such letter
+        // The small b is used: its capital is taken.
+        {"ab", "baB", {F::Wrong, F::Right, F::Wrong}},
+        {"\b\b\b", "...", {F::Free, F::Free, F::Free}},
+        {"\b", "...", {F::Free, F::Free, F::Free}},
+        {"Bab", "Bab", {F::Right, F::Right, F::Right}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        for (const char* c = step.typed; *c; ++c) {
+            if (*c == '\b')
+                keys.Char(WXK_BACK);
+            else
+                keys.Char(*c, *c >= 'A' && *c <= 'Z' ? wxMOD_SHIFT : wxMOD_NONE);
+            Settle(40);
+        }
+        EXPECT_EQ(Labels(Answers()), step.answer);
+        EXPECT_EQ(Fills(Answers()), step.marks);
+    }
+    EXPECT_EQ(NativesText(), "B & b");
+    EXPECT_EQ(Fills(Letters()), (std::vector<F>{F::Linked, F::Linked, F::Linked}));
+
+    // Return checks the answer as it stands: a complete wrong one is marked.
+    keys.Char(WXK_BACK);
+    keys.Char(WXK_BACK);
+    keys.Char('b');
+    keys.Char('a');
+    Settle(80);
+    EXPECT_EQ(Labels(Answers()), "Bba");
+    for (wxBoxPanel* box : Answers())
+        box->SetWrong(false);
+    keys.Char(WXK_RETURN);
+    Settle(80);
+    EXPECT_EQ(Fills(Answers()), (std::vector<F>{F::Right, F::Wrong, F::Wrong}));
+    EXPECT_TRUE(ui.messages.empty());
+
+    // Tab goes past the other boxes to the buttons.
+    keys.Char(WXK_TAB);
+    Settle(80);
+    EXPECT_EQ(wxWindow::FindFocus(), Find<wxButton>("ID_BUTTON1"));
+    // Return there presses "Answer"; a letter still goes to the board.
+    keys.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return ui.messages.size() == 1u; }, 1000));
+    keys.Char(WXK_BACK);
+    Settle(80);
+    EXPECT_EQ(Labels(Answers()), "Bb.");
+    keys.Char(WXK_TAB);
+    keys.Char(WXK_TAB);
+    Settle(80);
+    EXPECT_EQ(wxWindow::FindFocus(), Find<wxButton>("ID_BUTTON3"));
+    // Space presses "Next": a new board, whose answer row takes the focus.
+    keys.Char(' ');
+    ASSERT_TRUE(WaitUntil([&] { return Labels(Answers()) == "..."; }, 1000));
+    EXPECT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == Answers()[0]; }, 1000));
+}
+
+// Each button is as wide as its caption needs.
+TEST_F(GameAnagramsTest, ButtonsShowTheirWholeCaptions)
+{
+    Learn("abcdefghijklmnopqrstuvwxyzabcd");
+    Show().Start();
+    Settle();
+    for (const char* name : {"ID_BUTTON1", "ID_BUTTON2", "ID_BUTTON3"}) {
+        auto* button = Find<wxButton>(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(button->GetSize().x, button->GetBestSize().x) << name;
+        EXPECT_GE(button->GetSize().y, button->GetBestSize().y) << name;
+    }
+}
