@@ -3,6 +3,7 @@
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "games/FocusOffSizer.h"
+#include "widgets/FocusWhenShown.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -19,6 +20,7 @@ const long ID_BUTTON2 = wxNewId();
 const long ID_STATICLINE1 = wxNewId();
 const long ID_STATICTEXT1 = wxNewId();
 const long ID_SCROLLEDWINDOW1 = wxNewId();
+const long ID_STATICTEXT2 = wxNewId();
 
 // The least height the rows' area asks for; it takes whatever else the page
 // has, and a puzzle with more rows than that scrolls inside it.
@@ -45,6 +47,9 @@ GameAcrostics::GameAcrostics(wxWindow* parent, wxWindowID id, const wxPoint&, co
                           "ID_BUTTON2");
     buttons->Add(m_next, wxSizerFlags().Border(wxALL, 5));
     m_mainSizer->Add(buttons, wxSizerFlags().CentreHorizontal().Border(wxALL, 5));
+    m_notice = new WrappingText(this, ID_STATICTEXT2, wxEmptyString, wxALIGN_CENTRE_HORIZONTAL, "ID_STATICTEXT2");
+    m_mainSizer->Add(m_notice, wxSizerFlags().Expand().Border(wxALL, 5));
+    m_notice->Hide();
 
     m_rows = new wxScrolledWindow(this, ID_SCROLLEDWINDOW1, wxDefaultPosition, wxDefaultSize,
                                   wxVSCROLL | wxTAB_TRAVERSAL, "ID_SCROLLEDWINDOW1");
@@ -85,9 +90,15 @@ void GameAcrostics::NewPuzzle(wxCommandEvent&)
 {
     if (theData == nullptr)
         return;
+    const int shownKey = m_puzzle.GetKeyId();
+    const std::vector<int> shownRows = m_puzzle.GetRowWords();
+    bool only = false;
     {
         BusyScope busy;
         m_puzzle.Search(*theData);
+        // The same puzzle again looks as if nothing happened.
+        only = m_puzzle.GetKeyId() != -1 && m_puzzle.GetKeyId() == shownKey && m_puzzle.GetRowWords() == shownRows &&
+               m_puzzle.IsTheOnlyPuzzle(*theData);
     }
 
     Freeze();
@@ -95,11 +106,23 @@ void GameAcrostics::NewPuzzle(wxCommandEvent&)
     // The old boxes go with their bindings before any new one exists.
     m_grid->Clear(true);
     m_middleBoxes.clear();
-    const wxFont headerFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold());
-    for (const wxString& caption : {_("First"), _("Middle"), _("Last"), _("Native")}) {
-        auto* header = new wxStaticText(m_rows, wxID_ANY, caption);
-        header->SetFont(headerFont);
-        m_grid->Add(header, wxSizerFlags().CentreVertical());
+    if (m_puzzle.GetKeyId() == -1) {
+        // No word to learn at all, or none that can be a key with a word for each of its rows.
+        ShowNotice(theData->FindNextWordIndex(false, -1) == -1
+                       ? _("There are no words to learn in the active groups, so no puzzle can be built.")
+                       : _("No puzzle can be built from the words to learn. A puzzle needs a key word without "
+                           "spaces or hyphens and, for each of its letters, another word that starts with that "
+                           "letter and ends with the key word's letter at the same place from its end."));
+    } else {
+        ShowNotice(only ? _("No other puzzle can be built from the words to learn.") : wxString());
+        const wxFont headerFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold());
+        for (const wxString& caption : {_("First"), _("Middle"), _("Last"), _("Native")}) {
+            auto* header = new wxStaticText(m_rows, wxID_ANY, caption);
+            header->SetFont(headerFont);
+            // Centred over its column, with room on both sides: the letters'
+            // columns are no wider than their headings.
+            m_grid->Add(header, wxSizerFlags().Centre().Border(wxLEFT | wxRIGHT | wxBOTTOM, 5));
+        }
     }
     const wxFont rowFont(wxFontInfo(10).Family(wxFONTFAMILY_DEFAULT));
     for (size_t row = 0; row < m_puzzle.RowCount(); ++row) {
@@ -125,6 +148,8 @@ void GameAcrostics::NewPuzzle(wxCommandEvent&)
         auto* natives = new wxTextCtrl(m_rows, wxID_ANY, theData->GetNativesText(m_puzzle.GetRowWords()[row]),
                                        wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
         natives->SetFont(rowFont);
+        // Tab goes from one box to type in to the next; the clue is read, not typed.
+        natives->DisableFocusFromKeyboard();
         m_grid->Add(natives, wxSizerFlags().Expand());
     }
     // The scrolled extent follows this puzzle's rows, also when it has fewer than the last.
@@ -132,6 +157,14 @@ void GameAcrostics::NewPuzzle(wxCommandEvent&)
     m_rows->FitInside();
     m_mainSizer->Layout();
     Thaw();
+    if (!m_middleBoxes.empty())
+        FocusWhenShown(m_middleBoxes.front());
+}
+
+void GameAcrostics::ShowNotice(const wxString& text)
+{
+    m_notice->SetText(text);
+    m_notice->Show(!text.empty());
 }
 
 int GameAcrostics::RowOf(wxObject* box) const

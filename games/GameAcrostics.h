@@ -11,6 +11,7 @@ class wxButton;
 class wxFlexGridSizer;
 class wxScrolledWindow;
 class wxTextCtrl;
+class WrappingText;
 
 // The "Acrostics" tab: a key word read down gives the first letters of the
 // rows and read up their last letters; the learner types the middle of each
@@ -36,6 +37,9 @@ private:
     // The row of a middle box; -1 for a box that is not one of this puzzle's.
     int RowOf(wxObject* box) const;
     wxString ExpectedMiddle(size_t row) const;
+    // Says why the course gives no puzzle, or that it gives no other; an
+    // empty text hides the notice.
+    void ShowNotice(const wxString& text);
 
     AcrosticPuzzle m_puzzle;
     // The middle boxes, row 0 first.
@@ -47,6 +51,7 @@ private:
     wxFlexGridSizer* m_grid = nullptr;
     wxButton* m_answer = nullptr;
     wxButton* m_next = nullptr;
+    WrappingText* m_notice = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -132,6 +132,26 @@ bool FillRowsByIndex(const PairIndex& index, int keyId, const wxString& key, std
     return true;
 }
 
+// How many rows of key need each pair of letters.
+std::unordered_map<LetterPair, size_t> PairsNeeded(const wxString& key)
+{
+    std::unordered_map<LetterPair, size_t> needed;
+    const size_t n = key.length();
+    for (size_t i = 0; i < n; ++i)
+        ++needed[PairOf(key[i], key[n - 1 - i])];
+    return needed;
+}
+
+// The words of a pair that a key's rows may take: all but the key itself.
+size_t WordsForRows(const PairIndex& index, LetterPair pair, const wxString& key)
+{
+    const auto list = index.lists.find(pair);
+    if (list == index.lists.end())
+        return 0;
+    const bool keyHasPair = !key.empty() && PairOf(key[0], key.Last()) == pair;
+    return list->second.size() - (keyHasPair ? 1 : 0);
+}
+
 } // namespace
 
 bool AcrosticPuzzle::Search(CData& data)
@@ -182,6 +202,29 @@ bool AcrosticPuzzle::Search(CData& data)
     if (!words.empty() && words.back().id != keyId)
         data.FindNextWordIndex(true, words.back().index - 1);
     return false;
+}
+
+bool AcrosticPuzzle::IsTheOnlyPuzzle(CData& data) const
+{
+    if (m_keyId == -1)
+        return false;
+    const PairIndex index = IndexUsableWords(data);
+    // The same key with other rows: a pair with more words than rows.
+    for (const auto& [pair, rows] : PairsNeeded(m_keyWord)) {
+        if (WordsForRows(index, pair, m_keyWord) > rows)
+            return false;
+    }
+    // Another key: every pair it needs has words enough.
+    for (const UsableWord& word : index.words) {
+        if (word.id == m_keyId || !CanBeKey(word.text))
+            continue;
+        bool fits = true;
+        for (const auto& [pair, rows] : PairsNeeded(word.text))
+            fits = fits && WordsForRows(index, pair, word.text) >= rows;
+        if (fits)
+            return false;
+    }
+    return true;
 }
 
 wxString AcrosticPuzzle::MiddleOf(const wxString& word)

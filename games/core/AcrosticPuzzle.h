@@ -21,6 +21,10 @@ public:
     // candidate taken. False, and an empty puzzle, when no key fits.
     bool Search(CData& data);
 
+    // Whether the course's usable words give no puzzle but this one: no other
+    // key fits, and each of this key's rows has no other word to take.
+    bool IsTheOnlyPuzzle(CData& data) const;
+
     const wxString& GetKeyWord() const { return m_keyWord; }
     int GetKeyId() const { return m_keyId; }
     const std::vector<int>& GetRowWords() const { return m_rowWords; }

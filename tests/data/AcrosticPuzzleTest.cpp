@@ -254,3 +254,85 @@ TEST(AcrosticSearchRandomised, SameResultAsThePlainWalk)
     EXPECT_GT(puzzles, 200);
     EXPECT_LT(puzzles, 1000);
 }
+
+// Whether "Next" can ever show anything but the puzzle found.
+TEST_F(AcrosticPuzzleTest, TheOnlyPuzzleOfACourse)
+{
+    struct Case
+    {
+        std::vector<const wchar_t*> words;
+        bool only;
+    };
+    const std::vector<Case> cases = {
+        {{L"tea", L"tuba", L"else", L"ant"}, true},
+        // Eight words, one key that fits.
+        {{L"tea", L"tuba", L"else", L"ant", L"house", L"dog", L"cat", L"bird"}, true},
+        // Another word for the t...a row.
+        {{L"tea", L"tuba", L"else", L"ant", L"tuna"}, false},
+        // Another key: "at" takes "ant" and "tuba".
+        {{L"tea", L"tuba", L"else", L"ant", L"at"}, false},
+        // "ana" needs two a...a words and takes "a" and "aa"; the key "a"
+        // takes one of them, "aa" as a key one of the others.
+        {{L"ana", L"a", L"aa"}, false},
+        // A key is never its own row word: "aa" as a key would need two
+        // a...a words besides itself, and "a" has only "aa".
+        {{L"a", L"aa", L"b"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(wxString(c.words.back()).utf8_string()));
+        Restart();
+        for (const wchar_t* word : c.words)
+            Learn(word);
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            std::srand(seed);
+            AcrosticPuzzle puzzle;
+            ASSERT_TRUE(puzzle.Search(*data));
+            EXPECT_EQ(puzzle.IsTheOnlyPuzzle(*data), c.only);
+        }
+    }
+    // Without a puzzle there is no only one.
+    Restart();
+    Learn("ice cream");
+    AcrosticPuzzle none;
+    EXPECT_FALSE(none.Search(*data));
+    EXPECT_FALSE(none.IsTheOnlyPuzzle(*data));
+}
+
+// Against every puzzle that many searches find: the course has one exactly
+// when they all find the same.
+TEST(AcrosticOnlyPuzzleRandomised, AgreesWithRepeatedSearches)
+{
+    TempHome home;
+    const wchar_t letters[] = L"abc";
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        std::srand(seed);
+        CData course;
+        const int count = 2 + std::rand() % 10;
+        for (int w = 0; w < count; ++w) {
+            wxString text;
+            const int length = 1 + std::rand() % 3;
+            for (int i = 0; i < length; ++i)
+                text += letters[std::rand() % 3];
+            int id = -1;
+            if (course.AddWord(ToUtf8(text), id))
+                course.AddNative(id, "n");
+        }
+        std::set<std::vector<int>> found;
+        AcrosticPuzzle first;
+        bool only = false;
+        for (unsigned search = 0; search < 200; ++search) {
+            std::srand(seed * 1000 + search);
+            AcrosticPuzzle puzzle;
+            if (!puzzle.Search(course))
+                break;
+            std::vector<int> shown = puzzle.GetRowWords();
+            shown.insert(shown.begin(), puzzle.GetKeyId());
+            found.insert(shown);
+            if (search == 0)
+                only = puzzle.IsTheOnlyPuzzle(course);
+        }
+        if (found.empty())
+            continue;
+        EXPECT_EQ(only, found.size() == 1) << "seed " << seed << ": " << found.size() << " puzzles";
+    }
+}

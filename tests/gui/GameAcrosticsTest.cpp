@@ -1,5 +1,6 @@
 #include "games/GameAcrostics.h"
 #include "tests/gui/GamePanelFixture.h"
+#include "widgets/WrappingText.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -126,17 +127,135 @@ TEST_F(GameAcrosticsTest, AnEmptyMiddleIsRightForATwoLetterWord)
     EXPECT_EQ(Colour(0), Green);
 }
 
-TEST_F(GameAcrosticsTest, WithoutAPuzzleOnlyTheHeaderShows)
+// Without a puzzle the page says why, where the rows would be.
+TEST_F(GameAcrosticsTest, WithoutAPuzzleTheNoticeSaysWhy)
 {
-    Learn("ice cream");
-    Learn("well-known");
-    Learn("tea");
+    const struct
+    {
+        std::vector<const char*> words;
+        const char* starts; // the notice's beginning
+    } cases[] = {
+        {{"ice cream", "well-known", "tea"}, "No puzzle can be built from the words to learn."},
+        {{}, "There are no words to learn in the active groups"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.starts);
+        Restart();
+        for (const char* word : c.words)
+            Learn(word);
+        Show().Start();
+        auto* notice = Find<WrappingText>("ID_STATICTEXT2");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(GridCells().empty());
+        EXPECT_TRUE(notice->IsShown());
+        EXPECT_TRUE(notice->GetText().StartsWith(c.starts)) << notice->GetText();
+        // Shown in full between the buttons and the help.
+        Settle();
+        EXPECT_TRUE(Visible(notice, game));
+        EXPECT_GT(notice->GetPosition().y, Next()->GetRect().GetBottom());
+        Click(AnswerButton());
+        EXPECT_TRUE(GridCells().empty());
+        Click(Next());
+        EXPECT_TRUE(GridCells().empty());
+        EXPECT_TRUE(notice->GetText().StartsWith(c.starts));
+        frame->Destroy();
+        frame = nullptr;
+    }
+}
+
+// The four headings stand apart, each over its own column.
+TEST_F(GameAcrosticsTest, EachHeadingStandsOverItsColumn)
+{
+    Learn("tea", {"Tee"});
+    Learn("tuba", {"Tuba", "horn"});
+    Learn("else", {"sonst"});
+    Learn("ant", {"Ameise"});
     Show().Start();
-    EXPECT_EQ(GridCells().size(), 4u);
-    Click(AnswerButton());
-    EXPECT_EQ(GridCells().size(), 4u);
+    Settle();
+    ASSERT_EQ(Rows(), 3u);
+    const std::vector<wxWindow*> cells = GridCells();
+    int previousRight = -1;
+    for (size_t column = 0; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        const wxRect heading = cells[column]->GetRect();
+        // Apart from the heading before it.
+        EXPECT_GE(heading.GetLeft(), previousRight + 5);
+        previousRight = heading.GetRight();
+        // Its column: the heading and the cells below it share their middle.
+        for (size_t row = 0; row < 3; ++row) {
+            const wxRect cell = cells[4 * (row + 1) + column]->GetRect();
+            const int middle = heading.GetLeft() + heading.GetWidth() / 2;
+            if (column == 1 || column == 3) {
+                EXPECT_GE(middle, cell.GetLeft());
+                EXPECT_LE(middle, cell.GetRight());
+            }
+            // The letters keep to their column: no further than the heading's room.
+            if (column == 0)
+                EXPECT_LE(cell.GetRight(), cells[1]->GetRect().GetLeft());
+            if (column == 2)
+                EXPECT_GE(cell.GetLeft(), cells[1]->GetRect().GetRight());
+        }
+    }
+    EXPECT_FALSE(Find<WrappingText>("ID_STATICTEXT2")->IsShown());
+}
+
+// "Next" on a course that has one puzzle only says so; on a course with
+// another it says nothing.
+TEST_F(GameAcrosticsTest, NextSaysWhenThereIsNoOtherPuzzle)
+{
+    for (const char* word : {"tea", "tuba", "else", "ant", "house", "dog", "cat", "bird"})
+        Learn(word);
+    Show().Start();
+    auto* notice = Find<WrappingText>("ID_STATICTEXT2");
+    ASSERT_EQ(Rows(), 3u);
+    EXPECT_FALSE(notice->IsShown());
+    Type(Middle(0), "ub");
     Click(Next());
-    EXPECT_EQ(GridCells().size(), 4u);
+    ASSERT_EQ(Rows(), 3u);
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(notice->GetText(), "No other puzzle can be built from the words to learn.");
+    EXPECT_EQ(Middle(0)->GetValue(), "");
+    Settle();
+    EXPECT_TRUE(Visible(notice, game));
+
+    // "tuna" gives the t...a row another word: no notice, whatever the search finds.
+    Learn("tuna");
+    for (int press = 0; press < 6; ++press) {
+        Click(Next());
+        EXPECT_FALSE(notice->IsShown());
+    }
+}
+
+// Tab goes from one box to type in to the next, past the clues.
+TEST_F(GameAcrosticsTest, TabGoesFromMiddleToMiddle)
+{
+    Learn("tea", {"Tee"});
+    Learn("tuba", {"Tuba", "horn"});
+    Learn("else", {"sonst"});
+    Learn("ant", {"Ameise"});
+    Show().Start();
+    MoveTo(CentreOf(frame));
+    // The first row's box has the focus to begin with.
+    ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == Middle(0); }, 1000));
+    wxUIActionSimulator keys;
+    for (size_t row = 1; row < 3; ++row) {
+        keys.Char(WXK_TAB);
+        Settle(60);
+        EXPECT_EQ(wxWindow::FindFocus(), Middle(row)) << row;
+    }
+    keys.Char(WXK_TAB, wxMOD_SHIFT);
+    Settle(60);
+    EXPECT_EQ(wxWindow::FindFocus(), Middle(1));
+    // Typed and checked by the keys alone.
+    keys.Text("ls");
+    keys.Char(WXK_RETURN);
+    Settle(60);
+    EXPECT_EQ(Colour(1), Green);
+    // The clues are still there to be read and selected with the mouse.
+    auto* clue = dynamic_cast<wxTextCtrl*>(GridCells()[4 * 2 + 3]);
+    ASSERT_NE(clue, nullptr);
+    EXPECT_EQ(clue->GetValue(), "sonst");
+    EXPECT_TRUE(clue->IsEnabled());
 }
 
 TEST_F(GameAcrosticsTest, LettersOfTheCourseShowAsTyped)
