@@ -38,8 +38,8 @@ void MainFrame::StepPage(bool forward)
 
     const int next = (current + (forward ? 1 : count - 1)) % count;
     wxWindow* const page = m_notebook->GetPage(static_cast<size_t>(next));
-    if (page == m_gamesPage)
-        m_gamesPage->ChooseEndGame(forward);
+    // The Games page comes back at the game last shown, which its activation
+    // restarts, as after a click on its tab.
     m_notebook->SetSelection(static_cast<size_t>(next));
     // The focus goes with the page it was on; a hidden control keeps no keys.
     if (focusOnPage && !IsClosed() && m_notebook->GetSelection() == next)

@@ -82,13 +82,6 @@ bool WordGame::StepGame(bool forward)
     return true;
 }
 
-void WordGame::ChooseEndGame(bool first)
-{
-    const size_t count = m_notebook->GetPageCount();
-    if (count > 0)
-        m_notebook->ChangeSelection(first ? 0 : count - 1);
-}
-
 void WordGame::OnPageChanged(wxAuiNotebookEvent& event)
 {
     // Only this page's own notebook: the tab control's click goes on to it.

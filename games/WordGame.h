@@ -26,9 +26,6 @@ public:
     // Shows the next game, or the one before, and starts it; false when the
     // current game is the last, or the first, and nothing changed.
     bool StepGame(bool forward);
-    // Makes the first game, or the last, current without starting it: the
-    // page's activation starts it.
-    void ChooseEndGame(bool first);
 
     // Starts the game of the page about to be shown. The notification goes no
     // further: the main window would take its index for one of its own pages.

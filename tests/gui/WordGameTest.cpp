@@ -237,6 +237,33 @@ TEST_F(WordGameTest, InnerTabsStartTheirGamesAndLeaveTheMainPageAtGames)
     EXPECT_EQ(CourseText(), before);
 }
 
+// Ctrl+PageDown and Ctrl+PageUp into the Games page bring back the game last
+// shown and start it anew, as a click on the page's tab does.
+TEST_F(WordGameTest, TheKeysComeBackToTheGameLastShownAndRestartIt)
+{
+    Build();
+    ShowFrame();
+    ASSERT_TRUE(TabClick::Click(Notebook(), GamesPage));
+    ASSERT_TRUE(ClickTab(Games(), Catchword));
+    AnswerInCatchword();
+    const struct
+    {
+        int from;
+        int key;
+    } ways[] = {{GamesPage - 1, WXK_PAGEDOWN}, {GamesPage + 1, WXK_PAGEUP}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.from);
+        ASSERT_TRUE(TabClick::Click(Notebook(), static_cast<size_t>(way.from)));
+        SimulatedInput::MoveTo(SimulatedInput::CentreOf(frame));
+        wxUIActionSimulator().Char(way.key, wxMOD_CONTROL);
+        ASSERT_TRUE(SimulatedInput::WaitUntil([&] { return Notebook()->GetSelection() == GamesPage; }, 2000));
+        SimulatedInput::Settle(100);
+        EXPECT_EQ(Games()->GetSelection(), Catchword);
+        EXPECT_EQ(CatchwordAnswers()->GetCount(), 0u);
+        AnswerInCatchword();
+    }
+}
+
 TEST_F(WordGameTest, RefreshRestartsTheGameOfTheCurrentTab)
 {
     Build();
@@ -306,8 +333,8 @@ TEST_F(WordGameTest, AfterTheBiggestBoardEveryGameKeepsToTheWindow)
         ExpectInsideWindow(frame, Game(tab), "ID_SCROLLEDWINDOW1");
     }
 
-    // The acrostic has its eight rows; the last is reached with the Tab key
-    // and scrolled into view.
+    // The acrostic has its eight rows; the last is reached with the Tab key,
+    // which goes from middle box to middle box, and scrolled into view.
     ASSERT_TRUE(ClickTab(Games(), Acrostics));
     Settle();
     wxWindow* rows = Game(Acrostics)->FindWindow("ID_SCROLLEDWINDOW1");
@@ -320,7 +347,7 @@ TEST_F(WordGameTest, AfterTheBiggestBoardEveryGameKeepsToTheWindow)
     }
     ASSERT_EQ(middles.size(), 8u);
     SimulatedInput::Click(middles[0]);
-    for (int step = 0; step < 14; ++step) {
+    for (int step = 0; step < 7; ++step) {
         simulator.Char(WXK_TAB);
         Settle(30);
     }
