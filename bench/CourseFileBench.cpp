@@ -1,8 +1,10 @@
 // Times saving and loading a course of 100,000 words against what zlib alone
-// needs to deflate and inflate the same data.txt, and closing (the settings,
-// the course and freeing it, as the main window's close does) against the
-// gzip command compressing that text at level 6; reports the peak resident
-// memory of a process that has only loaded the course.
+// needs to deflate and inflate the same data.txt, and an autosave and the
+// close (the settings, the course and freeing it, as the main window's close
+// does) against the gzip command compressing that text at level 6; compares
+// the file with what that command makes of the text; reports the peak
+// resident memory of a process that has only loaded the course, and that of
+// an autosave and of the close in it, as multiples of the text.
 //
 // Run without arguments, or with the index file of a StarDict dictionary
 // (such as /usr/share/stardict/dic/XMLittre.idx), whose import with the
@@ -12,6 +14,7 @@
 #include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
 #include "bench/support/ZipFloor.h"
+#include "tests/support/ProcessMemory.h"
 #include "data/CData.h"
 #include "data/LineSplitter.h"
 #include "data/ZipLineReader.h"
@@ -75,6 +78,19 @@ double GzipMilliseconds(const wxString& path)
     });
 }
 
+// What the gzip command at level 6 makes of the file, in bytes.
+long long GzipBytes(const wxString& path)
+{
+    const std::string command = "gzip -6 -c '" + path.utf8_string() + "' | wc -c";
+    FILE* pipe = popen(command.c_str(), "r");
+    long long bytes = -1;
+    if (!pipe || std::fscanf(pipe, "%lld", &bytes) != 1)
+        std::fprintf(stderr, "gzip failed\n");
+    if (pipe)
+        pclose(pipe);
+    return bytes;
+}
+
 
 // Each run loads into a new course object, as at start-up; building and
 // destroying it are not timed.
@@ -94,6 +110,8 @@ double ReadLinesOnly(const wxString& path)
     });
 }
 
+// After the timed loads: one more, then the peak resident memory of an
+// autosave and of the close, each measured from the load's end.
 int LoadOnly()
 {
     double best = 1e300;
@@ -105,7 +123,20 @@ int LoadOnly()
         lastWord = data->FindWord(data->GetWordText(100000));
         theData = nullptr;
     }
-    std::printf("%.1f %ld %d\n", best, PeakResidentKilobytes(), lastWord);
+    const long loaded = PeakResidentKilobytes();
+    auto data = std::make_unique<CData>();
+    theData = data.get();
+    data->LoadCourse();
+    ResetPeak();
+    data->SaveCourse();
+    const long autosave = PeakResidentKilobytes();
+    ResetPeak();
+    data->SaveSettings(WindowPlacement());
+    data->SaveCourse();
+    data.reset();
+    theData = nullptr;
+    const long close = PeakResidentKilobytes();
+    std::printf("%.1f %ld %ld %ld %d\n", best, loaded, autosave, close, lastWord);
     return 0;
 }
 
@@ -164,29 +195,41 @@ int main(int argc, char** argv)
     const wxString textPath = folder + "/data.txt";
     std::ofstream(textPath.utf8_string(), std::ios::binary).write(text.data(), std::streamsize(text.size()));
     const double gzipFloor = GzipMilliseconds(textPath);
+    const long long gzipBytes = GzipBytes(textPath);
+    const long long fileBytes = wxFileName::GetSize(coursePath).GetValue();
 
     // The load, in a fresh process.
     const std::string command = std::string("\"") + argv[0] + "\" --load";
     FILE* child = popen(command.c_str(), "r");
     double load = -1;
     long peak = -1;
+    long autosavePeak = -1;
+    long closePeak = -1;
     int lastWord = -1;
-    if (!child || std::fscanf(child, "%lf %ld %d", &load, &peak, &lastWord) != 3) {
+    if (!child ||
+        std::fscanf(child, "%lf %ld %ld %ld %d", &load, &peak, &autosavePeak, &closePeak, &lastWord) != 5) {
         std::fprintf(stderr, "the load run failed\n");
         return 1;
     }
     pclose(child);
 
+    const double textKilobytes = static_cast<double>(text.size()) / 1024;
     std::printf("data.txt:        %zu bytes, %zu compressed, file %lld bytes\n", text.size(), compressed.size(),
-                static_cast<long long>(wxFileName::GetSize(coursePath).GetValue()));
-    std::printf("save:            %8.1f ms\n", save);
-    std::printf("deflate floor:   %8.1f ms   save/deflate = %.2f (aim 1.2)\n", deflateFloor, save / deflateFloor);
+                fileBytes);
+    std::printf("gzip -6 of it:   %lld bytes   file/gzip = %.3f (aim 1.15)\n", gzipBytes,
+                static_cast<double>(fileBytes) / static_cast<double>(gzipBytes));
+    std::printf("save (autosave): %8.1f ms\n", save);
+    std::printf("deflate floor:   %8.1f ms   save/deflate = %.2f\n", deflateFloor, save / deflateFloor);
     std::printf("close:           %8.1f ms   (once)\n", close);
-    std::printf("gzip -6 floor:   %8.1f ms   close/gzip = %.2f (aim 1.5)\n", gzipFloor, close / gzipFloor);
+    std::printf("gzip -6 floor:   %8.1f ms   close/gzip = %.2f, autosave/gzip = %.2f (aims 0.35)\n", gzipFloor,
+                close / gzipFloor, save / gzipFloor);
     std::printf("load:            %8.1f ms\n", load);
     std::printf("inflate floor:   %8.1f ms   load/inflate = %.2f (aim 3)\n", inflateFloor, load / inflateFloor);
     std::printf("  of which reading the lines: %.1f ms = %.2f x inflate\n", readLines, readLines / inflateFloor);
     std::printf("peak resident after loading: %.1f MB (aim 100)\n", peak / 1024.0);
+    std::printf("peak resident in an autosave: %.1f MB = %.2f x the text, in the close: %.1f MB = %.2f x "
+                "(aims 2.7)\n",
+                autosavePeak / 1024.0, autosavePeak / textKilobytes, closePeak / 1024.0, closePeak / textKilobytes);
     std::printf("(best of %d runs each; word 100,000 found at id %d)\n", Runs, lastWord);
 
     EndBenchHome(folder);

@@ -2,10 +2,10 @@
 
 #include <wx/stream.h>
 
-// Stands between the ZIP writer and its file. The toolkit's ZIP writer
-// crashes when it closes after its stream has failed, so a failure of the
-// target is recorded here and hidden from the writer: from then on bytes are
-// taken and dropped, and the caller asks Failed() at the end.
+// Stands between the ZIP writer and its file. A failure of the target is
+// recorded here and hidden from the writer, which goes through its steps to
+// the end: from then on bytes are taken and dropped, and the caller asks
+// Failed() at the end.
 class GuardedOutputStream : public wxOutputStream
 {
 public:

@@ -4,23 +4,16 @@
 #include "data/GuardedOutputStream.h"
 #include "data/LineWriter.h"
 
-#include <wx/datetime.h>
-#include <wx/zipstrm.h>
-
-bool ZipLineWriter::Write(wxOutputStream& out, const wxString& entryName, const Lines& lines)
+bool ZipLineWriter::Write(wxOutputStream& out, const wxString& entryName, const Lines& lines, size_t chunkBytes)
 {
     GuardedOutputStream guarded(out);
     bool ok;
     {
-        wxZipOutputStream zip(guarded);
-        ok = zip.PutNextEntry(entryName, wxDateTime::Now());
-        if (ok) {
-            LineWriter writer(zip);
-            lines(writer);
-            ok = writer.Finish();
-            ok = zip.CloseEntry() && ok;
-        }
-        ok = zip.Close() && ok;
+        DeflatedZipStream zip(guarded, entryName, chunkBytes);
+        LineWriter writer(zip);
+        lines(writer);
+        ok = writer.Finish();
+        ok = zip.Finish() && ok;
     }
     return ok && !guarded.Failed() && out.IsOk();
 }

@@ -5,11 +5,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # wx3.2-i18n: the toolkit's own texts (OK, Cancel, Yes, No) in the learner's language.
-BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev libgtk-3-dev libglib2.0-dev zlib1g-dev libx11-dev gettext
+BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev libgtk-3-dev libglib2.0-dev zlib1g-dev libdeflate-dev libx11-dev gettext
                 wx3.2-i18n)
 # A virtual display, for windows on a machine without one.
 DISPLAY_PACKAGES=(xvfb xauth)
-TEST_PACKAGES=(libgtest-dev libgmock-dev "${DISPLAY_PACKAGES[@]}" stardict-czech)
+TEST_PACKAGES=(libgtest-dev libgmock-dev "${DISPLAY_PACKAGES[@]}" stardict-czech unzip)
 
 ensure_packages() {
     local missing=()

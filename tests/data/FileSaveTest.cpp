@@ -39,6 +39,39 @@ private:
     size_t m_room;
 };
 
+// Passes writes and seeks on to a file, as a file stream that can seek; the
+// step numbered `failing` fails, and so does every one after it.
+class FailingStep : public wxOutputStream
+{
+public:
+    FailingStep(wxOutputStream& to, int failing) : m_to(to), m_failing(failing) {}
+
+    bool IsSeekable() const override { return true; }
+    int steps = 0;
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        if (Fails()) {
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+            return 0;
+        }
+        m_to.Write(buffer, size);
+        return m_to.LastWrite();
+    }
+    wxFileOffset OnSysSeek(wxFileOffset pos, wxSeekMode mode) override
+    {
+        return Fails() ? wxInvalidOffset : m_to.SeekO(pos, mode);
+    }
+    wxFileOffset OnSysTell() const override { return m_to.TellO(); }
+
+private:
+    bool Fails() { return ++steps >= m_failing; }
+
+    wxOutputStream& m_to;
+    int m_failing;
+};
+
 // While it lives, files cannot grow beyond `bytes`: writes fail as on a full disk.
 class FileSizeLimit
 {
@@ -150,6 +183,40 @@ TEST_F(FileSave, FailingWriterKeepsTheOldFileAndLeavesNoTemporary)
         EXPECT_EQ(FolderNames(), std::vector<wxString>{"default.tml"}) << room;
         ExpectSaveError(CoursePath());
     }
+}
+
+TEST_F(FileSave, WriterFailingAtEachStepKeepsTheOldFile)
+{
+    // Every write and seek of the archive in turn: its header, each chunk,
+    // the sizes written back, the directory and its end.
+    const std::string old = SaveSmallCourse();
+    const auto lines = [](LineWriter& out) {
+        for (int i = 0; i < 3000; ++i)
+            out.Line('F', wxString::Format("word %d %x", i, i * 2654435761u));
+    };
+    int steps = 0;
+    for (int failing = 1;; ++failing) {
+        ui.messages.clear();
+        const bool ok = AtomicFileWriter::Write(CoursePath(), [&](wxOutputStream& file) {
+            FailingStep step(file, failing);
+            const bool written = ZipLineWriter::Write(step, "data.txt", lines, 4096);
+            steps = step.steps;
+            return written;
+        });
+        if (ok) {
+            EXPECT_GT(failing, 10); // several chunks were written
+            EXPECT_EQ(steps, failing - 1);
+            EXPECT_TRUE(ui.messages.empty());
+            break;
+        }
+        EXPECT_EQ(ReadBytes(CoursePath()), old) << failing;
+        EXPECT_EQ(FolderNames(), std::vector<wxString>{"default.tml"}) << failing;
+        ExpectSaveError(CoursePath());
+        ASSERT_LT(failing, 1000);
+    }
+    Restart();
+    data->LoadCourse();
+    EXPECT_EQ(data->FindWord(ToUtf8(wxString::Format("word %d %x", 2999, 2999 * 2654435761u))), 3000);
 }
 
 TEST_F(FileSave, FullDiskKeepsTheOldCourse)
