@@ -7,6 +7,7 @@
 #include "data/CourseName.h"
 #include "data/DamagedFile.h"
 #include "data/LineWriter.h"
+#include "data/LowerCase.h"
 #include "data/UserInterface.h"
 #include "data/ZipLineWriter.h"
 
@@ -16,8 +17,11 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 // --- folders, course list, import ---------------------------------------------
 
@@ -35,15 +39,22 @@ int CourseFiles::ListCourses(wxArrayString& names) const
     wxDir dir(folder);
     if (!dir.IsOpened())
         return -1;
-    int index = -1;
+    std::vector<std::pair<wxString, wxString>> found; // lower-cased name, name
     wxString file;
     // A name beginning with a dot is hidden from the toolkit's listing alone.
     for (bool more = dir.GetFirst(&file, "*.tml", wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&file)) {
         const wxString name = file.Left(file.length() - 4);
-        if (!IsPlainCourseName(name))
-            continue;
-        names.Add(name);
-        if (name == current)
+        if (IsPlainCourseName(name))
+            found.emplace_back(LowerCase(name), name);
+    }
+    // The file system lists in an order of its own, which changes as files
+    // come and go: the learner finds a name by its letters. Names that differ
+    // only in case keep one order too.
+    std::sort(found.begin(), found.end());
+    int index = -1;
+    for (const auto& entry : found) {
+        names.Add(entry.second);
+        if (entry.second == current)
             index = static_cast<int>(names.GetCount()) - 1;
     }
     return index;

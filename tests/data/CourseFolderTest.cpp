@@ -77,6 +77,32 @@ TEST_F(CourseFolder, ListShowsCourseFilesOnly)
     EXPECT_EQ(data->ListCourses(names), -1);
 }
 
+TEST_F(CourseFolder, ListIsSortedWithoutRegardToCase)
+{
+    MakeDict();
+    const std::vector<wxString> sorted = {L"10",   L"Apfel", L"Beta",  L"beta", L"cizi",
+                                          L"default", L"Mango", L"zebra", L"\u00c4hre", L"\u00e4hre"};
+    // Made in an order unlike the sorted one, some after a first listing.
+    for (const size_t i : {7u, 1u, 5u, 8u, 0u})
+        ASSERT_TRUE(WriteBytes(Dict() + sorted[i] + ".tml", "x"));
+    wxArrayString first;
+    data->ListCourses(first);
+    EXPECT_EQ(std::vector<wxString>(first.begin(), first.end()),
+              (std::vector<wxString>{L"10", L"Apfel", L"default", L"zebra", L"\u00c4hre"}));
+    for (const size_t i : {3u, 6u, 9u, 2u, 4u})
+        ASSERT_TRUE(WriteBytes(Dict() + sorted[i] + ".tml", "x"));
+
+    for (const wxString current : {L"cizi", L"\u00e4hre", L"beta", L"unsaved"}) {
+        SCOPED_TRACE(current.utf8_string());
+        data->SetSetting('d', "file", current, true);
+        wxArrayString names;
+        const int index = data->ListCourses(names);
+        EXPECT_EQ(std::vector<wxString>(names.begin(), names.end()), sorted);
+        const auto at = std::find(sorted.begin(), sorted.end(), current);
+        EXPECT_EQ(index, at == sorted.end() ? -1 : static_cast<int>(at - sorted.begin()));
+    }
+}
+
 TEST_F(CourseFolder, ImportFromElsewhere)
 {
     const std::string course = MakeZip("O\nFa\n");

@@ -1,8 +1,12 @@
 // What the course commands and closing leave on disk. These need the course
 // file writer; while it writes nothing the tests are skipped.
 #include "tests/gui/MainFrameFixture.h"
+#include "tests/gui/SimulatedInput.h"
+#include "tests/gui/UnexpectedDialogHook.h"
 
+#include <wx/dialog.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -27,6 +31,22 @@ bool CourseHasWord(const wxString& name, const wxString& word)
     other.SetSetting('d', "file", name, true);
     other.LoadCourse();
     return other.GetSetting('d', "file") == name && other.FindWord(ToUtf8(word)) != -1;
+}
+
+// The modal dialog on screen, once it is there; null when none comes.
+wxDialog* ShownModalDialog()
+{
+    wxDialog* dialog = nullptr;
+    SimulatedInput::WaitUntil([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* open = dynamic_cast<wxDialog*>(window);
+            if (open != nullptr && open->IsModal() && open->IsShownOnScreen())
+                dialog = open;
+        }
+        return dialog != nullptr;
+    });
+    SimulatedInput::Settle(100);
+    return dialog;
 }
 
 } // namespace
@@ -132,6 +152,70 @@ TEST_F(CourseCommandsFilesTest, OpenAnotherCourseSavesThisOneAndLoadsThat)
     EXPECT_TRUE(CourseHasWord("default", "x"));
     ASSERT_EQ(dialogs.choicesAsked.size(), 1u);
     EXPECT_EQ(dialogs.choicesAsked[0].preselected, wxNOT_FOUND); // default had no file yet
+}
+
+// The real course dialog: what a row shows is what a double-click on it opens.
+TEST_F(CourseCommandsFilesTest, OpenListsTheCoursesSortedAndOpensTheRowDoubleClicked)
+{
+    for (const char* name : {"zebra", "mango", "Apfel", "10", "cizi", "beta"})
+        MakeCourse(name, wxString(name) + " word");
+    theData->AddWord("x");
+    ASSERT_TRUE(theData->SaveCourse());
+    Build();
+    ShowWindow();
+    SetCommandDialogs(nullptr);
+
+    const std::vector<wxString> sorted = {"10", "Apfel", "beta", "cizi", "default", "mango", "zebra"};
+    const struct
+    {
+        size_t row;
+        wxString preselected;
+    } openings[] = {{1, "default"}, {3, "Apfel"}, {0, "cizi"}};
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(sorted[opening.row].utf8_string());
+        std::vector<wxString> rows;
+        int preselected = wxNOT_FOUND;
+        wxTheApp->CallAfter([&] {
+            wxDialog* dialog = ShownModalDialog();
+            ASSERT_NE(dialog, nullptr);
+            wxListBox* list = nullptr;
+            for (wxWindow* child : dialog->GetChildren()) {
+                if (auto* box = dynamic_cast<wxListBox*>(child))
+                    list = box;
+            }
+            ASSERT_NE(list, nullptr);
+            for (unsigned i = 0; i < list->GetCount(); ++i)
+                rows.push_back(list->GetString(i));
+            preselected = list->GetSelection();
+            // The middle of the row, found where the list itself places it.
+            const int x = list->GetClientSize().x / 2;
+            int top = -1, bottom = -1;
+            for (int y = 0; y < list->GetClientSize().y; ++y) {
+                if (list->HitTest(x, y) == static_cast<int>(opening.row)) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+            }
+            if (top >= 0) {
+                SimulatedInput::MoveTo(list->ClientToScreen(wxPoint(x, (top + bottom) / 2)));
+                wxUIActionSimulator().MouseDblClick();
+                SimulatedInput::WaitUntil([dialog] { return !dialog->IsModal(); }, 2000);
+            }
+            EXPECT_GE(top, 0) << "row not in view";
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
+        });
+        ExpectRealDialog expected;
+        RunMenu("Dictionary", "Open...");
+        EXPECT_EQ(rows, sorted);
+        ASSERT_GE(preselected, 0);
+        EXPECT_EQ(rows[static_cast<size_t>(preselected)], opening.preselected);
+        EXPECT_EQ(theData->GetSetting('d', "file"), sorted[opening.row]);
+        EXPECT_EQ(StatusCourse(), sorted[opening.row]);
+        EXPECT_NE(theData->FindWord(ToUtf8(sorted[opening.row] + " word")), -1);
+    }
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(CourseCommandsFilesTest, OpenTheCurrentCourseKeepsWhatChangedSinceItsSave)
