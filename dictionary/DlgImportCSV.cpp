@@ -7,6 +7,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/filefn.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -22,7 +23,9 @@
 namespace {
 
 const size_t kPreviewRows = 10;
-const int kColumnWidth = 100;
+// Room around a cell's text, as the list draws it, and the least a column takes.
+const int kCellPadding = 16;
+const int kLeastColumnWidth = 60;
 // A cell shows no more of its field than a wide column can: a field of
 // millions of characters would take seconds to lay out.
 const size_t kCellCharacters = 300;
@@ -119,14 +122,9 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
     main->Add(top, 0, 0, 0);
     main->Add(m_preview, 1, wxALL | wxEXPAND, 5);
     SetSizer(main);
-    main->Fit(this);
-    main->SetSizeHints(this);
-    Centre();
 
-    for (size_t i = 0; i < columnTitles.size(); ++i) {
+    for (size_t i = 0; i < columnTitles.size(); ++i)
         m_preview->InsertColumn(i, columnTitles[i], wxLIST_FORMAT_LEFT);
-        m_preview->SetColumnWidth(i, kColumnWidth);
-    }
 
     m_charset->Bind(wxEVT_CHOICE, &DlgImportCSV::OnChoiceChanged, this);
     m_delimiter->Bind(wxEVT_CHOICE, &DlgImportCSV::OnChoiceChanged, this);
@@ -135,6 +133,10 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
         button->Bind(wxEVT_RADIOBUTTON, &DlgImportCSV::OnSeparatorChanged, this);
 
     LoadPreview();
+    // Sized by the preview's rows and columns as they first show.
+    main->Fit(this);
+    main->SetSizeHints(this);
+    Centre();
 }
 
 DlgImportCSV::~DlgImportCSV() = default;
@@ -213,6 +215,64 @@ void DlgImportCSV::LoadPreview()
             const std::string_view cell = LeadingCharacters(fields[column], kCellCharacters);
             m_preview->SetItem(0, static_cast<long>(column), FromUtf8(BlankedControlsUtf8(cell, blanked)));
         }
+    }
+    FitPreview();
+}
+
+void DlgImportCSV::FitPreview()
+{
+    const int columns = m_preview->GetColumnCount();
+    if (columns <= 0)
+        return;
+    // Each column as wide as its heading and its widest cell.
+    std::vector<int> widths(static_cast<size_t>(columns), 0);
+    for (int column = 0; column < columns; ++column) {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        m_preview->GetColumn(column, heading);
+        int widest = m_preview->GetTextExtent(heading.GetText()).x;
+        for (int row = 0; row < m_preview->GetItemCount(); ++row)
+            widest = std::max(widest, m_preview->GetTextExtent(m_preview->GetItemText(row, column)).x);
+        widths[static_cast<size_t>(column)] = std::max(widest + kCellPadding, kLeastColumnWidth);
+    }
+    // All of them within the screen: the widest give way first, and the
+    // list cuts what is left of their text.
+    const int display = wxDisplay::GetFromWindow(this);
+    const int room = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea().width * 9 / 10;
+    int cap = *std::max_element(widths.begin(), widths.end());
+    const auto total = [&widths](int limit) {
+        int sum = 0;
+        for (int width : widths)
+            sum += std::min(width, limit);
+        return sum;
+    };
+    while (cap > kLeastColumnWidth && total(cap) > room)
+        --cap;
+    int sum = 0;
+    for (int column = 0; column < columns; ++column) {
+        const int width = std::min(widths[static_cast<size_t>(column)], cap);
+        m_preview->SetColumnWidth(column, width);
+        sum += width;
+    }
+
+    // Room for every row shown, below the headings, without a scrollbar.
+    const int rows = std::max(m_preview->GetItemCount(), 1);
+    wxRect first;
+    const int rowHeight = m_preview->GetItemCount() > 0 && m_preview->GetItemRect(0, first)
+                              ? first.height
+                              : m_preview->GetCharHeight() + 8;
+    const int top = m_preview->GetItemCount() > 0 ? first.y : rowHeight + 4;
+    const wxSize edges = m_preview->GetSize() - m_preview->GetClientSize();
+    const wxSize wanted(sum + edges.x + 4, top + rows * rowHeight + edges.y + 4);
+    m_preview->SetMinSize(wanted);
+    // A refill may need more room than the dialog has: it grows, never shrinks.
+    if (GetSizer() && IsShown()) {
+        const wxSize fitting = GetSizer()->ComputeFittingWindowSize(this);
+        SetMinSize(fitting);
+        const wxSize size = GetSize();
+        if (fitting.x > size.x || fitting.y > size.y)
+            SetSize(wxSize(std::max(fitting.x, size.x), std::max(fitting.y, size.y)));
+        Layout();
     }
 }
 

@@ -33,6 +33,8 @@ public:
     void LoadPreview();
 
 private:
+    // Sizes the columns to their texts and the list to its rows.
+    void FitPreview();
     void OnChoiceChanged(wxCommandEvent& event);
     void OnRowChanged(wxSpinEvent& event);
     void OnSeparatorChanged(wxCommandEvent& event);

@@ -1,9 +1,13 @@
 #include "dictionary/CsvDictionaryImport.h"
 #include "dictionary/DlgImportCSV.h"
 
+#include "tests/gui/ModalRun.h"
+#include "tests/gui/SimulatedInput.h"
 #include "tests/support/DataTest.h"
 
 #include <wx/choice.h>
+#include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
@@ -132,9 +136,57 @@ TEST_F(DlgImportCSVTest, OpensWithItsDefaultsAndPreviewsAtSemicolons)
         item.SetMask(wxLIST_MASK_TEXT);
         ASSERT_TRUE(list->GetColumn(column, item));
         EXPECT_EQ(item.GetText(), Titles()[column]);
-        EXPECT_EQ(list->GetColumnWidth(column), 100);
+        EXPECT_GE(list->GetColumnWidth(column), list->GetTextExtent(Titles()[column]).x);
     }
     EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"x,y|z|", "a|b,c|g"}));
+}
+
+// Shown for real: every cell's text fits its column and every row the list,
+// with no scrolling, and the dialog stays on the screen.
+TEST_F(DlgImportCSVTest, PreviewShowsEveryRowAndCellWhole)
+{
+    std::string lines;
+    for (int i = 1; i <= 8; ++i)
+        lines += "Donaudampfschifffahrtsgesellschaft " + std::to_string(i) +
+                 ";the company of the steam ships on the Danube;river words\n";
+    const wxString narrow = Write("a;b\n", "narrow.csv");
+    const wxString wide = Write(lines);
+    // A field far wider than the screen: its column gives way, the others keep theirs.
+    const wxString huge = Write(std::string(600, 'x') + ";short;g\n", "huge.csv");
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "parent", wxPoint(50, 50), wxSize(400, 300));
+    SimulatedInput::ShowWindow(parent);
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    for (const wxString& path : {narrow, wide, huge}) {
+        SCOPED_TRACE(path.utf8_string());
+        DlgImportCSV dialog(parent, wxID_ANY, path, Titles());
+        RunModal(dialog, [&] {
+            ASSERT_TRUE(SimulatedInput::WaitUntil([&] { return dialog.IsShownOnScreen(); }));
+            SimulatedInput::Settle(100);
+            auto* list = Find<wxListCtrl>(dialog, "preview");
+            ASSERT_GT(list->GetItemCount(), 0);
+            EXPECT_TRUE(screen.Contains(dialog.GetScreenRect()));
+            int columnsWidth = 0;
+            for (int column = 0; column < list->GetColumnCount(); ++column)
+                columnsWidth += list->GetColumnWidth(column);
+            EXPECT_LE(columnsWidth, list->GetClientSize().x);
+            for (int row = 0; row < list->GetItemCount(); ++row) {
+                wxRect rect;
+                ASSERT_TRUE(list->GetItemRect(row, rect));
+                EXPECT_LE(rect.GetBottom(), list->GetClientSize().y) << "row " << row;
+                for (int column = 0; column < list->GetColumnCount(); ++column) {
+                    const wxString text = list->GetItemText(row, column);
+                    if (text.length() < 100) {
+                        EXPECT_GT(list->GetColumnWidth(column), list->GetTextExtent(text).x) << text.utf8_string();
+                    }
+                }
+            }
+            if (path == huge) {
+                EXPECT_GT(list->GetColumnWidth(0), 300);
+                EXPECT_LT(list->GetColumnWidth(0), screen.width);
+            }
+        });
+    }
+    parent->Destroy();
 }
 
 TEST_F(DlgImportCSVTest, PreviewFollowsStartRowAndSeparator)
