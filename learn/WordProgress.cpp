@@ -62,7 +62,6 @@ WordProgress::WordProgress(wxWindow* parent, wxWindowID id)
     m_grid->AddGrowableCol(2);
     const wxSizerFlags cell = wxSizerFlags().Border(wxALL, 5);
     const wxFont headingFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "MS Shell Dlg 2");
-    const wxFont timeFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial");
     const wxFont boxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
 
     int textIndex = 0;
@@ -135,7 +134,8 @@ WordProgress::WordProgress(wxWindow* parent, wxWindowID id)
     m_activeWords = row(_("Foreign words"), true);
     m_knownActiveWords = row(_("Known foreign words"), true);
     m_knownActiveNatives = row(_("Known native words"), true);
-    heading(_("Time"), timeFont);
+    // One font for every heading: a larger "Time" looked like a title of its own.
+    heading(_("Time"), headingFont);
     // TRANSLATORS: the total learning time of the course
     m_totalTime = row(_("Total"), false);
     // TRANSLATORS: the learning time since the program started

@@ -84,11 +84,17 @@ TEST_F(WordProgressTest, EveryRowShowsWholeInTheFirstWindow)
     };
     std::vector<wxWindow*> shown;
     int above = -1;
+    const wxStaticText* firstHeading = Static(rows[0].number);
     for (const auto& row : rows) {
         wxStaticText* label = Static(row.number);
         ASSERT_NE(label, nullptr) << row.number;
         EXPECT_EQ(label->GetLabelText(), row.text) << row.number;
         EXPECT_EQ(label->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, row.heading) << row.text;
+        // Every heading in one font and one height as drawn.
+        if (row.heading) {
+            EXPECT_EQ(label->GetFont(), firstHeading->GetFont()) << row.text;
+            EXPECT_EQ(label->GetSize().y, firstHeading->GetSize().y) << row.text;
+        }
         EXPECT_GT(label->GetPosition().y, above) << row.text;
         above = label->GetPosition().y;
         shown.push_back(label);
