@@ -7,8 +7,11 @@
 #include "data/SettingsTable.h"
 
 #include <wx/listbook.h>
+#include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/translation.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +57,13 @@ DlgOptions::DlgOptions(wxWindow* parent, wxWindowID id)
     m_listbook->AddPage(m_screenshotPage, _("Screenshot"), false);
     m_otherPage = new OptOther(m_listbook, ID_OTHER_PAGE);
     m_listbook->AddPage(m_otherPage, _("Other"), false);
+    // The list draws a name right up to its edges, where a wider letter or
+    // the selected row's frame cuts it: each name gets room on both sides.
+    wxListView* names = m_listbook->GetListView();
+    int widest = 0;
+    for (int item = 0; item < names->GetItemCount(); ++item)
+        widest = std::max(widest, names->GetTextExtent(names->GetItemText(item)).x);
+    names->SetMinSize(wxSize(widest + 4 * names->GetCharWidth(), -1));
     // The dialog takes the size of its largest page.
     sizer->Fit(this);
     sizer->SetSizeHints(this);

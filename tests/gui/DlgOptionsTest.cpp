@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
@@ -153,6 +154,48 @@ TEST_F(DlgOptionsTest, OkOnTheDefaultsStoresEveryOptionInItsScope)
         {'z', "key_code", "0", true},      {'z', "modifiers", "0", true},
     });
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// The page names as the list beside the pages draws them: each whole, with
+// room to spare in the list. Read from the screen with another page chosen,
+// so that each name is dark on the list's light ground.
+TEST_F(DlgOptionsTest, PageNamesShowWhole)
+{
+    Run([&](wxDialog& dialog) {
+        wxListView* list = Book(dialog)->GetListView();
+        ASSERT_EQ(list->GetItemCount(), 3);
+        for (const Page chosen : {ScreenshotPage, SoundPage}) {
+            ShowPage(dialog, chosen);
+            list->Update();
+            Settle(100);
+            for (int item = 0; item < list->GetItemCount(); ++item) {
+                if (item == chosen)
+                    continue;
+                const wxString name = list->GetItemText(item);
+                SCOPED_TRACE(name.utf8_string());
+                wxRect rect;
+                ASSERT_TRUE(list->GetItemRect(item, rect));
+                const int text = list->GetTextExtent(name).x;
+                EXPECT_LE(rect.GetRight() + list->GetCharWidth(), list->GetClientSize().x);
+                // The ink from the first letter to the last spans the whole name.
+                wxImage image;
+                ASSERT_TRUE(ScreenCapture::Capture(wxRect(list->ClientToScreen(rect.GetPosition()), rect.GetSize()), image));
+                int left = -1, right = -1;
+                for (int x = 0; x < image.GetWidth(); ++x) {
+                    for (int y = 0; y < image.GetHeight(); ++y) {
+                        if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 300) {
+                            if (left < 0)
+                                left = x;
+                            right = x;
+                        }
+                    }
+                }
+                ASSERT_GE(left, 0);
+                EXPECT_GE(right - left + 1, text - 3);
+                EXPECT_LT(right, image.GetWidth() - 1);
+            }
+        }
+    });
 }
 
 TEST_F(DlgOptionsTest, OddStoredValuesComeBackClamped)
