@@ -78,6 +78,23 @@ const wxWindowID ID_GAMES_PAGE = wxNewId();
 const wxWindowID ID_GROUPS_PAGE = wxNewId();
 const wxWindowID ID_DICTIONARY_PAGE = wxNewId();
 
+// text as markup that shows it as it is (the toolkit keeps its own escaping private).
+wxString MarkupText(const wxString& text)
+{
+    wxString markup;
+    for (const wxUniChar c : text) {
+        switch (c.GetValue()) {
+        case '&': markup += "&amp;"; break;
+        case '<': markup += "&lt;"; break;
+        case '>': markup += "&gt;"; break;
+        case '"': markup += "&quot;"; break;
+        case '\'': markup += "&apos;"; break;
+        default: markup += c;
+        }
+    }
+    return markup;
+}
+
 } // namespace
 
 int MainFrame::ScreenshotId()
@@ -122,6 +139,9 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     m_linkButton->SetForegroundColour(wxColour(0, 64, 255));
     m_linkButton->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     m_linkButton->SetFont(wxFont(12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, true));
+    // GTK draws a button's label without the font's underline: the label's
+    // own markup carries it.
+    m_linkButton->SetLabelMarkup("<b><u>" + MarkupText(linkLabel) + "</u></b>");
     m_mainSizer->Add(m_linkButton, 0, sizerFlags, 0);
     SetSizer(m_mainSizer);
 

@@ -1,3 +1,4 @@
+#include "app/ScreenCapture.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "dictionary/WordEdit.h"
 #include "dictionary/WordGroup.h"
@@ -12,7 +13,9 @@
 
 #include <wx/accel.h>
 #include <wx/display.h>
+#include <wx/image.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -164,6 +167,41 @@ TEST_F(MainFrameTest, LinkButtonOnlyForUnnamedOrDefaultCourse)
     RunMenu("Dictionary", "New");
     EXPECT_EQ(theData->GetSetting('d', "file"), "Words");
     EXPECT_TRUE(Find<wxButton>("ID_BUTTON3")->IsShown());
+}
+
+// As drawn: the caption in bold, and under each of its lines a straight
+// stroke of the link colour far longer than any letter's.
+TEST_F(MainFrameTest, LinkButtonIsBoldAndUnderlined)
+{
+    Build();
+    ShowWindow();
+    wxButton* link = Find<wxButton>("ID_BUTTON3");
+    ASSERT_TRUE(link->IsShownOnScreen());
+    EXPECT_EQ(link->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    link->Update();
+    TabClick::Settle(100);
+    wxImage image;
+    ASSERT_TRUE(ScreenCapture::Capture(link->GetScreenRect(), image));
+    // The link colour, or its blend with the background where a line falls between pixels.
+    const auto isLinkColour = [&image](int x, int y) {
+        return image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 160 && image.GetBlue(x, y) > 200;
+    };
+    int strokes = 0;
+    int longest = 0;
+    bool inStroke = false;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        int run = 0, rowLongest = 0;
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            run = isLinkColour(x, y) ? run + 1 : 0;
+            rowLongest = std::max(rowLongest, run);
+        }
+        longest = std::max(longest, rowLongest);
+        const bool stroke = rowLongest > image.GetWidth() / 4;
+        if (stroke && !inStroke)
+            ++strokes;
+        inStroke = stroke;
+    }
+    EXPECT_EQ(strokes, 2) << "longest run " << longest << " of " << image.GetWidth();
 }
 
 TEST_F(MainFrameTest, PlacementFromStoredWindowSettings)
