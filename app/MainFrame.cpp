@@ -616,8 +616,9 @@ void MainFrame::OnLinkButton(wxCommandEvent&)
 
 void MainFrame::OnAbout(wxCommandEvent&)
 {
-    const wxString text = _("Language learning software") + " 'tarmelo'.\n" + ProductInfo::AuthorLine + "\n" +
-                          ProductInfo::WebSite + "\n\n" + _("Help us to translate the tarmelo User Interface!");
+    const wxString text = _("Language learning software") + " 'tarmelo'.\n" +
+                          wxGetTranslation(ProductInfo::AuthorLine) + "\n" + ProductInfo::WebSite + "\n\n" +
+                          _("Help us to translate the tarmelo User Interface!");
     Ui().ShowMessage(text, _("About") + " tarmelo", wxOK | wxICON_INFORMATION, this);
 }
 
