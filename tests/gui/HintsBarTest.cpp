@@ -141,3 +141,32 @@ TEST_F(HintsBarTest, ShowHintsHidesTheBarAndStopsStepping)
     EXPECT_EQ(theData->GetIntSetting('o', "hint"), 0);
     EXPECT_FALSE(Find<wxTextCtrl>("ID_TEXTCTRL1")->IsShown());
 }
+
+// A translated file is taken before "hints.txt" of its folder, and the
+// folders keep their order: a file here wins over any file beside the program.
+TEST_F(HintsBarTest, TheInterfaceLanguagesFileComesFirstInEachFolder)
+{
+    EXPECT_EQ(HintsFile::Names(""), wxArrayString(1, "hints.txt"));
+    const wxArrayString german = HintsFile::Names("de_DE");
+    EXPECT_EQ(std::vector<wxString>(german.begin(), german.end()),
+              (std::vector<wxString>{"hints-de_DE.txt", "hints-de.txt", "hints.txt"}));
+    EXPECT_EQ(HintsFile::Names("de").size(), 2u);
+    EXPECT_EQ(HintsFile::InterfaceLanguage(), ""); // no language chosen in these tests
+
+    const wxString here = home.Path() + "/here";
+    const wxString program = home.Path() + "/program";
+    ASSERT_TRUE(wxMkdir(here));
+    ASSERT_TRUE(wxMkdir(program));
+    wxArrayString order;
+    order.Add(here);
+    order.Add(program);
+    ASSERT_TRUE(WriteBytes(program + "/hints-de.txt", "Tipp\n"));
+    ASSERT_TRUE(WriteBytes(program + "/hints.txt", "hint\n"));
+    EXPECT_EQ(HintsFile::Find(order, german), program + "/hints-de.txt");
+    EXPECT_EQ(HintsFile::Find(order, HintsFile::Names("")), program + "/hints.txt");
+    ASSERT_TRUE(WriteBytes(here + "/hints.txt", "own\n"));
+    EXPECT_EQ(HintsFile::Find(order, german), here + "/hints.txt");
+    ASSERT_TRUE(WriteBytes(here + "/hints-de.txt", "eigene\n"));
+    EXPECT_EQ(HintsFile::Find(order, german), here + "/hints-de.txt");
+    EXPECT_EQ(HintsFile::Find(order, HintsFile::Names("fr_FR")), here + "/hints.txt");
+}
