@@ -371,9 +371,6 @@ void MainFrame::FitFirstWindow()
     const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
     const wxSize most = area.GetSize() - m_frameParts;
     const wxSize least = wxSize(600, 600) - m_frameParts;
-    wxBitmap bitmap(1, 1);
-    wxMemoryDC dc(bitmap);
-    const int tabs = TabStripWidth(m_notebook, dc);
     // A wrapped text needs fewer lines in a wider window: measure again at
     // the new size until the size holds.
     for (int pass = 0; pass < 3; ++pass) {
@@ -384,7 +381,7 @@ void MainFrame::FitFirstWindow()
         const wxSize client = GetClientSize();
         wxSize size = client + need - m_progressPage->GetSize();
         // Every tab caption in view, where the screen is wide enough.
-        size.IncTo(wxSize(tabs + client.x - m_notebook->GetClientSize().x, 0));
+        size.IncTo(wxSize(TabStripClientWidth(), 0));
         size.IncTo(least);
         size.DecTo(most);
         if (size == client)
@@ -392,14 +389,42 @@ void MainFrame::FitFirstWindow()
         SetClientSize(size);
     }
     Layout();
-    if (m_centred)
-        return;
     // A window placed by the settings but sized here stays on its display.
+    if (!m_centred)
+        KeepInside(area);
+}
+
+int MainFrame::TabStripClientWidth()
+{
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    Layout();
+    return TabStripWidth(m_notebook, dc) + GetClientSize().x - m_notebook->GetClientSize().x;
+}
+
+void MainFrame::KeepInside(const wxRect& area)
+{
     wxRect rect = GetRect();
     rect.x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
     rect.y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
     if (rect.GetPosition() != GetPosition())
         Move(rect.GetPosition());
+}
+
+void MainFrame::WidenToTabStrip()
+{
+    const wxSize client = GetClientSize();
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    const int width = std::min(TabStripClientWidth(), area.width - m_frameParts.x);
+    if (width <= client.x)
+        return;
+    SetClientSize(width, client.y);
+    Layout();
+    if (m_centred)
+        Centre(wxBOTH);
+    else
+        KeepInside(area);
 }
 
 void MainFrame::RegisterScreenshotHotKey()

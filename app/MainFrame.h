@@ -41,6 +41,10 @@ public:
     // Gives up the screenshot hot key before the window goes.
     void ReleaseHotKey();
 
+    // Widens the window, within its display, where the tab strip no longer
+    // shows every caption (the window of another language took the old size).
+    void WidenToTabStrip();
+
     // Activates the page whose index the notebook's own notification carries.
     void OnPageChanged(wxAuiNotebookEvent& event);
     // Repeats the activation of the current page and shows the course name.
@@ -105,6 +109,10 @@ private:
     // Sizes a first window to show every learning page whole and every tab
     // caption, within the work area of its display.
     void FitFirstWindow();
+    // The client width at which every tab caption shows.
+    int TabStripClientWidth();
+    // Moves the window back inside area where it sticks out.
+    void KeepInside(const wxRect& area);
     // The position and size that placement restores: the size without the
     // window manager's frame.
     wxRect PlacementRect() const;

@@ -209,6 +209,9 @@ void TarmeloApp::CreateMainFrame(bool switchLanguage)
     }
 
     auto* frame = new MainFrame(nullptr, wxID_ANY);
+    // The other language's captions may be wider than the tabs had room for.
+    if (switchLanguage)
+        frame->WidenToTabStrip();
     frame->SetIcon(LoadProgramIcon());
     SetTopWindow(frame);
     frame->Show();

@@ -2,20 +2,28 @@
 #include "app/TarmeloApp.h"
 #include "data/CData.h"
 #include "tests/gui/SimulatedInput.h"
+#include "tests/gui/TabClick.h"
+#include "tests/gui/UnexpectedDialogHook.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/dir.h>
+#include <wx/display.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/stdpaths.h>
+#include <wx/textctrl.h>
+#include <wx/textfile.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -60,6 +68,37 @@ std::string MoFile(std::map<std::string, std::string> messages)
         strings += text + '\0';
     }
     return header + originalTable + translationTable + strings;
+}
+
+std::vector<wxString> FileLines(const wxString& path)
+{
+    std::vector<wxString> lines;
+    wxTextFile file;
+    if (file.Open(path))
+        for (size_t i = 0; i < file.GetLineCount(); ++i)
+            lines.push_back(file.GetLine(i));
+    return lines;
+}
+
+bool Contains(const std::vector<wxString>& texts, const wxString& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The modal dialog on screen, once it is there; null when none comes.
+wxDialog* ShownModalDialog()
+{
+    wxDialog* dialog = nullptr;
+    WaitUntil([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* open = dynamic_cast<wxDialog*>(window);
+            if (open != nullptr && open->IsModal() && open->IsShownOnScreen())
+                dialog = open;
+        }
+        return dialog != nullptr;
+    });
+    Settle(100);
+    return dialog;
 }
 
 // Records warnings as well as errors.
@@ -386,5 +425,108 @@ TEST_F(LanguageSwitchTest, GermanChosenByKeysGivesGermanMenusAndPages)
     EXPECT_TRUE(Frame()->Close());
     app.ProcessIdle();
     app.OnExit();
+    errors.CheckNoUnexpectedErrors();
+}
+
+// The German interface whole after a switch at the size the window had: the
+// program's tabs all in view, its hints, the toolkit's own buttons and the
+// about box in German.
+TEST_F(LanguageSwitchTest, AfterASwitchToGermanEveryPartOfTheWindowIsGerman)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(localeFolder + "/de", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxCopyFile(TARMELO_LOCALE_FOLDER "/de/tarmelo.mo",
+                           localeFolder + "/de/" + wxTheApp->GetAppName() + ".mo"));
+    TempHome home;
+    TestLog errors;
+    // The hints as the build ships them, found in the current folder.
+    const wxString shipped = wxPathOnly(TARMELO_PROGRAM);
+    const std::vector<wxString> english = FileLines(shipped + "/hints.txt");
+    const std::vector<wxString> german = FileLines(shipped + "/hints-de.txt");
+    ASSERT_FALSE(german.empty());
+    EXPECT_EQ(german.size(), english.size());
+    const wxString oldCwd = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(shipped));
+    // The hint bar is the window's own "ID_TEXTCTRL1"; a page has another.
+    const auto hint = [] {
+        for (wxWindow* child : Frame()->GetChildren()) {
+            if (child->GetName() == "ID_TEXTCTRL1")
+                return dynamic_cast<wxTextCtrl*>(child)->GetValue();
+        }
+        return wxString("no hint bar");
+    };
+
+    TarmeloApp& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    ASSERT_TRUE(WaitUntil([] { return Frame()->IsShownOnScreen(); }));
+    Settle(200);
+    EXPECT_TRUE(Contains(english, hint())) << hint().utf8_string();
+    // The place and size the learner left the first window at.
+    const wxRect before = Frame()->GetRect();
+    theData->SetIntSetting('w', "left", before.x, true);
+    theData->SetIntSetting('w', "top", before.y, true);
+    theData->SetIntSetting('w', "width", before.width, true);
+    theData->SetIntSetting('w', "height", before.height, true);
+
+    ChooseByKeys("German");
+    Settle(200);
+    EXPECT_TRUE(Contains(german, hint())) << hint().utf8_string();
+    wxAuiNotebook* notebook = dynamic_cast<wxAuiNotebook*>(wxWindow::FindWindowByName("ID_AUINOTEBOOK1", Frame()));
+    ASSERT_NE(notebook, nullptr);
+    // The German captions are wider: the window grew to show them all, and no more.
+    EXPECT_GT(Frame()->GetSize().x, before.width);
+    EXPECT_EQ(Frame()->GetSize().y, before.height);
+    EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(Frame()->GetRect()));
+    wxPoint button;
+    EXPECT_FALSE(TabClick::ButtonPoint(notebook, wxAUI_BUTTON_RIGHT, button)) << "no scroll buttons";
+    for (size_t index = 0; index < notebook->GetPageCount(); ++index) {
+        wxRect rect;
+        ASSERT_TRUE(TabClick::TabRect(notebook, index, rect)) << notebook->GetPageText(index);
+        EXPECT_LE(rect.GetRight(), notebook->GetActiveTabCtrl()->GetClientSize().x) << notebook->GetPageText(index);
+    }
+
+    // Options..., read and closed with the toolkit's own Cancel button.
+    wxString cancelLabel, okLabel;
+    wxTheApp->CallAfter([&] {
+        wxDialog* dialog = ShownModalDialog();
+        ASSERT_NE(dialog, nullptr);
+        auto* cancel = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_CANCEL));
+        auto* ok = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_OK));
+        if (cancel && ok) {
+            cancelLabel = cancel->GetLabelText();
+            okLabel = ok->GetLabelText();
+            Click(cancel);
+            WaitUntil([dialog] { return !dialog->IsModal(); }, 2000);
+        }
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    {
+        ExpectRealDialog expected;
+        wxMenuBar* bar = Frame()->GetMenuBar();
+        wxCommandEvent event(wxEVT_MENU, bar->FindMenuItem("Optionen", "Einstellungen..."));
+        event.SetEventObject(Frame());
+        Frame()->ProcessWindowEvent(event);
+    }
+    EXPECT_EQ(cancelLabel, "Abbrechen");
+    EXPECT_EQ(okLabel, "OK");
+
+    // The about box, answered in process.
+    FakeUserInterface ui;
+    SetUserInterface(&ui);
+    {
+        wxMenuBar* bar = Frame()->GetMenuBar();
+        wxCommandEvent event(wxEVT_MENU, bar->FindMenuItem("Hilfe", wxString::FromUTF8("Über")));
+        event.SetEventObject(Frame());
+        Frame()->ProcessWindowEvent(event);
+    }
+    SetUserInterface(nullptr);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    for (const char* english : {"Author", "developers", "Language learning software", "Help us"})
+        EXPECT_FALSE(ui.messages[0].text.Contains(english)) << ui.messages[0].text.utf8_string();
+
+    EXPECT_TRUE(Frame()->Close());
+    app.ProcessIdle();
+    app.OnExit();
+    wxSetWorkingDirectory(oldCwd);
     errors.CheckNoUnexpectedErrors();
 }
