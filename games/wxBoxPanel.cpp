@@ -22,6 +22,8 @@ wxColour FillColour(BoxFill fill)
 wxBEGIN_EVENT_TABLE(wxBoxPanel, wxPanel)
     EVT_PAINT(wxBoxPanel::OnPaint)
     EVT_SIZE(wxBoxPanel::OnSize)
+    EVT_SET_FOCUS(wxBoxPanel::OnFocus)
+    EVT_KILL_FOCUS(wxBoxPanel::OnFocus)
 wxEND_EVENT_TABLE()
 
 wxBoxPanel::wxBoxPanel(wxWindow* parent, int index, const wxSize& size, const wxString& label)
@@ -113,6 +115,19 @@ void wxBoxPanel::Draw(wxDC& dc)
     dc.DrawRectangle(0, 0, size.GetWidth(), size.GetHeight());
     const wxSize text = dc.GetTextExtent(m_label);
     dc.DrawText(m_label, (size.GetWidth() - text.GetWidth()) / 2, (size.GetHeight() - text.GetHeight()) / 2);
+    // The box that takes the keys shows it, inside its frame.
+    if (HasFocus()) {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+        dc.DrawRectangle(4, 4, size.GetWidth() - 8, size.GetHeight() - 8);
+    }
+}
+
+void wxBoxPanel::OnFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    // Once the focus has moved, so that the frame goes with it.
+    CallAfter([this] { Repaint(); });
 }
 
 void wxBoxPanel::OnPaint(wxPaintEvent&)

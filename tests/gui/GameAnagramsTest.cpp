@@ -255,6 +255,26 @@ TEST_F(GameAnagramsTest, LetterBoxColoursFollowItsState)
     EXPECT_FALSE(HasDarkPixel(*box));
 }
 
+namespace {
+
+// Whether the box draws the focus's dotted frame: black points along its
+// left side, inside the thick frame, where a box has only its field.
+bool ShowsFocus(wxBoxPanel& box)
+{
+    wxBitmap bitmap(box.GetClientSize());
+    wxMemoryDC dc(bitmap);
+    box.Draw(dc);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    for (int y = 6; y < image.GetHeight() - 6; ++y) {
+        if (image.GetRed(4, y) + image.GetGreen(4, y) + image.GetBlue(4, y) < 100)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // The keys alone: a typed character takes the next such letter, Backspace
 // puts the last one back, Return checks; Tab reaches the buttons, where
 // Return and Space press them.
@@ -263,8 +283,10 @@ TEST_F(GameAnagramsTest, PlaysByTheKeys)
     Learn("Bab", {"B & b"});
     Show().Start();
     MoveTo(CentreOf(frame));
-    // The answer row has the focus, as one stop of the Tab key.
+    // The answer row has the focus, as one stop of the Tab key, and shows it.
     ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == Answers()[0]; }, 1000));
+    EXPECT_TRUE(ShowsFocus(*Answers()[0]));
+    EXPECT_FALSE(ShowsFocus(*Answers()[1]));
     wxUIActionSimulator keys;
     const struct
     {
@@ -315,6 +337,7 @@ TEST_F(GameAnagramsTest, PlaysByTheKeys)
     keys.Char(WXK_TAB);
     Settle(80);
     EXPECT_EQ(wxWindow::FindFocus(), Find<wxButton>("ID_BUTTON1"));
+    EXPECT_FALSE(ShowsFocus(*Answers()[0]));
     // Return there presses "Answer"; a letter still goes to the board.
     keys.Char(WXK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return ui.messages.size() == 1u; }, 1000));
