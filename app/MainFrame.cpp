@@ -436,7 +436,7 @@ void MainFrame::RegisterScreenshotHotKey()
     if (key == 0)
         return;
     if (!m_hotKey.Register(this, ID_SCREENSHOT, modifiers, KeyCodeToVirtualKey(key)))
-        Ui().ShowMessage(_("Unable to register screenshot hotkey"), "Message", wxOK | wxCENTRE);
+        Ui().ShowBox(_("Unable to register screenshot hotkey"), PlainBox("Message"));
 }
 
 void MainFrame::ReleaseHotKey()
@@ -644,13 +644,13 @@ void MainFrame::OnAbout(wxCommandEvent&)
     const wxString text = _("Language learning software") + " 'tarmelo'.\n" +
                           wxGetTranslation(ProductInfo::AuthorLine) + "\n" + ProductInfo::WebSite + "\n\n" +
                           _("Help us to translate the tarmelo User Interface!");
-    Ui().ShowMessage(text, _("About") + " tarmelo", wxOK | wxICON_INFORMATION, this);
+    Ui().ShowBox(text, InformationBox(_("About") + " tarmelo", this));
 }
 
 void MainFrame::OnDonate(wxCommandEvent&)
 {
-    Ui().ShowMessage(_("Donate to help the development using PayPal to") + " " + ProductInfo::DonationAddress,
-                     _("Donate"), wxOK | wxICON_INFORMATION, this);
+    Ui().ShowBox(_("Donate to help the development using PayPal to") + " " + ProductInfo::DonationAddress,
+                 InformationBox(_("Donate"), this));
 }
 
 void MainFrame::OnQuit(wxCommandEvent&)
@@ -687,8 +687,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
         if (!saving) {
             // After a failed save the learner may keep the window and everything in memory.
             if (!theData->SaveCourse() && event.CanVeto() &&
-                Ui().ShowMessage(_("The course could not be saved. Close anyway and lose the changes?"),
-                                 _("Question"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES) {
+                !Ui().AskYesNo(_("The course could not be saved. Close anyway and lose the changes?"), this, true)) {
                 m_closed = false;
                 event.Veto();
                 return;

@@ -121,7 +121,7 @@ bool TarmeloApp::OnInit()
         m_alreadyRunning = true;
         m_instanceChecker.reset();
         m_languageManager = new LanguageManager(this, theData->GetIntSetting('l', "language"));
-        Ui().ShowMessage(_("Tarmelo is already running."), "Message", wxOK | wxCENTRE);
+        Ui().ShowBox(_("Tarmelo is already running."), PlainBox("Message"));
         delete theData;
         theData = nullptr;
         return true;

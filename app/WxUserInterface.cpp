@@ -23,20 +23,42 @@ bool IsAnyWindowOnScreen()
     return false;
 }
 
-} // namespace
-
-int WxUserInterface::ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent)
+long IconFlag(MessageIcon icon)
 {
-    return wxMessageBox(text, caption, style, parent);
+    switch (icon) {
+    case MessageIcon::Information: return wxICON_INFORMATION;
+    case MessageIcon::Warning: return wxICON_EXCLAMATION;
+    case MessageIcon::Error: return wxICON_ERROR;
+    case MessageIcon::Question: return wxICON_QUESTION;
+    case MessageIcon::None: break;
+    }
+    // Without it the toolkit adds the information icon itself.
+    return wxICON_NONE;
 }
 
-bool WxUserInterface::AskText(const wxString& prompt, const wxString& title, const wxString& initial,
-                              wxString& answer, wxWindow* parent)
+} // namespace
+
+bool WxUserInterface::ShowBox(const wxString& text, const MessageOptions& options)
 {
-    wxTextEntryDialog dialog(parent, prompt, title, initial, wxOK | wxCANCEL | wxCENTRE);
+    long style = options.buttons == MessageButtons::YesNo ? wxYES_NO : wxOK;
+    if (options.buttons == MessageButtons::YesNo && options.noByDefault)
+        style |= wxNO_DEFAULT;
+    if (options.centred)
+        style |= wxCENTRE;
+    style |= IconFlag(options.icon);
+    const int answer = wxMessageBox(text, options.caption, style, options.parent);
+    return answer == wxOK || answer == wxYES;
+}
+
+bool WxUserInterface::AskForText(const TextQuestion& question, wxString& answer)
+{
+    wxTextEntryDialog dialog(question.parent, question.prompt, question.title, question.initial,
+                             question.centred ? wxOK | wxCANCEL | wxCENTRE : wxOK | wxCANCEL);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     answer = dialog.GetValue();
+    if (question.trimmed)
+        answer.Trim(true).Trim(false);
     return true;
 }
 

@@ -6,9 +6,8 @@
 class WxUserInterface : public UserInterface
 {
 public:
-    int ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent) override;
-    bool AskText(const wxString& prompt, const wxString& title, const wxString& initial, wxString& answer,
-                 wxWindow* parent) override;
+    bool ShowBox(const wxString& text, const MessageOptions& options) override;
+    bool AskForText(const TextQuestion& question, wxString& answer) override;
     void BeginBusy() override;
     void EndBusy() override;
     bool PlaySound(const wxString& path) override;

@@ -7,11 +7,8 @@ namespace {
 class SilentUserInterface : public UserInterface
 {
 public:
-    int ShowMessage(const wxString&, const wxString&, long, wxWindow*) override { return wxCANCEL; }
-    bool AskText(const wxString&, const wxString&, const wxString&, wxString&, wxWindow*) override
-    {
-        return false;
-    }
+    bool ShowBox(const wxString&, const MessageOptions&) override { return false; }
+    bool AskForText(const TextQuestion&, wxString&) override { return false; }
     void BeginBusy() override {}
     void EndBusy() override {}
     bool PlaySound(const wxString&) override { return false; }
@@ -21,21 +18,56 @@ public:
 SilentUserInterface g_silent;
 UserInterface* g_ui = &g_silent;
 
+MessageOptions OkBox(const wxString& caption, MessageIcon icon, wxWindow* parent)
+{
+    MessageOptions options;
+    options.caption = caption;
+    options.icon = icon;
+    options.parent = parent;
+    return options;
+}
+
 } // namespace
 
-void UserInterface::ShowError(const wxString& text)
+void UserInterface::ShowError(const wxString& text, wxWindow* parent)
 {
-    ShowMessage(text, _("Error"), wxOK | wxICON_ERROR);
+    ShowBox(text, OkBox(_("Error"), MessageIcon::Error, parent));
 }
 
-void UserInterface::ShowWarning(const wxString& text)
+void UserInterface::ShowWarning(const wxString& text, wxWindow* parent)
 {
-    ShowMessage(text, _("Warning"), wxOK | wxICON_EXCLAMATION);
+    ShowBox(text, OkBox(_("Warning"), MessageIcon::Warning, parent));
 }
 
-void UserInterface::ShowInformation(const wxString& text)
+void UserInterface::ShowInformation(const wxString& text, wxWindow* parent)
 {
-    ShowMessage(text, _("Information"), wxOK | wxICON_INFORMATION);
+    ShowBox(text, OkBox(_("Information"), MessageIcon::Information, parent));
+}
+
+bool UserInterface::AskYesNo(const wxString& text, wxWindow* parent, bool noByDefault)
+{
+    MessageOptions options = OkBox(_("Question"), MessageIcon::Question, parent);
+    options.buttons = MessageButtons::YesNo;
+    options.noByDefault = noByDefault;
+    return ShowBox(text, options);
+}
+
+bool UserInterface::AskText(const wxString& prompt, const wxString& title, const wxString& initial,
+                            wxString& answer, wxWindow* parent)
+{
+    return AskForText(TextQuestion(prompt, title, initial, parent), answer);
+}
+
+MessageOptions InformationBox(const wxString& caption, wxWindow* parent)
+{
+    return OkBox(caption, MessageIcon::Information, parent);
+}
+
+MessageOptions PlainBox(const wxString& caption)
+{
+    MessageOptions options = OkBox(caption, MessageIcon::None, nullptr);
+    options.centred = true;
+    return options;
 }
 
 wxString WithPath(const wxString& text, const wxString& path)

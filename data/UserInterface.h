@@ -1,9 +1,43 @@
 #pragma once
 
-#include <wx/defs.h>
 #include <wx/string.h>
 
 class wxWindow;
+
+// What a box shows and offers, in the program's own terms: only the window
+// implementation knows the toolkit's flags.
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, YesNo };
+
+struct MessageOptions
+{
+    wxString caption;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    // Yes/No only: No is the default button, for a Yes that loses something.
+    bool noByDefault = false;
+    // Centred on the screen: for the boxes shown with no window to sit on.
+    bool centred = false;
+    wxWindow* parent = nullptr;
+};
+
+// A text-entry dialog with OK and Cancel.
+struct TextQuestion
+{
+    TextQuestion() = default;
+    TextQuestion(const wxString& prompt_, const wxString& title_, const wxString& initial_, wxWindow* parent_)
+        : prompt(prompt_), title(title_), initial(initial_), parent(parent_)
+    {
+    }
+
+    wxString prompt;
+    wxString title;
+    wxString initial;
+    bool centred = true;
+    // The answer comes back without spaces at either end.
+    bool trimmed = false;
+    wxWindow* parent = nullptr;
+};
 
 // Everything the program has to show or ask goes through this interface: the
 // application implements it with real dialogs, tests with a recording fake.
@@ -13,14 +47,10 @@ class UserInterface
 public:
     virtual ~UserInterface() = default;
 
-    // A message box with the toolkit's style flags (wxOK, wxYES_NO, wxICON_ERROR, ...);
-    // returns the button chosen.
-    virtual int ShowMessage(const wxString& text, const wxString& caption, long style,
-                            wxWindow* parent = nullptr) = 0;
-    // A text-entry dialog with OK and Cancel. Returns false on Cancel; on OK,
-    // answer holds the entered text.
-    virtual bool AskText(const wxString& prompt, const wxString& title, const wxString& initial,
-                         wxString& answer, wxWindow* parent = nullptr) = 0;
+    // A message box; true when the learner chose OK or Yes.
+    virtual bool ShowBox(const wxString& text, const MessageOptions& options) = 0;
+    // False on Cancel; on OK, answer holds the entered text.
+    virtual bool AskForText(const TextQuestion& question, wxString& answer) = 0;
     virtual void BeginBusy() = 0;
     virtual void EndBusy() = 0;
     // Starts playing a sound file without waiting; false when nothing could play it.
@@ -28,10 +58,21 @@ public:
     // Opens an address in the default browser; false when that failed.
     virtual bool OpenUrl(const wxString& url) = 0;
 
-    void ShowError(const wxString& text);
-    void ShowWarning(const wxString& text);
-    void ShowInformation(const wxString& text);
+    // The boxes of the program's conventions: "Error", "Warning" and
+    // "Information" with OK, and "Question" with Yes and No.
+    void ShowError(const wxString& text, wxWindow* parent = nullptr);
+    void ShowWarning(const wxString& text, wxWindow* parent = nullptr);
+    void ShowInformation(const wxString& text, wxWindow* parent = nullptr);
+    // True for Yes.
+    bool AskYesNo(const wxString& text, wxWindow* parent = nullptr, bool noByDefault = false);
+    bool AskText(const wxString& prompt, const wxString& title, const wxString& initial, wxString& answer,
+                 wxWindow* parent = nullptr);
 };
+
+// OK with the information icon, under a caption of its own.
+MessageOptions InformationBox(const wxString& caption, wxWindow* parent = nullptr);
+// OK with no icon, centred: for the few boxes shown before or beside the window.
+MessageOptions PlainBox(const wxString& caption);
 
 // A message about a file: the text followed by the path in parentheses.
 wxString WithPath(const wxString& text, const wxString& path);

@@ -104,8 +104,7 @@ void RunExportCommand(wxWindow* parent)
         path += path.EndsWith(".") ? "csv" : ".csv";
         // The dialog asked about the name as typed, not about this one.
         if (wxFileExists(path) &&
-            Ui().ShowMessage(WithPath(_("File already exists. Replace it?"), path), _("Question"),
-                             wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent) != wxYES)
+            !Ui().AskYesNo(WithPath(_("File already exists. Replace it?"), path), parent, true))
             return;
     }
     const int count = ExportCsvFile(path, layout != 0);

@@ -4,7 +4,6 @@
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "dictionary/ListRows.h"
-#include "dictionary/PageQuestions.h"
 #include "dictionary/DlgExpression.h"
 
 #include <wx/listbox.h>
@@ -68,7 +67,7 @@ void WordEdit::OnRemoveExpression(wxCommandEvent&)
     const int id = GetSelectedExpressionId();
     if (id == -1)
         return;
-    if (!AskYesNo(this, _("Are you sure to remove selected expression?")))
+    if (!Ui().AskYesNo(_("Are you sure to remove selected expression?"), this))
         return;
     if (theData->RemoveExpression(id))
         RemoveSelectedExpression();

@@ -4,7 +4,6 @@
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "dictionary/ListRows.h"
-#include "dictionary/PageQuestions.h"
 #include "dictionary/core/GroupName.h"
 
 #include <wx/checklst.h>
@@ -24,8 +23,9 @@ void WordEdit::OnGroupToggled(wxCommandEvent& event)
 void WordEdit::OnAddGroup(wxCommandEvent&)
 {
     wxString name;
-    if (!AskText(this, _("Please enter a word group"), _("Word group name"), wxEmptyString, true, name) ||
-        name.empty())
+    TextQuestion question(_("Word group name"), _("Please enter a word group"), wxEmptyString, this);
+    question.trimmed = true;
+    if (!Ui().AskForText(question, name) || name.empty())
         return;
     if (!CheckStorableGroupName(name))
         return;
@@ -47,7 +47,7 @@ void WordEdit::OnRemoveGroup(wxCommandEvent&)
         Ui().ShowError(_("You can not remove active group"));
         return;
     }
-    if (!AskYesNo(this, wxString::Format(_("Are you sure to remove the group '%s' ?"), name)))
+    if (!Ui().AskYesNo(wxString::Format(_("Are you sure to remove the group '%s' ?"), name), this))
         return;
     if (theData->RemoveGroup(ToUtf8(name)))
         DeleteSelectedRow(m_groups);

@@ -4,7 +4,6 @@
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "dictionary/ListRows.h"
-#include "dictionary/PageQuestions.h"
 #include "widgets/ShownText.h"
 
 #include <wx/checkbox.h>
@@ -75,8 +74,9 @@ void WordEdit::OnAddTranslation(wxCommandEvent&)
     if (wordId == -1)
         return;
     wxString text;
-    if (!AskText(this, _("Please enter a new native word"), _("Native word"), wxEmptyString, true, text) ||
-        text.empty())
+    TextQuestion question(_("Native word"), _("Please enter a new native word"), wxEmptyString, this);
+    question.trimmed = true;
+    if (!Ui().AskForText(question, text) || text.empty())
         return;
     int nativeId = -1;
     if (!theData->AddNative(wordId, ToUtf8(text), nativeId))
@@ -91,7 +91,9 @@ void WordEdit::OnEditTranslation(wxCommandEvent&)
         return;
     const wxString current = FromUtf8(theData->GetNativeText(nativeId));
     wxString text;
-    if (!AskText(this, _("Please enter a native word"), _("Native word"), current, true, text) || text.empty() ||
+    TextQuestion question(_("Native word"), _("Please enter a native word"), current, this);
+    question.trimmed = true;
+    if (!Ui().AskForText(question, text) || text.empty() ||
         text == current)
         return;
     // A word's translations stay distinct: removing one finds it by its text.
@@ -108,7 +110,7 @@ void WordEdit::OnRemoveTranslation(wxCommandEvent&)
         return;
     const wxString quoted = ShownText(GetSelectedTranslationText(), QuotedCharacters);
     const wxString question = wxString::Format(_("Are you sure to remove the word '%s' ?"), quoted);
-    if (!AskYesNo(this, question))
+    if (!Ui().AskYesNo(question, this))
         return;
     if (!theData->RemoveNative(nativeId))
         return;

@@ -3,7 +3,6 @@
 
 #include "data/CData.h"
 #include "data/UserInterface.h"
-#include "dictionary/PageQuestions.h"
 #include "dictionary/WordRowList.h"
 #include "widgets/ShownText.h"
 
@@ -32,8 +31,9 @@ void WordEdit::RemoveSelectedWord()
 void WordEdit::OnAddWord(wxCommandEvent&)
 {
     wxString text;
-    if (!AskText(this, _("Please enter a new foreign word"), _("Foreign word"), wxEmptyString, true, text) ||
-        text.empty())
+    TextQuestion question(_("Foreign word"), _("Please enter a new foreign word"), wxEmptyString, this);
+    question.trimmed = true;
+    if (!Ui().AskForText(question, text) || text.empty())
         return;
     int id = -1;
     if (!theData->AddWord(ToUtf8(text), id))
@@ -47,7 +47,10 @@ void WordEdit::OnEditWord(wxCommandEvent&)
     if (current.empty())
         return;
     wxString text;
-    if (!AskText(this, _("Please enter a foreign word"), _("Foreign word"), current, false, text) || text.empty() ||
+    TextQuestion question(_("Foreign word"), _("Please enter a foreign word"), current, this);
+    question.trimmed = true;
+    question.centred = false;
+    if (!Ui().AskForText(question, text) || text.empty() ||
         text == current)
         return;
     if (!theData->RenameWord(ToUtf8(current), ToUtf8(text)))
@@ -62,7 +65,7 @@ void WordEdit::OnRemoveWord(wxCommandEvent&)
         return;
     const wxString quoted = ShownText(GetSelectedWordText(), QuotedCharacters);
     const wxString question = wxString::Format(_("Are you sure to remove the word '%s' ?"), quoted);
-    if (!AskYesNo(this, question))
+    if (!Ui().AskYesNo(question, this))
         return;
     if (!theData->RemoveWord(id))
         return;

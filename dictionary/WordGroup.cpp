@@ -323,7 +323,7 @@ bool WordGroup::CheckGroupName(wxString& name)
 {
     name = Trimmed(m_groupBox->GetValue());
     if (name.empty()) {
-        Ui().ShowMessage(_("There is an empty group name."), _("Error"), wxOK | wxICON_ERROR, this);
+        Ui().ShowError(_("There is an empty group name."), this);
         return false;
     }
     return CheckStorableGroupName(name);

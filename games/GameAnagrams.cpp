@@ -230,7 +230,7 @@ void GameAnagrams::OnAnswer(wxCommandEvent&)
 {
     if (theData == nullptr)
         return;
-    Ui().ShowMessage(m_word, _("Answer"), wxOK | wxICON_INFORMATION);
+    Ui().ShowBox(m_word, InformationBox(_("Answer")));
 }
 
 void GameAnagrams::OnNative(wxCommandEvent&)

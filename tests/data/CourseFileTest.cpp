@@ -438,7 +438,7 @@ TEST_F(CourseFile, CourseNameThatIsNoPlainFileName)
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages.back().caption, "Error");
         EXPECT_EQ(ui.messages.back().text, "Can not save file (" + home.DictFolder() + name + ".tml)");
-        EXPECT_EQ(ui.messages.back().style, wxOK | wxICON_ERROR);
+        EXPECT_TRUE(ui.messages.back().Is(MessageIcon::Error));
     }
     EXPECT_EQ(ReadZip(home.AppFolder() + "evil/x.tml").bytes, "O\nFevil\n");
     EXPECT_FALSE(wxFileExists(home.DictFolder() + "a"));
@@ -533,7 +533,7 @@ TEST_F(CourseFile, DamagedFilesLoadWhatIsThereAndAreKept)
                                                             "a copy is kept (" + backup + ")"})
                 << c.name;
             if (!ui.messages.empty()) {
-                EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_EXCLAMATION);
+                EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Warning));
             }
         } else {
             EXPECT_FALSE(wxFileExists(backup)) << c.name;

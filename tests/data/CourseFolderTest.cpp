@@ -205,6 +205,6 @@ TEST_F(CourseFolder, OpenUrl)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Failed to open url \"nowhere://x\"");
     EXPECT_EQ(ui.messages[0].caption, "Error");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Error));
     EXPECT_EQ(ui.urls, (std::vector<wxString>{"https://example.org/", "nowhere://x"}));
 }

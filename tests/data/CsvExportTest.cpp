@@ -143,7 +143,7 @@ TEST_F(CsvExport, FullDiskKeepsTheOldFileAndSaysSo)
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text, "Can not save file (" + Path() + ")\nFile too large");
     EXPECT_EQ(ui.messages[0].caption, "Error");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Error));
     EXPECT_EQ(ui.messages[1].text, "Can not save file (" + fresh + ")\nFile too large");
     EXPECT_EQ(ReadBytes(Path()), old);
     EXPECT_FALSE(wxFileExists(fresh));

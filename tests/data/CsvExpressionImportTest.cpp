@@ -142,7 +142,7 @@ TEST_F(CsvExpressionImport, UnreadableFileIsAnErrorAndChangesNothing)
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, "Can not read file (" + path + ")");
         EXPECT_EQ(ui.messages[0].caption, "Error");
-        EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+        EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Error));
         EXPECT_EQ(Describe(), "");
     }
 }

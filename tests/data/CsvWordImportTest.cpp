@@ -171,7 +171,7 @@ TEST_F(CsvWordImport, UnreadableFileIsAnErrorAndChangesNothing)
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
         EXPECT_EQ(ui.messages[0].text, "Can not read file (" + path + ")") << c.what;
         EXPECT_EQ(ui.messages[0].caption, "Error") << c.what;
-        EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR) << c.what;
+        EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Error)) << c.what;
         EXPECT_EQ(Describe(), "<keep>:{} ") << c.what;
         EXPECT_EQ(data->FindGroup(""), -1);
     }

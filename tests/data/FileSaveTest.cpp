@@ -137,7 +137,7 @@ protected:
     {
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages.back().caption, "Error");
-        EXPECT_EQ(ui.messages.back().style, wxOK | wxICON_ERROR);
+        EXPECT_TRUE(ui.messages.back().Is(MessageIcon::Error));
         EXPECT_EQ(ui.messages.back().text, "Can not save file (" + path + ")" + (reason.empty() ? "" : "\n" + reason));
     }
 };
@@ -295,9 +295,9 @@ TEST_F(FileSave, SaveDuringASaveDoesNothing)
     // can arrive: the error of a failed write is such a box.
     struct TickingUi : FakeUserInterface
     {
-        int ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent) override
+        bool ShowBox(const wxString& text, const MessageOptions& options) override
         {
-            const int answer = FakeUserInterface::ShowMessage(text, caption, style, parent);
+            const bool answer = FakeUserInterface::ShowBox(text, options);
             innerResults.push_back(theData->SaveCourse());
             return answer;
         }

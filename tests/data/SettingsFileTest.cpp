@@ -123,7 +123,7 @@ TEST_F(SettingsFile, DamagedFileIsReadAsFarAsItGoesAndKept)
     for (size_t i = 0; i < backups.size(); ++i) {
         EXPECT_EQ(ui.messages[i].text, "Settings file could not be read to its end, a copy is kept (" + backups[i] + ")");
         EXPECT_EQ(ui.messages[i].caption, "Warning");
-        EXPECT_EQ(ui.messages[i].style, wxOK | wxICON_EXCLAMATION);
+        EXPECT_TRUE(ui.messages[i].Is(MessageIcon::Warning));
         EXPECT_EQ(ReadBytes(backups[i]), damaged[i]);
     }
     // The close writes the settings and says nothing more.

@@ -344,7 +344,7 @@ TEST_F(StarDictImportTest, FileChoiceAndErrors)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Can not open file (" + base + ".dict)") << ui.messages[0].text.ToStdString(wxConvUTF8);
     EXPECT_EQ(ui.messages[0].caption, "Error");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Error));
     EXPECT_EQ(Course(), "");
 
     // Both present: the plain one is read.

@@ -317,7 +317,7 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAsksBeforeTheChangesAreLost)
     Build();
     theData->AddWord("x");
     BlockSaving("default");
-    ui.messageAnswers = {wxNO};
+    ui.messageAnswers = {false};
     // Alt-F4 as the learner presses it; without a window manager the key goes
     // to the window under the pointer.
     frame->Raise();
@@ -335,7 +335,7 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAsksBeforeTheChangesAreLost)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, "The course could not be saved. Close anyway and lose the changes?");
     EXPECT_EQ(asked[0].caption, "Question");
-    EXPECT_EQ(asked[0].style, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    EXPECT_TRUE(asked[0].Is(MessageIcon::Question, MessageButtons::YesNo) && asked[0].noByDefault);
     EXPECT_EQ(asked[0].parent, frame);
 
     // No: the window stays, works, and holds the course.
@@ -362,7 +362,7 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAnsweredYesCloses)
     // The course folder's name is taken by a file: no course can be saved.
     ASSERT_TRUE(wxFileName::Rmdir(home.DictFolder(), wxPATH_RMDIR_RECURSIVE) || !wxDirExists(home.DictFolder()));
     ASSERT_TRUE(WriteBytes(home.DictFolder().BeforeLast('/'), "not a folder"));
-    ui.messageAnswers = {wxYES};
+    ui.messageAnswers = {true};
     EXPECT_TRUE(frame->Close());
     ASSERT_GE(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages.end()[-2].text, "Can not create dictionary directory"); // then the question
@@ -393,9 +393,9 @@ namespace {
 class ClosingUserInterface : public FakeUserInterface
 {
 public:
-    int ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent) override
+    bool ShowBox(const wxString& text, const MessageOptions& options) override
     {
-        const int answer = FakeUserInterface::ShowMessage(text, caption, style, parent);
+        const bool answer = FakeUserInterface::ShowBox(text, options);
         if (frame && !closeTried) {
             closeTried = true;
             closeResult = frame->Close();
@@ -423,7 +423,7 @@ TEST_F(CourseCommandsFilesTest, CloseDuringASaveWaitsForIt)
     EXPECT_FALSE(frame->IsBeingDeleted());
 
     SetUserInterface(&ui);
-    ui.messageAnswers = {wxYES}; // the course still cannot be saved
+    ui.messageAnswers = {true}; // the course still cannot be saved
     EXPECT_TRUE(frame->Close()); // once the save is over, closing works
     EXPECT_EQ(theData, nullptr);
     log.TakeErrors();

@@ -130,7 +130,7 @@ TEST_F(CourseCommandsTest, ExistingCourseNameIsRefused)
     for (const auto& message : ui.messages) {
         EXPECT_EQ(message.text, "Course name already exists");
         EXPECT_EQ(message.caption, "Error");
-        EXPECT_EQ(message.style, wxOK | wxICON_ERROR);
+        EXPECT_TRUE(message.Is(MessageIcon::Error));
         EXPECT_EQ(message.parent, nullptr);
     }
     EXPECT_EQ(theData->GetSetting('d', "file"), "default");

@@ -146,7 +146,7 @@ TEST_F(CsvCommands, ImportExpressionsThroughItsDialogs)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Successfully imported 3 expressions");
     EXPECT_EQ(ui.messages[0].caption, "Information");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_INFORMATION);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Information));
     // Unlike "Import...", the active groups stay.
     EXPECT_TRUE(theData->IsGroupActive("G"));
 }
@@ -260,18 +260,18 @@ TEST_F(CsvCommands, ExportAddsTheExtensionToANameTypedWithoutOne)
     // export.csv is there now: No keeps it, Yes replaces it.
     const wxString existing = home.Path() + "/export.csv";
     ASSERT_TRUE(WriteBytes(existing, "kept"));
-    for (int answer : {wxNO, wxYES}) {
+    for (bool yes : {false, true}) {
         ui.messages.clear();
-        ui.messageAnswers.push_back(answer);
+        ui.messageAnswers.push_back(yes);
         dialogs.saveFiles.push_back(std::make_pair(home.Path() + "/export", 0));
         Run("Export...");
         const auto asked = ui.YesNoBoxes();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].text, "File already exists. Replace it? (" + existing + ")");
         EXPECT_EQ(asked[0].caption, "Question");
-        EXPECT_EQ(asked[0].style, long(wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION));
-        EXPECT_EQ(ReadBytes(existing), answer == wxYES ? "house\t\t\r\nred\t\t\r\nthe\t\t\r\n" : "kept");
-        EXPECT_EQ(ui.messages.size(), answer == wxYES ? 2u : 1u); // the question, then the export's message
+        EXPECT_TRUE(asked[0].Is(MessageIcon::Question, MessageButtons::YesNo) && asked[0].noByDefault);
+        EXPECT_EQ(ReadBytes(existing), yes ? "house\t\t\r\nred\t\t\r\nthe\t\t\r\n" : "kept");
+        EXPECT_EQ(ui.messages.size(), yes ? 2u : 1u); // the question, then the export's message
     }
 }
 

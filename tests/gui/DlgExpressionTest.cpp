@@ -75,7 +75,7 @@ TEST_F(DlgExpressionTest, BlankExpressionIsRefusedWithAWarning)
     for (const auto& message : ui.messages) {
         EXPECT_EQ(message.text, "Foreign expression is empty");
         EXPECT_EQ(message.caption, "Warning");
-        EXPECT_EQ(message.style, wxOK | wxICON_EXCLAMATION);
+        EXPECT_TRUE(message.Is(MessageIcon::Warning));
     }
     // The texts are left as they were.
     EXPECT_EQ(Box(dialog, "ID_TEXTCTRL1")->GetValue(), " \t ");

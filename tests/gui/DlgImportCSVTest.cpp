@@ -299,7 +299,7 @@ TEST_F(DlgImportCSVTest, WholeImportReportsAndRefreshesOnce)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Successfully inserted 2 records");
     EXPECT_EQ(ui.messages[0].caption, "Information");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_INFORMATION);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Information));
     const int haus = data->FindWord("haus");
     EXPECT_NE(data->FindNative(haus, "house"), -1);
     EXPECT_NE(data->FindNative(haus, "home"), -1);
@@ -328,7 +328,7 @@ TEST_F(DlgImportCSVTest, WholeImportReportsAndRefreshesOnce)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Can not read file (" + latin1 + ")");
     EXPECT_EQ(ui.messages[0].caption, "Error");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Error));
 }
 
 TEST_F(DlgImportCSVTest, DialogShownByTheProgramIsModal)

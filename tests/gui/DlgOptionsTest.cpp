@@ -321,7 +321,7 @@ TEST_F(DlgOptionsTest, ABadAreaIsRefusedAndNothingStored)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Incorrect screenshot size");
     EXPECT_EQ(ui.messages[0].caption, "Error");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Error));
     EXPECT_EQ(ui.messages[0].parent, nullptr);
     EXPECT_EQ(Snapshot(), before);
 

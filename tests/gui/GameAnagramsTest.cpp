@@ -114,7 +114,7 @@ TEST_F(GameAnagramsTest, BuildsTheWordFromItsSortedLetters)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Bab");
     EXPECT_EQ(ui.messages[0].caption, "Answer");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_INFORMATION);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Information));
     Click(Find<wxButton>("ID_BUTTON3"));
     EXPECT_EQ(Labels(Answers()), "...");
     EXPECT_EQ(NativesText(), "");

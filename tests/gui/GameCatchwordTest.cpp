@@ -35,7 +35,7 @@ protected:
             return wxString();
         const FakeUserInterface::Message message = ui.messages.back();
         EXPECT_EQ(message.caption, "Error");
-        EXPECT_EQ(message.style, wxOK | wxICON_ERROR);
+        EXPECT_TRUE(message.Is(MessageIcon::Error));
         ui.messages.clear();
         return message.text;
     }

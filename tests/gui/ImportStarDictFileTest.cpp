@@ -85,7 +85,7 @@ TEST_F(ImportStarDictFileTest, ImportsWithTheChosenOptionsAndKeepsTheLists)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Successfully inserted 2 records");
     EXPECT_EQ(ui.messages[0].caption, "Information");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_INFORMATION);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Information));
     EXPECT_EQ(ui.busyDepth, 0);
 
     // The next opening shows the kept lists and every other option at its default.

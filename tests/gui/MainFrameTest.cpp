@@ -261,7 +261,7 @@ TEST_F(MainFrameTest, ScreenshotHotKeyFailureIsReported)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Unable to register screenshot hotkey");
     EXPECT_EQ(ui.messages[0].caption, "Message");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxCENTRE);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::None) && ui.messages[0].centred);
     EXPECT_EQ(ui.messages[0].parent, nullptr);
     EXPECT_TRUE(frame->IsEnabled());
 }
@@ -288,13 +288,13 @@ TEST_F(MainFrameTest, AboutAndDonateBoxes)
     const auto& about = ui.messages[0];
     EXPECT_EQ(about.parent, frame);
     EXPECT_EQ(about.caption, "About tarmelo");
-    EXPECT_EQ(about.style, wxOK | wxICON_INFORMATION);
+    EXPECT_TRUE(about.Is(MessageIcon::Information));
     EXPECT_TRUE(about.text.StartsWith("Language learning software 'tarmelo'.\nAuthor: the Tarmelo developers\n"));
     EXPECT_TRUE(about.text.EndsWith("\n\nHelp us to translate the tarmelo User Interface!"));
     const auto& donate = ui.messages[1];
     EXPECT_EQ(donate.parent, frame);
     EXPECT_EQ(donate.caption, "Donate");
-    EXPECT_EQ(donate.style, wxOK | wxICON_INFORMATION);
+    EXPECT_TRUE(donate.Is(MessageIcon::Information));
     EXPECT_TRUE(donate.text.StartsWith("Donate to help the development using PayPal to "));
 }
 

@@ -294,7 +294,7 @@ TEST_F(ScreenshotTest, AFileThatCannotBeSavedIsReported)
     ChooseScreenshot();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "Error");
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Error));
     EXPECT_TRUE(ui.messages[0].text.StartsWith("Can not save file (" + missing + "/"));
     EXPECT_TRUE(ui.messages[0].text.EndsWith(".png)"));
     EXPECT_FALSE(wxDirExists(missing));

@@ -196,7 +196,7 @@ TEST_F(WordEditGroups, AddGroup)
             ASSERT_EQ(ui.messages.size(), 1u);
             EXPECT_EQ(ui.messages[0].text, c.error);
             EXPECT_EQ(ui.messages[0].caption, "Error");
-            EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+            EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Error));
         }
     }
     EXPECT_EQ(data->FindGroup("A;B"), -1);

@@ -2,6 +2,7 @@
 
 #include "dictionary/WordEdit.h"
 #include "dictionary/WordRowList.h"
+#include "tests/gui/DialogQuestions.h"
 #include "tests/gui/MessageAnswer.h"
 #include "tests/gui/SimulatedInput.h"
 #include "tests/gui/TextAnswer.h"
@@ -33,6 +34,7 @@ protected:
     void SetUp() override
     {
         DataTest::SetUp();
+        SetUserInterface(&questions);
         frame = new wxFrame(nullptr, wxID_ANY, "dictionary", wxDefaultPosition, wxSize(900, 800));
         page = new WordEdit(frame, wxID_ANY);
         // The word list is clicked as the learner clicks it.
@@ -45,6 +47,8 @@ protected:
         wxTheApp->ProcessIdle();
         DataTest::TearDown();
     }
+
+    DialogQuestions questions{ui};
 
     // A word with its translations; the ones named in known are known.
     int AddWord(const wxString& text, const std::vector<wxString>& natives = {},

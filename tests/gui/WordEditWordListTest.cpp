@@ -2,6 +2,7 @@
 // main window: the learner scrolls, clicks and keys through every word.
 #include "dictionary/WordRowList.h"
 #include "tests/gui/MainFrameFixture.h"
+#include "tests/gui/DialogQuestions.h"
 #include "tests/gui/TextAnswer.h"
 
 #include <wx/listbox.h>
@@ -100,8 +101,11 @@ TEST_F(WordEditWordList, EachVisitShowsTheWordsAsTheCourseHoldsThem)
     // A word added on the page stands last until the next visit.
     wxWindow* add = page->FindWindow("ID_BUTTON1");
     ASSERT_NE(add, nullptr);
+    DialogQuestions questions(ui);
+    SetUserInterface(&questions);
     wxTEST_DIALOG(TabClick::ClickAt(add, wxPoint(add->GetSize().x / 2, add->GetSize().y / 2)),
                   TextAnswer(wxString("word0100a")));
+    SetUserInterface(&ui);
     ASSERT_EQ(words->GetItemText(words->GetItemCount() - 1), "word0100a");
     EXPECT_EQ(Selected(), "word0100a");
 

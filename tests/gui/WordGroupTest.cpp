@@ -229,7 +229,7 @@ TEST_F(WordGroupTest, GroupingNeedsAStorableName)
     EXPECT_EQ(ui.messages[0].text, "There is an empty group name.");
     EXPECT_EQ(ui.messages[0].caption, "Error");
     EXPECT_EQ(ui.messages[0].parent, page);
-    EXPECT_EQ(ui.messages[0].style, wxOK | wxICON_ERROR);
+    EXPECT_TRUE(ui.messages[0].Is(MessageIcon::Error));
     ui.messages.clear();
 
     TypeInto(GroupBox(), "a;b");

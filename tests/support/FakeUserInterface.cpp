@@ -1,19 +1,23 @@
 #include "tests/support/FakeUserInterface.h"
 
-int FakeUserInterface::ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent)
+bool FakeUserInterface::ShowBox(const wxString& text, const MessageOptions& options)
 {
-    messages.push_back({text, caption, style, parent});
-    if (!(style & wxYES_NO) || messageAnswers.empty())
-        return wxOK;
-    const int answer = messageAnswers.front();
+    Message message;
+    static_cast<MessageOptions&>(message) = options;
+    message.text = text;
+    messages.push_back(message);
+    if (options.buttons != MessageButtons::YesNo)
+        return true;
+    if (messageAnswers.empty())
+        return false;
+    const bool answer = messageAnswers.front();
     messageAnswers.pop_front();
     return answer;
 }
 
-bool FakeUserInterface::AskText(const wxString& prompt, const wxString& title, const wxString& initial,
-                                wxString& answer, wxWindow* parent)
+bool FakeUserInterface::AskForText(const TextQuestion& question, wxString& answer)
 {
-    questions.push_back({prompt, title, initial, parent});
+    questions.push_back(question);
     if (answers.empty())
         return false;
     std::optional<wxString> next = answers.front();
@@ -28,7 +32,7 @@ std::vector<FakeUserInterface::Message> FakeUserInterface::YesNoBoxes() const
 {
     std::vector<Message> boxes;
     for (const Message& message : messages)
-        if (message.style & wxYES_NO)
+        if (message.buttons == MessageButtons::YesNo)
             boxes.push_back(message);
     return boxes;
 }

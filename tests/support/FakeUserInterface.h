@@ -10,25 +10,18 @@
 class FakeUserInterface : public UserInterface
 {
 public:
-    struct Message
+    struct Message : MessageOptions
     {
         wxString text;
-        wxString caption;
-        long style;
-        wxWindow* parent;
+        bool Is(MessageIcon kind, MessageButtons offered = MessageButtons::Ok) const
+        {
+            return icon == kind && buttons == offered;
+        }
     };
-    struct Question
-    {
-        wxString prompt;
-        wxString title;
-        wxString initial;
-        wxWindow* parent;
-    };
+    using Question = TextQuestion;
 
-    int ShowMessage(const wxString& text, const wxString& caption, long style,
-                    wxWindow* parent = nullptr) override;
-    bool AskText(const wxString& prompt, const wxString& title, const wxString& initial, wxString& answer,
-                 wxWindow* parent = nullptr) override;
+    bool ShowBox(const wxString& text, const MessageOptions& options) override;
+    bool AskForText(const TextQuestion& question, wxString& answer) override;
     void BeginBusy() override;
     void EndBusy() override;
     bool PlaySound(const wxString& path) override;
@@ -43,9 +36,9 @@ public:
     std::vector<Message> messages;
     std::vector<Question> questions;
     std::deque<std::optional<wxString>> answers;
-    // The buttons that boxes asking Yes or No answer with, in turn; wxOK once
-    // none is left. A box with OK alone answers wxOK.
-    std::deque<int> messageAnswers;
+    // The answers of the boxes asking Yes or No, in turn (true for Yes); No
+    // once none is left.
+    std::deque<bool> messageAnswers;
     std::vector<wxString> sounds;
     std::vector<wxString> urls;
     bool openUrlResult = true;
