@@ -4,6 +4,7 @@
 #include "data/UserInterface.h"
 #include "games/FocusOffSizer.h"
 #include "widgets/FocusWhenShown.h"
+#include "widgets/ShownText.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -145,7 +146,9 @@ void GameAcrostics::NewPuzzle(wxCommandEvent&)
         last->SetFont(rowFont);
         m_grid->Add(last, wxSizerFlags().CentreVertical());
 
-        auto* natives = new wxTextCtrl(m_rows, wxID_ANY, theData->GetNativesText(m_puzzle.GetRowWords()[row]),
+        // Made before the box has its width: cut to a row's length.
+        const wxString shown = ShownText(theData->GetNativesText(m_puzzle.GetRowWords()[row]), RowCharacters);
+        auto* natives = new wxTextCtrl(m_rows, wxID_ANY, shown,
                                        wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
         natives->SetFont(rowFont);
         // Tab goes from one box to type in to the next; the clue is read, not typed.

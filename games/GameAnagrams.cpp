@@ -7,6 +7,7 @@
 #include "games/core/GameWords.h"
 #include "games/wxBoxPanel.h"
 #include "widgets/FocusWhenShown.h"
+#include "widgets/ShownText.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -34,6 +35,15 @@ const int BoxBorder = 5;
 // A word too long for the page's width gets narrower boxes, closer together.
 const int MinBoxSide = 12;
 const int NarrowBoxBorder = 2;
+
+// A word of more letters than the screen's width holds boxes of the
+// smallest size is passed over: each letter is a window of its own, and a
+// word of megabytes would make millions.
+size_t MostLetters()
+{
+    const int cell = MinBoxSide + 2 * NarrowBoxBorder;
+    return static_cast<size_t>(std::max(1, (wxGetDisplaySize().GetWidth() - 2 * 5) / cell));
+}
 
 wxBoxPanel* BoxAt(wxBoxSizer* row, int index)
 {
@@ -149,7 +159,7 @@ void GameAnagrams::NewWord()
 {
     if (theData == nullptr)
         return;
-    m_wordId = NextWordRestartingOnce(*theData, 0);
+    m_wordId = NextWordRestartingOnce(*theData, 0, MostLetters());
     if (m_wordId == -1)
         return;
 
@@ -230,7 +240,7 @@ void GameAnagrams::OnAnswer(wxCommandEvent&)
 {
     if (theData == nullptr)
         return;
-    Ui().ShowBox(m_word, InformationBox(_("Answer")));
+    Ui().ShowBox(ShownText(m_word, QuotedCharacters), InformationBox(_("Answer")));
 }
 
 void GameAnagrams::OnNative(wxCommandEvent&)

@@ -2,8 +2,10 @@
 
 #include "data/CData.h"
 #include "data/UserInterface.h"
+#include "data/gui/ListItemRows.h"
 #include "games/core/GameWords.h"
 #include "widgets/FocusWhenShown.h"
+#include "widgets/ShownText.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -13,6 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -164,7 +167,7 @@ void GameCatchword::EnableAnswer(bool enable)
 
 void GameCatchword::ShowNatives(int wordId)
 {
-    m_native->ChangeValue(theData->GetNativesText(wordId));
+    m_native->ChangeValue(ShownInBox(theData->GetNativesText(wordId), m_native));
 }
 
 void GameCatchword::OnAnswerEnter(wxCommandEvent&)
@@ -191,7 +194,8 @@ void GameCatchword::OnAnswerEnter(wxCommandEvent&)
         m_count->SetLabelText(wxString::Format("%d", static_cast<int>(m_round.GetRemaining().size())));
         m_answer->ChangeValue(wxEmptyString);
         ShowNatives(outcome.wordId);
-        m_answers->Append(m_round.GetAnswers().back());
+        // Each row carries its word's id: a long word shows cut.
+        m_answers->Append(ShownRows(m_answers)(m_round.GetAnswers().back()), IdAsClientData(outcome.wordId));
         break;
     }
 }
@@ -203,7 +207,7 @@ void GameCatchword::OnListSelect(wxCommandEvent& event)
     auto* list = dynamic_cast<wxListBox*>(event.GetEventObject());
     if (list == nullptr || list->GetSelection() == wxNOT_FOUND)
         return;
-    const int id = theData->FindWord(ToUtf8(list->GetStringSelection()));
+    const int id = static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(list->GetSelection())));
     if (id != -1)
         ShowNatives(id);
 }
@@ -213,8 +217,9 @@ void GameCatchword::OnComputerAnswers(wxCommandEvent&)
     if (theData == nullptr)
         return;
     m_computerAnswers->Freeze();
+    const auto shown = ShownRows(m_computerAnswers);
     for (const auto& word : m_round.GetRemaining())
-        m_computerAnswers->Append(word.first);
+        m_computerAnswers->Append(shown(word.first), IdAsClientData(word.second));
     m_computerAnswers->Thaw();
     EnableAnswer(false);
     FocusWhenShown(m_nextButton);

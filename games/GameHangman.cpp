@@ -3,6 +3,7 @@
 #include "data/CData.h"
 #include "games/core/GallowsDrawing.h"
 #include "widgets/FocusWhenShown.h"
+#include "widgets/ShownText.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -93,6 +94,7 @@ GameHangman::GameHangman(wxWindow* parent, wxWindowID id, const wxPoint&, const 
     m_natives->Bind(wxEVT_CHECKBOX, &GameHangman::OnNatives, this);
     m_drawing->Bind(wxEVT_PAINT, &GameHangman::OnPaintGallows, this);
     m_drawing->Bind(wxEVT_SIZE, &GameHangman::OnPanelSize, this);
+    Bind(wxEVT_SIZE, &GameHangman::OnSize, this);
 }
 
 GameHangman::~GameHangman()
@@ -124,7 +126,7 @@ void GameHangman::UpdateDisplay()
         return;
     m_guess->ChangeValue(wxEmptyString);
     m_missesLine->SetLabelText(m_round.MissesLine());
-    m_wordLine->SetLabelText(m_round.WordLine());
+    ShowWordLine();
     const bool over = m_round.IsOver();
     // Translations come from the course: an '&' in them is text, not a mnemonic.
     m_nativesLine->SetText(m_natives->GetValue() || over ? theData->GetNativesText(m_wordId) : wxString());
@@ -132,6 +134,22 @@ void GameHangman::UpdateDisplay()
     m_guess->Enable(!over);
     FocusWhenShown(over ? static_cast<wxWindow*>(m_next) : m_guess);
     m_drawing->Refresh();
+}
+
+void GameHangman::ShowWordLine()
+{
+    // The round keeps the whole word; its line shows what the page's width holds.
+    const int width = GetClientSize().GetWidth() - 10;
+    const wxString line = ShownLine(m_round.WordLine(ShownCharacters(m_wordLine, width)), m_wordLine, width);
+    if (line != m_wordLine->GetLabelText())
+        m_wordLine->SetLabelText(line);
+}
+
+void GameHangman::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (theData != nullptr)
+        ShowWordLine();
 }
 
 void GameHangman::OnGuessText(wxCommandEvent&)

@@ -24,6 +24,9 @@ public:
     void Start();
     void NewWord();
     void UpdateDisplay();
+    // The word line cut to the page's width: again when the width changes.
+    void ShowWordLine();
+    void OnSize(wxSizeEvent& event);
 
 private:
     void OnGuessText(wxCommandEvent& event);

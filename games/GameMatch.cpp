@@ -3,7 +3,7 @@
 #include "data/CData.h"
 #include "games/FocusOffSizer.h"
 #include "games/PaintingWait.h"
-#include "widgets/WrapTextToWidth.h"
+#include "widgets/ShownText.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -12,6 +12,8 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -146,9 +148,11 @@ void GameMatch::NewBoard(wxCommandEvent&)
 
 wxString GameMatch::WrappedText(size_t card) const
 {
-    wxString text = m_board.Cards()[card].text;
-    WrapTextToWidth(text, m_buttons[card]);
-    return text;
+    // A card's lines may run past its edges, as a wrapped text does, but not
+    // past the game's: a text of megabytes is cut to that.
+    wxButton* button = m_buttons[card];
+    const int lines = std::max(1, GetClientSize().GetHeight() / std::max(1, button->GetCharHeight()));
+    return ShownWrapped(m_board.Cards()[card].text, button, lines);
 }
 
 void GameMatch::UpdateLabels(wxCommandEvent&)

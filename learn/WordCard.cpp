@@ -1,7 +1,7 @@
 #include "learn/WordCard.h"
 
 #include "data/CData.h"
-#include "widgets/WrapTextToWidth.h"
+#include "widgets/ShownText.h"
 
 #include <wx/button.h>
 #include <wx/settings.h>
@@ -94,16 +94,20 @@ void WordCard::ShowCard()
     if (entry == -1)
         return;
     const int word = theData->GetNativeWordId(entry);
+    // A text of megabytes is cut to what the card can show before it is
+    // converted and wrapped.
+    const int lines = LinesOf(m_cardButton);
+    const size_t most = ShownCharacters(m_cardButton, m_cardButton->GetSize().GetWidth(), lines);
     wxString text;
     if (m_foreignSide) {
-        text = FromUtf8(theData->GetWordText(word));
+        text = ShownText(theData->GetWordText(word), most);
         const wxString spelling = theData->GetSpelling(word, 3);
         if (!spelling.empty())
             text += "\n" + spelling;
     } else {
-        text = FromUtf8(theData->GetNativeText(entry));
+        text = ShownText(theData->GetNativeText(entry), most);
     }
-    WrapTextToWidth(text, m_cardButton);
+    text = ShownWrapped(text, m_cardButton, lines);
     // Course text is shown as typed: an '&' must not become a mnemonic that
     // takes Alt+N from "&Next".
     m_cardButton->SetLabelText(text);

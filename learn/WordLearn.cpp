@@ -1,8 +1,9 @@
 #include "learn/WordLearn.h"
 
 #include "data/CData.h"
+#include "data/gui/ListItemRows.h"
+#include "widgets/ShownText.h"
 #include "widgets/SpinCtrlWidth.h"
-#include "widgets/WrapTextToWidth.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -11,6 +12,8 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -133,9 +136,14 @@ void WordLearn::ShowWord()
     const int word = theData->GetNativeWordId(entry);
     // The view is decided when the entry is shown.
     const int view = m_timer->IsRunning() ? 2 : 1;
-    SetWordText(FromUtf8(theData->GetWordText(word)) + theData->GetSpelling(word, view), FromUtf8(theData->GetNativeText(entry)));
+    // Each half shows on half the button's lines less the blank one; a text
+    // of megabytes is cut before it is converted.
+    const size_t most = ShownCharacters(m_wordButton, m_wordButton->GetSize().GetWidth(), HalfLines());
+    SetWordText(ShownText(theData->GetWordText(word), most) + theData->GetSpelling(word, view),
+                ShownText(theData->GetNativeText(entry), most));
     ShowPosition();
-    theData->FillExpressionList(m_expressionList, word);
+    m_expressionList->Clear();
+    AppendListItems(m_expressionList, theData->CollectExpressionList(word), true, ShownRows(m_expressionList));
     CopyToClipboard();
     theData->PlayWord(word);
 }
@@ -143,10 +151,14 @@ void WordLearn::ShowWord()
 void WordLearn::SetWordText(wxString foreign, wxString native)
 {
     // Each half is wrapped alone, so a break never moves across the blank line.
-    WrapTextToWidth(foreign, m_wordButton);
-    WrapTextToWidth(native, m_wordButton);
-    m_wordButton->SetLabelText(foreign + "\n\n" + native);
+    m_wordButton->SetLabelText(ShownWrapped(foreign, m_wordButton, HalfLines()) + "\n\n" +
+                               ShownWrapped(native, m_wordButton, HalfLines()));
     m_wordButton->Refresh(true);
+}
+
+int WordLearn::HalfLines() const
+{
+    return std::max(1, (LinesOf(m_wordButton) - 1) / 2);
 }
 
 void WordLearn::RestartTimer()

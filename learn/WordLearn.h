@@ -35,6 +35,8 @@ private:
     void ShowNothing() override;
     wxString ClipboardText(int entry) const override;
     void SetWordText(wxString foreign, wxString native);
+    // The lines of the word button that each half of its text may take.
+    int HalfLines() const;
     void RestartTimer();
 
     wxStaticText* m_expressionsLabel = nullptr;

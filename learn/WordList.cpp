@@ -1,8 +1,10 @@
 #include "learn/WordList.h"
 
 #include "data/CData.h"
+#include "data/gui/ListItemRows.h"
 #include "widgets/FocusWhenShown.h"
 #include "widgets/PlainScrollbars.h"
+#include "widgets/ShownText.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -197,7 +199,19 @@ void WordList::Start(int mode)
 
 wxString WordList::WordWithSpelling(int foreignId) const
 {
-    return FromUtf8(theData->GetWordText(foreignId)) + theData->GetSpelling(foreignId, SpellingView());
+    const wxString word = ShownText(theData->GetWordText(foreignId), BoxCharacters());
+    return word + theData->GetSpelling(foreignId, SpellingView());
+}
+
+wxString WordList::NativeText(int nativeId) const
+{
+    return ShownText(theData->GetNativeText(nativeId), BoxCharacters());
+}
+
+size_t WordList::BoxCharacters() const
+{
+    // The boxes share the middle column's width.
+    return ShownCharacters(m_question, m_question->GetSize().GetWidth());
 }
 
 void WordList::DoNext()
@@ -210,9 +224,9 @@ void WordList::DoNext()
         if (leaving != -1)
             previousWord = WordWithSpelling(data.GetNativeWordId(leaving));
         if (m_currentId != -1)
-            previousAnswer = FromUtf8(data.GetNativeText(m_currentId));
+            previousAnswer = NativeText(m_currentId);
     } else {
-        previousWord = FromUtf8(data.GetNativeText(leaving));
+        previousWord = NativeText(leaving);
         if (m_currentId != -1)
             previousAnswer = WordWithSpelling(m_currentId);
     }
@@ -229,25 +243,29 @@ void WordList::DoNext()
     wxString question;
     wxString nextWord;
     const int following = data.NextNative(false);
+    // The rows keep their ids: the answers are told apart by them, not by
+    // the texts shown.
+    m_choices->Clear();
     if (m_mode == 0) {
-        data.FillNativeChoices(m_choices, word, entry, ChoiceCount);
+        AppendListItems(m_choices, data.CollectNativeChoices(word, entry, ChoiceCount), true, ShownRows(m_choices));
         m_currentId = entry;
         question = WordWithSpelling(word);
         if (following != -1)
-            nextWord = FromUtf8(data.GetWordText(data.GetNativeWordId(following)));
+            nextWord = ShownText(data.GetWordText(data.GetNativeWordId(following)), BoxCharacters());
     } else {
-        m_currentId = data.FillWordChoices(m_choices, entry, ChoiceCount);
-        question = FromUtf8(data.GetNativeText(entry));
+        AppendListItems(m_choices, data.CollectWordChoices(entry, ChoiceCount), true, ShownRows(m_choices));
+        m_currentId = word;
+        question = NativeText(entry);
         if (following != -1)
-            nextWord = FromUtf8(data.GetNativeText(following));
+            nextWord = NativeText(following);
     }
 
     m_answer->ChangeValue(wxEmptyString);
     m_expressions->Clear();
-    m_question->ChangeValue(question);
-    m_nextWord->ChangeValue(nextWord);
-    m_previousWord->ChangeValue(previousWord);
-    m_previousAnswer->ChangeValue(previousAnswer);
+    m_question->ChangeValue(ShownInBox(question, m_question));
+    m_nextWord->ChangeValue(ShownInBox(nextWord, m_nextWord));
+    m_previousWord->ChangeValue(ShownInBox(previousWord, m_previousWord));
+    m_previousAnswer->ChangeValue(ShownInBox(previousAnswer, m_previousAnswer));
     m_counterLabel->SetLabel(wxString::Format(_("Word %d / %d"), m_position, m_total));
     Layout(); // the counter label grows with its text
 
@@ -279,18 +297,18 @@ void WordList::DoCheck()
             if (right) {
                 if (!m_answered)
                     data.SetRight(chosen, 1, true);
-                data.FillExpressionList(m_expressions, word);
+                ShowExpressions(word);
             } else if (!m_answered) {
                 data.SetWrong(m_currentId, 1, true);
             }
-            answer = WordWithSpelling(word) + " - " + data.GetNativesText(word);
+            answer = WordWithSpelling(word) + " - " + ShownText(data.GetNativesText(word), BoxCharacters());
         } else {
             word = chosen;
             const int asked = m_askedEntry;
             if (right) {
                 if (!m_answered)
                     data.SetRight(asked, 1, true);
-                data.FillExpressionList(m_expressions, word);
+                ShowExpressions(word);
             } else if (!m_answered) {
                 data.SetWrong(asked, 1, true);
             }
@@ -299,14 +317,20 @@ void WordList::DoCheck()
                 spelling.Trim(false);
                 spelling += " ";
             }
-            answer = spelling + data.GetNativesText(word);
+            answer = spelling + ShownText(data.GetNativesText(word), BoxCharacters());
         }
     }
-    m_answer->SetValue(answer);
+    m_answer->SetValue(ShownInBox(answer, m_answer));
     m_answer->SetForegroundColour(colour);
     if (word != -1)
         data.PlayWord(word);
     m_answered = true;
+}
+
+void WordList::ShowExpressions(int foreignId)
+{
+    m_expressions->Clear();
+    AppendListItems(m_expressions, theData->CollectExpressionList(foreignId), true, ShownRows(m_expressions));
 }
 
 void WordList::OnKnown(wxCommandEvent&)
@@ -330,22 +354,18 @@ void WordList::ShowAnswer(wxCommandEvent&)
 {
     if (theData == nullptr || m_currentId == -1)
         return;
-    wxString rightText;
-    int entry = -1;
-    if (m_mode == 0) {
-        rightText = FromUtf8(theData->GetNativeText(m_currentId));
-        entry = m_currentId;
-    } else {
-        rightText = FromUtf8(theData->GetWordText(m_currentId));
-        entry = m_askedEntry;
-    }
+    const int entry = m_mode == 0 ? m_currentId : m_askedEntry;
     if (!m_answered) {
         theData->SetWrong(entry, 1, true);
         m_answered = true;
     }
-    const int index = m_choices->FindString(rightText, true);
-    if (index != wxNOT_FOUND)
-        m_choices->SetSelection(index);
+    // The right choice by its id: a long text shows cut in its row.
+    for (unsigned int row = 0; row < m_choices->GetCount(); ++row) {
+        if (reinterpret_cast<intptr_t>(m_choices->GetClientData(row)) == m_currentId) {
+            m_choices->SetSelection(static_cast<int>(row));
+            break;
+        }
+    }
     DoCheck();
     m_answer->SetForegroundColour(Black);
 }

@@ -31,7 +31,11 @@ private:
     void DoCheck();
     int GetSelectedId() const;
     // The word's text with its spelling suffix as this mode shows it.
+    // Course texts cut to what the page's boxes can show.
     wxString WordWithSpelling(int foreignId) const;
+    wxString NativeText(int nativeId) const;
+    size_t BoxCharacters() const;
+    void ShowExpressions(int foreignId);
     int SpellingView() const { return m_mode == 0 ? 4 : 5; }
 
     int m_mode = 0;

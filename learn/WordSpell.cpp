@@ -3,6 +3,7 @@
 #include "data/CData.h"
 #include "learn/core/SpellingCheck.h"
 #include "widgets/FocusWhenShown.h"
+#include "widgets/ShownText.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -155,7 +156,7 @@ void WordSpell::ShowWord(bool forward)
                                                          : theData->PrevNative(true);
     if (entry != -1) {
         m_position += forward ? 1 : -1;
-        m_nativeBox->ChangeValue(FromUtf8(theData->GetNativeText(entry)));
+        m_nativeBox->ChangeValue(ShownInBox(ShownText(theData->GetNativeText(entry), BoxCharacters()), m_nativeBox));
         m_target = FromUtf8(theData->GetNativeWordText(entry));
     } else {
         m_target.clear();
@@ -166,6 +167,11 @@ void WordSpell::ShowWord(bool forward)
     m_counterLabel->SetLabel(wxString::Format(_("Native %d / %d"), m_position, m_total));
     Layout(); // the counter grows with its text
     m_answered = false;
+}
+
+size_t WordSpell::BoxCharacters() const
+{
+    return ShownCharacters(m_nativeBox, m_nativeBox->GetSize().GetWidth());
 }
 
 void WordSpell::OnNext(wxCommandEvent&)
@@ -214,8 +220,12 @@ void WordSpell::OnAnswerText(wxCommandEvent&)
     int word = -1;
     if (check.completed) {
         word = theData->GetNativeWordId(entry);
-        m_answerLine->ChangeValue(FromUtf8(theData->GetNativeText(entry)) + " - " + m_target + theData->GetSpelling(word, 6));
-        m_nativesBox->ChangeValue(theData->GetNativesText(word));
+        // The target stays whole for the check; the boxes show what fits.
+        const size_t most = BoxCharacters();
+        const wxString line = ShownText(theData->GetNativeText(entry), most) + " - " + ShownText(m_target, most) +
+                              theData->GetSpelling(word, 6);
+        m_answerLine->ChangeValue(ShownInBox(line, m_answerLine));
+        m_nativesBox->ChangeValue(ShownInBox(ShownText(theData->GetNativesText(word), most), m_nativesBox));
         Book(entry, true);
     }
     m_answerBox->ChangeValue(check.text);

@@ -26,6 +26,8 @@ private:
 
     // Books one result for the entry shown, once per showing.
     void Book(int entry, bool right);
+    // What the page's boxes can show of a text, in characters.
+    size_t BoxCharacters() const;
 
     wxString m_target;
     int m_total = 0;

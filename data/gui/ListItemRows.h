@@ -2,7 +2,10 @@
 
 #include "data/ListItem.h"
 
+#include <wx/string.h>
+
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class wxControlWithItems;
@@ -11,8 +14,9 @@ class wxControlWithItems;
 void* IdAsClientData(int id);
 
 // Appends the items' texts as rows, in one call; withIds gives each row its
-// item's id as client data.
-void AppendListItems(wxControlWithItems* list, const std::vector<ListItem>& items, bool withIds);
+// item's id as client data. shown, when given, makes each text as it is shown.
+void AppendListItems(wxControlWithItems* list, const std::vector<ListItem>& items, bool withIds,
+                     const std::function<wxString(const wxString&)>& shown = nullptr);
 
 // Inserts items[first, first + count) before the row at position, in one
 // call, each row with its item's id.

@@ -10,7 +10,7 @@ std::vector<int> UsableWordIds(CData& data)
     return ids;
 }
 
-int NextWordRestartingOnce(CData& data, size_t minLength)
+int NextWordRestartingOnce(CData& data, size_t minLength, size_t maxLength)
 {
     int id = data.GetNextWord(true, -2);
     bool restarted = false;
@@ -24,7 +24,8 @@ int NextWordRestartingOnce(CData& data, size_t minLength)
                 return -1;
             restarted = true;
         }
-        if (FromUtf8(data.GetWordText(id)).length() >= minLength)
+        const size_t length = FromUtf8(data.GetWordText(id)).length();
+        if (length >= minLength && length <= maxLength)
             return id;
         id = data.GetNextWord(true, -2);
     }

@@ -50,11 +50,14 @@ wxString HangmanRound::MissesLine() const
     return line;
 }
 
-wxString HangmanRound::WordLine() const
+wxString HangmanRound::WordLine(size_t most) const
 {
     wxString line;
-    for (wxUniChar c : m_word)
+    for (wxUniChar c : m_word) {
+        if (line.length() > most)
+            break;
         line << (IsShown(c) ? wxString(c) : wxString("_")) << ' ';
+    }
     return line;
 }
 

@@ -24,8 +24,10 @@ public:
     // Every wrong guess in order, each followed by a space.
     wxString MissesLine() const;
     // Every character of the word, or "_" while it is hidden, each followed
-    // by a space; after the sixth miss the whole word shows.
-    wxString WordLine() const;
+    // by a space; after the sixth miss the whole word shows. Of a longer
+    // line only a little more than most characters is made, for a window
+    // that shows no more than most of them.
+    wxString WordLine(size_t most = wxString::npos) const;
 
     // No character is hidden any more (an empty word is solved).
     bool IsSolved() const;

@@ -75,6 +75,24 @@ TEST(HangmanRound, SixMissesShowTheWordAndEndTheGame)
     EXPECT_EQ(round.WordLine(), "");
 }
 
+// A word of megabytes is played whole, but its line is made only as far as a
+// window shows it.
+TEST(HangmanRound, ALongWordsLineIsMadeOnlyAsFarAsAsked)
+{
+    HangmanRound round;
+    round.Reset(wxString('a', 1000000) + "b");
+    EXPECT_EQ(round.WordLine(5), "_ _ _ ");
+    EXPECT_EQ(round.Guess("a"), HangmanGuess::Hit);
+    EXPECT_EQ(round.WordLine(3), "a a ");
+    EXPECT_FALSE(round.IsSolved());
+    EXPECT_EQ(round.Guess("b"), HangmanGuess::Hit);
+    EXPECT_TRUE(round.IsSolved());
+    // Short lines are whole, whatever the bound.
+    round.Reset("cat");
+    EXPECT_EQ(round.WordLine(6), "_ _ _ ");
+    EXPECT_EQ(round.WordLine(100), "_ _ _ ");
+}
+
 TEST(GallowsShapes, LiesInTheCentredSquareAndGrowsPerMiss)
 {
     const std::vector<GallowsShape> gallows = {

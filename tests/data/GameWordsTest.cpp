@@ -56,6 +56,13 @@ TEST_F(GameWordsTest, NextWordPassesOverShortWordsAndRestartsOnce)
     data->ResetWordCursor();
     EXPECT_EQ(NextWordRestartingOnce(*data, 0), Id("ab"));
 
+    // Anagrams passes over words of more letters than its row shows.
+    data->ResetWordCursor();
+    EXPECT_EQ(NextWordRestartingOnce(*data, 0, 2), Id("ab"));
+    EXPECT_EQ(NextWordRestartingOnce(*data, 3, 3), Id("cat"));
+    EXPECT_EQ(NextWordRestartingOnce(*data, 3, 3), Id("dog"));
+    EXPECT_EQ(NextWordRestartingOnce(*data, 0, 1), -1);
+
     // Only short words: the order is searched twice, then nothing.
     EXPECT_EQ(NextWordRestartingOnce(*data, 4), -1);
     data->SetWordToLearn(Id("ab"), false);
