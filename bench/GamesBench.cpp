@@ -2,17 +2,22 @@
 // and the dealing of Match's largest board. Run under a display (xvfb-run).
 // Every figure is also given as a ratio to a floor measured in the same run:
 // one walk over the course's usable words reading each word's text.
+// Then the Games page entered on each tab in a small course whose one word to
+// learn has 2 MB, as has its translation: the CPU of the start, painted,
+// against a bound of 300 ms and against the same course with an ordinary word.
 #include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
 #include "bench/support/BenchTiming.h"
 #include "data/CData.h"
 #include "games/GameMatch.h"
+#include "games/WordGame.h"
 #include "games/core/AcrosticPuzzle.h"
 #include "games/core/GameWords.h"
 #include "games/core/MatchBoard.h"
 #include "bench/support/BenchRandom.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -26,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -177,6 +183,60 @@ int main(int argc, char** argv)
         }
         std::printf("    GameMatch::Start on \"5x10\": %.2f ms each, slowest %.2f ms (%.2f x floor)\n",
                     total / boards, worst, worst / floor);
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        theData = nullptr;
+    }
+    {
+        // A small course of known words and one word to learn: first an
+        // ordinary one, then a word and a translation of 2 MB each.
+        CData data;
+        theData = &data;
+        for (const char* text : {"apple", "pear", "plum", "cherry", "grape", "lemon", "melon", "peach"}) {
+            int id = -1;
+            data.AddWord(text, id);
+            int nativeId = -1;
+            data.AddNative(id, ToUtf8(wxString("the ") + text), nativeId);
+            data.SetNativeToLearn(nativeId, false);
+        }
+        int plainId = -1;
+        data.AddWord("ordinary", plainId);
+        data.AddNative(plainId, "an ordinary translation");
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(900, 900));
+        auto* page = new WordGame(frame, wxID_ANY);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(page, wxSizerFlags(1).Expand());
+        frame->SetSizer(sizer);
+        frame->Show();
+        wxTheApp->Yield();
+        wxAuiNotebook* games = nullptr;
+        for (wxWindow* child : page->GetChildren()) {
+            if (auto* notebook = dynamic_cast<wxAuiNotebook*>(child))
+                games = notebook;
+        }
+        auto entering = [&](size_t tab) {
+            games->ChangeSelection(tab);
+            wxTheApp->Yield();
+            return 1000 * BestOf(3, [&] {
+                page->Start();
+                page->Update();
+                wxTheApp->Yield();
+            });
+        };
+        std::vector<double> ordinary;
+        for (size_t tab = 0; games != nullptr && tab < games->GetPageCount(); ++tab)
+            ordinary.push_back(entering(tab));
+        data.RemoveWord(plainId);
+        AddMegabyteEntry(data, "huge");
+        std::printf("\nthe Games page entered with a word and a translation of 2 MB each to learn, the CPU "
+                    "painted\n");
+        for (size_t tab = 0; games != nullptr && tab < games->GetPageCount(); ++tab) {
+            const double ms = entering(tab);
+            std::printf("    entering on %-10s %8.2f ms CPU, %6.1f x an ordinary word's %6.2f ms, %5.2f x the bound "
+                        "of 300 ms%s\n",
+                        games->GetPageText(tab).utf8_string().c_str(), ms, ms / ordinary[tab], ordinary[tab],
+                        ms / 300, ms <= 300 ? "" : "  OVER");
+        }
         frame->Destroy();
         wxTheApp->ProcessIdle();
         theData = nullptr;

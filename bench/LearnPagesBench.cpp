@@ -4,6 +4,11 @@
 // a display (xvfb-run); every figure is also given as a ratio to a baseline
 // measured in the same run.
 //
+// Then each page showing a word and a translation of 2 MB each: the CPU of a
+// step or an activation, painted, against a bound of 300 ms and against an
+// ordinary entry of the same course; and once, for comparison, the word
+// wrapped and shown whole on Learn's button.
+//
 // Then the real main window at its first-start size: the process's CPU time
 // for a question, step or keystroke given with the mouse and keys through the
 // X server, the pointer moving as a learner's does, everything the toolkit
@@ -26,8 +31,10 @@
 #include "data/CData.h"
 #include "learn/WordCard.h"
 #include "learn/WordLearn.h"
+#include "learn/WordList.h"
 #include "learn/WordProgress.h"
 #include "learn/WordSpell.h"
+#include "widgets/WrapTextToWidth.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
@@ -231,6 +238,8 @@ int main(int argc, char** argv)
         notebook->AddPage(learn, "Learn");
         notebook->AddPage(cards, "Cards");
         notebook->AddPage(spell, "Spelling");
+        auto* choices = new WordList(notebook, wxID_ANY);
+        notebook->AddPage(choices, "For => Nat");
         frame->Show();
         wxTheApp->Yield();
 
@@ -269,6 +278,65 @@ int main(int argc, char** argv)
         data.SetNativeToLearn(data.FindNative(longId, "the long one"), false);
         learn->Start();
         Measure("Learn step with nothing to learn", 200, [&] { Press(learn, "ID_BUTTON2"); });
+
+        // A word and a translation of 2 MB each, the only entry to learn: the
+        // CPU of each showing, painted, against 300 ms and against the same
+        // showing of an ordinary entry, alone in its group likewise (the
+        // page walks the whole order for it and the wrong answers).
+        const int hugeId = AddMegabyteEntry(data, "huge");
+        int plainId = -1;
+        data.AddWord("ordinary", plainId);
+        data.AddNative(plainId, "an ordinary translation");
+        data.SetWordGroup(plainId, "plain", true);
+        struct Showing
+        {
+            const char* what;
+            wxWindow* page;
+            std::function<void()> start;
+            std::function<void()> show;
+        };
+        const Showing showings[] = {
+            {"Learn step (Next)", learn, [&] { learn->Start(); }, [&] { Press(learn, "ID_BUTTON2"); }},
+            {"Cards step (Next)", cards, [&] { cards->Start(); }, [&] { Press(cards, "ID_BUTTON4"); }},
+            {"Cards turn (Opposite)", cards, [&] { cards->Start(); }, [&] { Press(cards, "ID_BUTTON3"); }},
+            {"For => Nat activation", choices, [] {}, [&] { choices->Start(0); }},
+            {"Nat => For activation", choices, [] {}, [&] { choices->Start(1); }},
+            {"Spelling activation", spell, [] {}, [&] { spell->Start(); }},
+        };
+        auto cpuOfShowing = [&](const Showing& showing) {
+            notebook->SetSelection(static_cast<size_t>(notebook->FindPage(showing.page)));
+            showing.start();
+            wxTheApp->Yield();
+            return 1000 * BestOf(3, [&] {
+                showing.show();
+                showing.page->Update();
+                wxTheApp->Yield();
+            });
+        };
+        std::printf("\na word and a translation of 2 MB each, the CPU of one showing, painted\n");
+        for (const Showing& showing : showings) {
+            data.SetActiveGroups("plain;");
+            const double ordinary = cpuOfShowing(showing);
+            data.SetActiveGroups("huge;");
+            const double huge = cpuOfShowing(showing);
+            std::printf("%-32s %8.2f ms CPU, %6.1f x an ordinary entry's %6.2f ms, %5.2f x the bound of 300 ms%s\n",
+                        showing.what, huge, huge / ordinary, ordinary, huge / 300, huge <= 300 ? "" : "  OVER");
+        }
+        // What one showing cost when the button wrapped and showed the whole word.
+        notebook->SetSelection(static_cast<size_t>(notebook->FindPage(learn)));
+        auto* wordButton = dynamic_cast<wxButton*>(learn->FindWindow("ID_BUTTON4"));
+        const wxString whole = FromUtf8(data.GetWordText(hugeId));
+        const double uncut = 1000 * BestOf(1, [&] {
+            wxString text = whole;
+            WrapTextToWidth(text, wordButton);
+            wordButton->SetLabelText(text);
+            learn->Update();
+            wxTheApp->Yield();
+        });
+        std::printf("%-32s %8.2f ms CPU\n", "the word shown uncut on Learn", uncut);
+        data.RemoveWord(hugeId);
+        data.RemoveWord(plainId);
+        data.SetActiveGroups("");
 
         frame->Destroy();
         wxTheApp->ProcessIdle();

@@ -4,6 +4,7 @@
 #include "bench/support/BenchRandom.h"
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -56,4 +57,20 @@ wxString BenchGroupNames(int count)
     for (int i = 0; i < count; ++i)
         names += wxString::Format("group%03d;", i);
     return names;
+}
+
+int AddMegabyteEntry(CData& data, const wxString& group)
+{
+    const size_t size = 2u << 20;
+    std::string word;
+    std::string native;
+    while (word.size() < size)
+        word += "abcdefghij";
+    while (native.size() < size)
+        native += "klmno pqrst ";
+    int id = -1;
+    data.AddWord(word, id);
+    data.AddNative(id, native);
+    data.SetWordGroup(id, ToUtf8(group), true);
+    return id;
 }

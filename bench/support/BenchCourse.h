@@ -11,3 +11,8 @@ void GenerateBenchCourse(CData& data);
 
 // The active-groups text naming the first count of the course's groups.
 wxString BenchGroupNames(int count);
+
+// A word of 2 MB without a space and its translation of 2 MB of short words,
+// as a CSV import makes them of fields of megabytes, alone in group; gives
+// the word's id.
+int AddMegabyteEntry(CData& data, const wxString& group);
