@@ -2,6 +2,21 @@
 
 #include "data/CData.h"
 
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The characters of a course text, counted in its UTF-8: a word of megabytes
+// is not converted only to be measured.
+size_t CharacterCount(const std::string& utf8)
+{
+    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(),
+                                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
 std::vector<int> UsableWordIds(CData& data)
 {
     std::vector<int> ids;
@@ -24,7 +39,7 @@ int NextWordRestartingOnce(CData& data, size_t minLength, size_t maxLength)
                 return -1;
             restarted = true;
         }
-        const size_t length = FromUtf8(data.GetWordText(id)).length();
+        const size_t length = CharacterCount(data.GetWordText(id));
         if (length >= minLength && length <= maxLength)
             return id;
         id = data.GetNextWord(true, -2);
