@@ -2,9 +2,12 @@
 
 #include "app/SoundPlayer.h"
 
+#include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -78,6 +81,30 @@ void WxUserInterface::EndBusy()
 {
     if (wxIsBusy())
         wxEndBusyCursor();
+}
+
+void WxUserInterface::ShowWorkStatus(const wxString& text)
+{
+    wxFrame* frame = wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), wxFrame) : nullptr;
+    wxStatusBar* bar = frame && !frame->IsBeingDeleted() ? frame->GetStatusBar() : nullptr;
+    if (!bar)
+        return;
+    if (!text.empty()) {
+        if (!m_workStatusShown)
+            m_statusBefore = bar->GetStatusText(0);
+        m_workStatusShown = true;
+        bar->SetStatusText(text, 0);
+    } else if (m_workStatusShown) {
+        m_workStatusShown = false;
+        bar->SetStatusText(m_statusBefore, 0);
+    }
+    // The work holds the event loop: the bar is painted now, and the window
+    // system hears of it, as for the busy cursor.
+    bar->Update();
+    if (!IsAnyWindowOnScreen())
+        return;
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+        loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 bool WxUserInterface::PlaySound(const wxString& path)

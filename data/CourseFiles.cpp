@@ -254,6 +254,11 @@ bool CourseFiles::WriteCourseFile(const wxString& name)
         AtomicFileWriter::ReportFailure(path);
         return false;
     }
+    // The ellipsis is no ASCII: the text is UTF-8 whatever the locale.
+    SlowWorkStatus status(wxGetTranslation(wxString::FromUTF8(wxTRANSLATE("Saving…"))));
     BusyScope busy;
-    return ZipLineWriter::WriteFile(path, "data.txt", [this](LineWriter& out) { WriteCourseLines(out); });
+    return ZipLineWriter::WriteFile(path, "data.txt", [&](LineWriter& out) {
+        out.OnBlock([&status] { status.Check(); });
+        WriteCourseLines(out);
+    });
 }

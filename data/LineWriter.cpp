@@ -78,6 +78,8 @@ void LineWriter::Flush()
         m_ok = m_out.LastWrite() == m_block.size() && m_out.IsOk();
     }
     m_block.clear();
+    if (m_onBlock)
+        m_onBlock();
 }
 
 bool LineWriter::Finish()

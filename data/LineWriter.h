@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
 
     // Hands over what is left; true when the stream took every byte.
     bool Finish();
+    // Called after each block is handed over: long work can say that it is under way.
+    void OnBlock(std::function<void()> handler) { m_onBlock = std::move(handler); }
 
 private:
     void Tag(wxChar tag);
@@ -35,5 +38,6 @@ private:
 
     wxOutputStream& m_out;
     std::string m_block;
+    std::function<void()> m_onBlock;
     bool m_ok = true;
 };

@@ -1,5 +1,7 @@
 #include "data/UserInterface.h"
 
+#include "data/TimeSource.h"
+
 #include <wx/translation.h>
 
 namespace {
@@ -11,6 +13,7 @@ public:
     bool AskForText(const TextQuestion&, wxString&) override { return false; }
     void BeginBusy() override {}
     void EndBusy() override {}
+    void ShowWorkStatus(const wxString&) override {}
     bool PlaySound(const wxString&) override { return false; }
     bool OpenUrl(const wxString&) override { return false; }
 };
@@ -83,4 +86,23 @@ UserInterface& Ui()
 void SetUserInterface(UserInterface* ui)
 {
     g_ui = ui ? ui : &g_silent;
+}
+
+SlowWorkStatus::SlowWorkStatus(const wxString& text)
+    : m_text(text), m_start(CurrentTimeSource().NowMilliseconds())
+{
+}
+
+SlowWorkStatus::~SlowWorkStatus()
+{
+    if (m_shown)
+        Ui().ShowWorkStatus(wxString());
+}
+
+void SlowWorkStatus::Check()
+{
+    if (!m_shown && CurrentTimeSource().NowMilliseconds() - m_start >= DelayMilliseconds) {
+        m_shown = true;
+        Ui().ShowWorkStatus(m_text);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
 class wxWindow;
 
 // What a box shows and offers, in the program's own terms: only the window
@@ -53,6 +55,9 @@ public:
     virtual bool AskForText(const TextQuestion& question, wxString& answer) = 0;
     virtual void BeginBusy() = 0;
     virtual void EndBusy() = 0;
+    // Says in the main window's status bar what long work is under way, shown
+    // at once; an empty text puts back what the bar said before.
+    virtual void ShowWorkStatus(const wxString& text) = 0;
     // Starts playing a sound file without waiting; false when nothing could play it.
     virtual bool PlaySound(const wxString& path) = 0;
     // Opens an address in the default browser; false when that failed.
@@ -90,4 +95,25 @@ public:
     ~BusyScope() { Ui().EndBusy(); }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
+};
+
+// Work that may take long and says so in the status bar once it has run
+// for half a second: the work calls Check now and then, and the text goes
+// when the object does. A short piece of work shows nothing.
+class SlowWorkStatus
+{
+public:
+    static constexpr int64_t DelayMilliseconds = 500;
+
+    explicit SlowWorkStatus(const wxString& text);
+    ~SlowWorkStatus();
+    SlowWorkStatus(const SlowWorkStatus&) = delete;
+    SlowWorkStatus& operator=(const SlowWorkStatus&) = delete;
+
+    void Check();
+
+private:
+    wxString m_text;
+    int64_t m_start;
+    bool m_shown = false;
 };

@@ -1,4 +1,5 @@
 #include "data/AtomicFileWriter.h"
+#include "data/TimeSource.h"
 #include "data/LineWriter.h"
 #include "data/ZipLineWriter.h"
 #include "tests/data/ZipBytes.h"
@@ -10,6 +11,7 @@
 #include <wx/stream.h>
 
 #include <algorithm>
+#include <memory>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -217,6 +219,51 @@ TEST_F(FileSave, WriterFailingAtEachStepKeepsTheOldFile)
     Restart();
     data->LoadCourse();
     EXPECT_EQ(data->FindWord(ToUtf8(wxString::Format("word %d %x", 2999, 2999 * 2654435761u))), 3000);
+}
+
+TEST_F(FileSave, SaveOfMoreThanHalfASecondSaysSoInTheStatusBar)
+{
+    // The clock moves on by `step` at every look.
+    struct StepClock : TimeSource
+    {
+        int64_t now = 0;
+        int64_t step = 0;
+        int64_t NowMilliseconds() override { return now += step; }
+    } clock;
+    const wxString saving = wxString::FromUTF8("Saving…");
+    AddManyWords(20000); // more than one block of lines
+    struct Case
+    {
+        const char* what;
+        int64_t step;
+        bool fullDisk;
+        std::vector<wxString> shown;
+    };
+    const Case cases[] = {
+        {"quick", 0, false, {}},
+        {"slow", 1000, false, {saving, ""}},
+        {"slow and failing", 1000, true, {saving, ""}},
+    };
+    for (const Case& c : cases) {
+        ui.workStatus.clear();
+        ui.messages.clear();
+        ui.busyCalls = 0;
+        clock.step = c.step;
+        SetTimeSource(&clock);
+        bool saved;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (c.fullDisk)
+                limit = std::make_unique<FileSizeLimit>(4096);
+            saved = data->SaveCourse();
+        }
+        SetTimeSource(nullptr);
+        EXPECT_EQ(saved, !c.fullDisk) << c.what;
+        EXPECT_EQ(ui.workStatus, c.shown) << c.what;
+        EXPECT_EQ(ui.messages.size(), c.fullDisk ? 1u : 0u) << c.what;
+        EXPECT_EQ(ui.busyCalls, 1) << c.what;
+        EXPECT_EQ(ui.busyDepth, 0) << c.what;
+    }
 }
 
 TEST_F(FileSave, FullDiskKeepsTheOldCourse)

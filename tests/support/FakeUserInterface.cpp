@@ -48,6 +48,11 @@ void FakeUserInterface::EndBusy()
     --busyDepth;
 }
 
+void FakeUserInterface::ShowWorkStatus(const wxString& text)
+{
+    workStatus.push_back(text);
+}
+
 bool FakeUserInterface::PlaySound(const wxString& path)
 {
     sounds.push_back(path);

@@ -24,6 +24,7 @@ public:
     bool AskForText(const TextQuestion& question, wxString& answer) override;
     void BeginBusy() override;
     void EndBusy() override;
+    void ShowWorkStatus(const wxString& text) override;
     bool PlaySound(const wxString& path) override;
     bool OpenUrl(const wxString& url) override;
 
@@ -44,4 +45,5 @@ public:
     bool openUrlResult = true;
     int busyDepth = 0;
     int busyCalls = 0;
+    std::vector<wxString> workStatus; // each text shown, an empty one for putting back
 };
