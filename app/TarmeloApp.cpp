@@ -21,9 +21,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 // The entry point is in main.cpp, so that tests can create the application
 // object without running its event loop.
@@ -101,12 +98,6 @@ bool TarmeloApp::OnCmdLineParsed(wxCmdLineParser& parser)
 
 bool TarmeloApp::OnInit()
 {
-#ifdef __GLIBC__
-    // A big course grows its record arrays by millions of entries at the
-    // load; heap steps of 64 MiB spare the first start about a sixth of its
-    // time in page faults and copies, and resident memory stays the same.
-    mallopt(M_TOP_PAD, 64 << 20);
-#endif
     UseFileNameBytes();
     m_courseFile.clear();
     SetUserInterface(&g_userInterface);
