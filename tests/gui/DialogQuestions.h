@@ -22,6 +22,7 @@ public:
     }
     void BeginBusy() override { m_recorder.BeginBusy(); }
     void EndBusy() override { m_recorder.EndBusy(); }
+    void ShowWorkStatus(const wxString& text) override { m_recorder.ShowWorkStatus(text); }
     bool PlaySound(const wxString& path) override { return m_recorder.PlaySound(path); }
     bool OpenUrl(const wxString& url) override { return m_recorder.OpenUrl(url); }
 
