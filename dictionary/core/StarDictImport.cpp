@@ -32,7 +32,9 @@ constexpr auto ReportInterval = std::chrono::milliseconds(100);
 StarDictImport::StarDictImport(const StarDictOptions& options)
     : m_options(options),
       m_ignoreList(StarDictOptions::SplitList(options.ignore)),
-      m_lineStartList(StarDictOptions::SplitList(options.ignoreStart))
+      m_lineStartList(StarDictOptions::SplitList(options.ignoreStart)),
+      m_parser(m_ignoreList, m_lineStartList, options.ignoreExpressions, options.changeForeignIfSimilar,
+               options.ignoreTill)
 {
 }
 
@@ -235,26 +237,22 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
     if (!headword.empty()) {
         int id = -1;
         theData->AddWord(ToUtf8(headword), id);
-        bool firstWordPending = o.ignoreFirstWordInTranslation || o.ignoreFirstWordInLine;
-        bool spellingPending = true;
-        bool headwordMatched = false;
+        m_parser.StartWord(id, o.ignoreFirstWordInTranslation || o.ignoreFirstWordInLine, true);
         m_parsedPlain.assign(m_lines.Texts(), false);
         for (const uint32_t line : m_lines.Lines()) {
             // With neither check pending a line only adds translations and
             // expressions, which the same line adds no more a second time.
-            const bool plain = !firstWordPending && !spellingPending;
+            const bool plain = !m_parser.FirstWordPending() && !m_parser.SpellingPending();
             if (plain && m_parsedPlain[line])
                 continue;
-            ParseArticleLine(m_lines.Begin(line), m_lines.End(line), id, firstWordPending, spellingPending,
-                             m_ignoreList, m_lineStartList, headwordMatched, o.ignoreExpressions,
-                             o.changeForeignIfSimilar, o.ignoreTill);
+            m_parser.Parse(m_lines.Begin(line), m_lines.End(line));
             ++m_linesParsed;
             if (plain)
                 m_parsedPlain[line] = true;
-            if (!firstWordPending)
-                firstWordPending = o.ignoreFirstWordInLine;
+            if (!m_parser.FirstWordPending() && o.ignoreFirstWordInLine)
+                m_parser.PendFirstWord();
         }
-        if (headwordMatched && theData->CountNatives(id) == 0 && theData->CountExpressions(id) == 0)
+        if (m_parser.HeadwordMatched() && theData->CountNatives(id) == 0 && theData->CountExpressions(id) == 0)
             theData->AddNative(id, ToUtf8(headword));
     }
     ++m_count;

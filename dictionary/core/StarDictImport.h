@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/core/StarDictIndex.h"
+#include "dictionary/core/StarDictLineParser.h"
 #include "dictionary/core/StarDictLines.h"
 #include "dictionary/core/StarDictOptions.h"
 
@@ -68,6 +69,7 @@ private:
     StarDictOptions m_options;
     wxArrayString m_ignoreList;
     wxArrayString m_lineStartList;
+    StarDictLineParser m_parser;
     Progress m_progress;
     std::chrono::steady_clock::time_point m_lastReport;
     bool m_reported = false;

@@ -1,5 +1,6 @@
 #include "dictionary/core/CharacterReferences.h"
 #include "dictionary/core/StarDictArticle.h"
+#include "dictionary/core/StarDictLineParser.h"
 #include "dictionary/core/StarDictOptions.h"
 #include "tests/support/DataTest.h"
 
@@ -40,7 +41,7 @@ class StarDictArticleTest : public DataTest
 
 } // namespace
 
-TEST_F(StarDictArticleTest, ParseArticleLine)
+TEST_F(StarDictArticleTest, ParseLine)
 {
     const wxString figureDash = wxString(wxUniChar(0x2012));
     const wxString enDash = wxString(wxUniChar(0x2013));
@@ -139,20 +140,18 @@ TEST_F(StarDictArticleTest, ParseArticleLine)
         data->Clear();
         int id = -1;
         ASSERT_TRUE(data->AddWord(ToUtf8(c.word), id)) << c.what;
-        bool first = c.first;
-        bool spelling = c.spelling;
-        bool matched = false;
-        ParseArticleLine(c.line, id, first, spelling, StarDictOptions::SplitList(c.ignore),
-                         StarDictOptions::SplitList(c.lineStart), matched, c.ignoreExpressions, c.changeIfSimilar,
-                         c.ignoreTill);
+        StarDictLineParser parser(StarDictOptions::SplitList(c.ignore), StarDictOptions::SplitList(c.lineStart),
+                                  c.ignoreExpressions, c.changeIfSimilar, c.ignoreTill);
+        parser.StartWord(id, c.first, c.spelling);
+        parser.Parse(c.line);
         const WordContent got = ContentOf(*data, id);
         EXPECT_EQ(got.text, c.expected.text) << c.what;
         EXPECT_EQ(got.spelling, c.expected.spelling) << c.what;
         EXPECT_EQ(got.natives, c.expected.natives) << c.what;
         EXPECT_EQ(got.expressions, c.expected.expressions) << c.what;
-        EXPECT_EQ(first, c.firstAfter) << c.what;
-        EXPECT_EQ(spelling, c.spellingAfter) << c.what;
-        EXPECT_EQ(matched, c.matched) << c.what;
+        EXPECT_EQ(parser.FirstWordPending(), c.firstAfter) << c.what;
+        EXPECT_EQ(parser.SpellingPending(), c.spellingAfter) << c.what;
+        EXPECT_EQ(parser.HeadwordMatched(), c.matched) << c.what;
     }
 }
 
@@ -161,11 +160,12 @@ TEST_F(StarDictArticleTest, RenameRefusedKeepsTextButMatches)
     int id = -1;
     data->AddWord("abc", id);
     data->AddWord("a.bc");
-    bool first = true, spelling = true, matched = false;
-    ParseArticleLine("a.bc", id, first, spelling, {}, {}, matched, true, true, "");
+    StarDictLineParser parser({}, {}, true, true, "");
+    parser.StartWord(id, true, true);
+    parser.Parse("a.bc");
     EXPECT_EQ(FromUtf8(data->GetWordText(id)), "abc");
-    EXPECT_TRUE(matched);
-    EXPECT_FALSE(first);
+    EXPECT_TRUE(parser.HeadwordMatched());
+    EXPECT_FALSE(parser.FirstWordPending());
     EXPECT_EQ(data->CountNatives(id), 0);
 }
 

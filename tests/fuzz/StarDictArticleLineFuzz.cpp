@@ -2,7 +2,7 @@
 // line parser on a word of its own: it must not crash or hang, and whatever
 // it adds to the word holds no line feed and no blank text.
 #include "data/CData.h"
-#include "dictionary/core/StarDictArticle.h"
+#include "dictionary/core/StarDictLineParser.h"
 #include "dictionary/core/StarDictOptions.h"
 
 #include "tests/fuzz/FuzzSetup.h"
@@ -35,13 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     data->Clear();
     int id = -1;
     data->AddWord("word", id);
-    bool firstWordPending = bits & 1;
-    bool spellingPending = bits & 2;
-    bool headwordMatched = false;
     const wxArrayString ignoreList = StarDictOptions::SplitList(bits & 4 ? "1.;a; ;x" : "");
     const wxArrayString lineStartList = StarDictOptions::SplitList(bits & 8 ? "#;(" : "");
-    StarDictArticle::ParseArticleLine(line, id, firstWordPending, spellingPending, ignoreList, lineStartList,
-                                      headwordMatched, bits & 16, bits & 32, bits & 64 ? "=>" : "");
+    StarDictLineParser parser(ignoreList, lineStartList, bits & 16, bits & 32, bits & 64 ? "=>" : "");
+    parser.StartWord(id, bits & 1, bits & 2);
+    parser.Parse(line);
 
     ForeignWord word;
     Check(data->GetWord(id, word) && Usable(word.text) && word.spelling.find('\n') == std::string::npos);
