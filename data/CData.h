@@ -121,7 +121,7 @@ public:
     bool IsGroupActive(std::string_view name) const;
     bool IsWordActive(int foreignId) const;
 
-    // --- Learning orders, cursors and multiple-choice lists (CDataOrders.cpp) ---
+    // --- Learning orders, cursors and multiple-choice lists (CData.cpp) ---
     void ShuffleWords();
     void ShuffleNatives();
     void ResetWordCursor();
