@@ -20,6 +20,8 @@ std::function<void()>* g_displayLost = nullptr;
 XIOErrorHandler g_oldIoErrorHandler = nullptr;
 struct sigaction g_oldTerm;
 struct sigaction g_oldHup;
+struct sigaction g_oldInt;
+bool g_watchingInt = false;
 
 void OnSignal(int signal)
 {
@@ -90,6 +92,15 @@ SessionEndWatch::SessionEndWatch(std::function<void()> endSession, std::function
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, &g_oldTerm);
     sigaction(SIGHUP, &action, &g_oldHup);
+    // Ctrl+C closes as SIGTERM does; a second one while that close runs ends
+    // the program at once, as in any terminal program. A background job starts
+    // with it ignored, and there it stays ignored.
+    sigaction(SIGINT, nullptr, &g_oldInt);
+    g_watchingInt = g_oldInt.sa_handler != SIG_IGN;
+    if (g_watchingInt) {
+        action.sa_flags |= SA_RESETHAND;
+        sigaction(SIGINT, &action, nullptr);
+    }
 }
 
 SessionEndWatch::~SessionEndWatch()
@@ -97,6 +108,9 @@ SessionEndWatch::~SessionEndWatch()
     if (m_source) {
         sigaction(SIGTERM, &g_oldTerm, nullptr);
         sigaction(SIGHUP, &g_oldHup, nullptr);
+        if (g_watchingInt)
+            sigaction(SIGINT, &g_oldInt, nullptr);
+        g_watchingInt = false;
     }
     g_signalPipe = -1;
     delete m_source;

@@ -6,8 +6,8 @@
 class wxEventLoopSource;
 
 // The end of a session as this platform tells it: SIGTERM (logout,
-// shutdown) and SIGHUP (a closed terminal) reach the event loop through a
-// pipe, the handler itself only writes a byte; a lost X display is heard
+// shutdown), SIGHUP (a closed terminal) and SIGINT (Ctrl+C in the terminal)
+// reach the event loop through a pipe, the handler itself only writes a byte; a lost X display is heard
 // from Xlib, which ends the program once its handler returns. One lives at
 // a time.
 class SessionEndWatch

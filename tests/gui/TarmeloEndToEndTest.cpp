@@ -91,9 +91,12 @@ bool FindWindowCentre(Display* display, const char* title, int& x, int& y, pid_t
 class Program
 {
 public:
-    // With display given, the program runs on that X display.
+    // With display given, the program runs on that X display. SIGINT is at
+    // its default, as in a program started from a terminal, or ignored, as in
+    // a background job of a shell script.
     Program(const std::string& home, const wxString& cwd, const std::vector<std::string>& args = {},
-            bool closeStandardFiles = false, const std::string& display = std::string())
+            bool closeStandardFiles = false, const std::string& display = std::string(),
+            bool interruptIgnored = false)
     {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
@@ -119,7 +122,26 @@ public:
         posix_spawn_file_actions_init(&actions);
         for (int fd = 0; closeStandardFiles && fd <= 2; ++fd)
             posix_spawn_file_actions_addclose(&actions, fd);
-        m_started = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+        // What this process does with SIGINT (a test run in the background
+        // ignores it) is not the program's: it is set here either way.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        struct sigaction ignore = {};
+        struct sigaction old = {};
+        ignore.sa_handler = SIG_IGN;
+        if (interruptIgnored) {
+            sigaction(SIGINT, &ignore, &old);
+        } else {
+            sigset_t defaults;
+            sigemptyset(&defaults);
+            sigaddset(&defaults, SIGINT);
+            posix_spawnattr_setsigdefault(&attributes, &defaults);
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        }
+        m_started = posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), envp.data()) == 0;
+        if (interruptIgnored)
+            sigaction(SIGINT, &old, nullptr);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         wxSetWorkingDirectory(oldCwd);
     }
@@ -137,6 +159,8 @@ public:
     }
     // True when the program ended by itself with exit status 0.
     bool EndedCleanly() { return Ended() && WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0; }
+    // The signal that ended the program, or 0.
+    int EndingSignal() { return Ended() && WIFSIGNALED(m_status) ? WTERMSIG(m_status) : 0; }
     void Kill()
     {
         if (m_started && !Ended()) {
@@ -493,15 +517,17 @@ TEST_F(TarmeloEndToEnd, AFailedSaveAtCloseKeepsTheWindowOnReturnAndSpace)
     EXPECT_NE(reread.FindWord("prepared"), -1);
 }
 
-TEST_F(TarmeloEndToEnd, SigtermAndSighupSaveWhatTheLearnerDid)
+// SIGTERM (logout), SIGHUP (a closed terminal) and SIGINT (Ctrl+C in the
+// terminal) each close the program as Alt-F4 does.
+TEST_F(TarmeloEndToEnd, SessionEndSignalsSaveWhatTheLearnerDid)
 {
     const std::string settings = home.AppFolder().utf8_string() + "settings";
     const wxString lock = home.AppFolder() + "tarmelo.lock";
-    for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         // Each a first start, whose window has the name box in the focus.
         wxFileName::Rmdir(home.AppFolder(), wxPATH_RMDIR_RECURSIVE);
         PrepareCourse();
-        const wxString name = signal == SIGTERM ? "Terry" : "Hubert";
+        const wxString name = signal == SIGTERM ? "Terry" : signal == SIGHUP ? "Hubert" : "Ingrid";
         ASSERT_FALSE(wxFileExists(wxString::FromUTF8(settings.c_str())));
         Program program(home.Path().utf8_string(), home.Path());
         ASSERT_TRUE(program.Started());
@@ -524,6 +550,42 @@ TEST_F(TarmeloEndToEnd, SigtermAndSighupSaveWhatTheLearnerDid)
         SetUserInterface(nullptr);
     }
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(TarmeloEndToEnd, ASigintIgnoredAtStartStaysIgnored)
+{
+    PrepareCourse();
+    // A background job of a shell script: Ctrl+C in the terminal is not for it.
+    Program program(home.Path().utf8_string(), home.Path(), {}, false, std::string(), true);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_EQ(kill(program.Pid(), SIGINT), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_FALSE(program.Ended());
+    EXPECT_TRUE(Shown(display, MainTitle));
+    ASSERT_TRUE(Quit(display, program));
+    EXPECT_TRUE(program.EndedCleanly());
+}
+
+TEST_F(TarmeloEndToEnd, ASecondSigintEndsTheCloseAtOnce)
+{
+    PrepareCourse();
+    const std::string course = ReadBytes(home.DictFolder() + "default.tml");
+    // A folder where the course's temporary file would go: the save at the
+    // close fails, and its box holds the close.
+    ASSERT_TRUE(wxFileName::Mkdir(home.DictFolder() + "default.tml.tmp", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    Program program(home.Path().utf8_string(), home.Path());
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_EQ(kill(program.Pid(), SIGINT), 0);
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, "Error"); }, 30));
+    EXPECT_FALSE(program.Ended());
+    ASSERT_EQ(kill(program.Pid(), SIGINT), 0);
+    ASSERT_TRUE(WaitFor([&] { return program.Ended(); }, 10));
+    EXPECT_EQ(program.EndingSignal(), SIGINT);
+    EXPECT_EQ(ReadBytes(home.DictFolder() + "default.tml"), course);
 }
 
 TEST_F(TarmeloEndToEnd, StartedWithTheStandardFilesClosed)
