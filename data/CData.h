@@ -192,7 +192,8 @@ public:
 
     // Course file and settings file
     void LoadCourse();
-    // Writes the course in memory under its own name (CourseName).
+    // Writes the course in memory under its own name (CourseName). A course
+    // that a start found no file for writes nothing while it is empty.
     bool SaveCourse();
     // Writes the course under name and, once written, makes that its own
     // name and the current course's (a rename).

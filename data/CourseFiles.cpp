@@ -170,6 +170,7 @@ void CourseFiles::LoadCourse()
         m_courseName = m_data.GetSetting('d', "file");
         CourseFileReader reader(m_data);
         m_unreadCourseFile = reader.ReadFile(path) ? wxString() : path;
+        m_made = true;
         m_data.SetActiveGroups(ToUtf8(m_data.GetSetting('g', "active")));
     }
     // The learner hears of the damage now, not at some later save; a copy
@@ -187,6 +188,7 @@ void CourseFiles::NameCourse(const wxString& name)
 {
     m_data.SetSetting('d', "file", name, true);
     m_courseName = name;
+    m_made = true;
 }
 
 // A file that was not read to its end is copied beside itself before it can
@@ -211,7 +213,14 @@ bool CourseFiles::KeepUnreadCourseFile()
 
 bool CourseFiles::SaveCourse()
 {
-    return WriteCourseFile(CourseName());
+    // Checked before the session time is stored: time spent on no words
+    // makes nothing of the learner's.
+    if (!m_made && m_data.IsEmpty() && m_data.SettingsToWrite(false).empty())
+        return true;
+    if (!WriteCourseFile(CourseName()))
+        return false;
+    m_made = true;
+    return true;
 }
 
 bool CourseFiles::SaveCourseAs(const wxString& name)

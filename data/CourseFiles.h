@@ -44,4 +44,8 @@ private:
     // the course in memory replaces it.
     wxString m_unreadableCourseFile;
     bool m_saving = false; // a save is under way (a tick can come from its message box)
+    // The course in memory was read from its file, named by the learner or
+    // saved. One that a start found no file for is not the learner's: while
+    // it holds nothing, its save makes no file.
+    bool m_made = false;
 };

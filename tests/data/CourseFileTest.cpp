@@ -1,5 +1,6 @@
 #include "data/CourseFileReader.h"
 #include "data/LineSplitter.h"
+#include "data/TimeSource.h"
 #include "data/ZipLineReader.h"
 #include "tests/data/CourseDump.h"
 #include "tests/data/ZipBytes.h"
@@ -10,7 +11,11 @@
 #include <wx/filename.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -667,4 +672,51 @@ TEST_F(CourseFile, CheckSumErrorKeepsTheRecordsBeforeIt)
     ASSERT_TRUE(WriteBytes(CoursePath(), stored));
     data->LoadCourse();
     EXPECT_EQ(DumpCourse(*data).substr(0, 4), "a; b");
+}
+
+// A course that a start found no file for is not the learner's until it
+// holds something: an empty one makes no file, not even after time on it.
+TEST_F(CourseFile, NoFileIsMadeForAnEmptyCourseTheLearnerDidNotMake)
+{
+    struct HandTime : TimeSource
+    {
+        int64_t NowMilliseconds() override { return now; }
+        int64_t now = 1000000;
+    } clock;
+    SetTimeSource(&clock);
+    data->LoadCourse();
+    data->ResumeTime();
+    clock.now += 60000; // a minute on the Learn page, with nothing to learn
+    data->PauseTime();
+    SetTimeSource(nullptr);
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_FALSE(wxFileExists(CoursePath()));
+
+    // What makes it the learner's, and what its file then holds.
+    const std::vector<std::pair<std::function<void(CData&)>, std::string>> made = {
+        {[](CData& d) { d.AddWord("a"); }, "O\nFa\n"},
+        {[](CData& d) { d.SetSetting('l', "student", "Ann", false); }, "O\nl student=Ann\n"},
+        {[](CData& d) { d.NameCourse("default"); }, "O\n"}, // New
+    };
+    for (const auto& [change, saved] : made) {
+        std::filesystem::remove(std::string(CoursePath().fn_str()));
+        Restart();
+        data->LoadCourse();
+        change(*data);
+        ASSERT_TRUE(data->SaveCourse()) << saved;
+        EXPECT_EQ(ReadZip(CoursePath()).bytes, saved);
+        // Once saved it is the learner's: emptied, it is saved empty.
+        data->Clear();
+        data->ResetCourseSettings();
+        ASSERT_TRUE(data->SaveCourse()) << saved;
+        EXPECT_EQ(ReadZip(CoursePath()).bytes, "O\n") << saved;
+    }
+    // So is a course read from its file.
+    PutCourse("O\nFa\n", "read");
+    data->SetSetting('d', "file", "read", true);
+    data->LoadCourse();
+    data->Clear();
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_EQ(ReadZip(CoursePath("read")).bytes, "O\n");
+    EXPECT_TRUE(ui.messages.empty());
 }

@@ -66,6 +66,7 @@ TEST_F(LearningTime, SessionClockCountsOnlyWhileRunning)
 
 TEST_F(LearningTime, EverySecondEntersTheTotalOnce)
 {
+    data->NameCourse("default"); // the learner's, as New makes it: so even empty it is saved
     EXPECT_EQ(data->GetTotalTime(), 0);
     ASSERT_TRUE(data->SaveCourse());
     EXPECT_EQ(CourseText(), "O\n"); // never practised: total 0, no line
@@ -95,6 +96,7 @@ TEST_F(LearningTime, UnsavedSessionTimeGoesToTheNextCourseSaved)
     if (!wxDirExists(home.DictFolder()))
         wxMkdir(home.DictFolder());
     ASSERT_TRUE(WriteBytes(home.DictFolder() + "other.tml", MakeZip("O\nt total=100\nFa\n")));
+    data->NameCourse("default"); // the learner's, as New makes it: so even empty it is saved
     Learn(2000);
     ASSERT_TRUE(data->SaveCourse());
     Learn(5000);

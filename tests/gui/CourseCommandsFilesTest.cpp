@@ -377,6 +377,7 @@ TEST_F(CourseCommandsFilesTest, FailedSaveAtCloseAnsweredYesCloses)
 TEST_F(CourseCommandsFilesTest, FailedSaveAtACloseThatCannotBeRefusedStillCloses)
 {
     Build();
+    theData->AddWord("x"); // an empty course that nobody made is not saved at all
     BlockSaving("default");
     EXPECT_TRUE(frame->Close(true)); // as when the session ends
     EXPECT_TRUE(SaveErrorShown());
@@ -415,6 +416,7 @@ TEST_F(CourseCommandsFilesTest, CloseDuringASaveWaitsForIt)
     ClosingUserInterface closing;
     closing.frame = frame;
     SetUserInterface(&closing);
+    theData->AddWord("x"); // an empty course that nobody made is not saved at all
     BlockSaving("default");
     EXPECT_FALSE(theData->SaveCourse()); // its error box asks the window to close
     EXPECT_TRUE(closing.closeTried);
