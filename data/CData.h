@@ -207,6 +207,9 @@ public:
     // The lines of the course file's entry, as SaveCourse writes them.
     void WriteCourseLines(LineWriter& out) const;
     void ParseSettingLine(wxChar section, const wxString& text, bool global);
+    // Reads the settings file. When it names no course that has a file (a
+    // damaged file that lost the name counts so), the course saved last
+    // becomes the current one, and a damaged file's warning names it.
     void LoadSettings();
     bool SaveSettings(const WindowPlacement& placement);
 

@@ -1,6 +1,8 @@
 // The settings store's members, which the settings answer.
 #include "data/CData.h"
 
+#include <wx/translation.h>
+
 void CData::DefineSetting(wxChar section, const wxString& key, const wxString& defaultValue)
 {
     m_settings.DefineSetting(section, key, defaultValue);
@@ -63,7 +65,22 @@ void CData::ParseSettingLine(wxChar section, const wxString& text, bool global)
 
 void CData::LoadSettings()
 {
-    m_settings.LoadSettings();
+    const bool whole = m_settings.LoadSettings();
+    // A damaged file that gave no name names no course; a whole one without
+    // the line names the default. Where the name has no file, the course the
+    // learner saved last is the one to show, not an empty one.
+    const auto file = GetSettings().find({'d', "file"});
+    const bool named = whole || (file != GetSettings().end() && file->second.isSet);
+    wxString opened;
+    if (!named || !m_courseFiles.HasCourseFile(GetSetting('d', "file"))) {
+        const wxString last = m_courseFiles.LastSavedCourse();
+        if (!last.empty()) {
+            SetSetting('d', "file", last, true);
+            opened = wxString::Format(_("The course saved last is opened: %s"), last);
+        }
+    }
+    // The learner hears of the damage now, with the course that is opened.
+    m_settings.KeepUnreadSettingsFile(opened);
 }
 
 bool CData::SaveSettings(const WindowPlacement& placement)

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -97,6 +99,44 @@ bool CourseFiles::ImportCourse(const wxString& path)
     }
     m_data.SetSetting('d', "file", name, true);
     return true;
+}
+
+wxString CourseFiles::DictPath()
+{
+    return GetHomeFolder() + "dict" + PathSeparator();
+}
+
+bool CourseFiles::HasCourseFile(const wxString& name) const
+{
+    return IsPlainCourseName(name) && wxFileExists(CoursePath(DictPath(), name));
+}
+
+wxString CourseFiles::LastSavedCourse() const
+{
+    const wxString folder = DictPath();
+    if (!wxDirExists(folder))
+        return wxString();
+    wxLogNull quiet;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return wxString();
+    wxString last;
+    std::filesystem::file_time_type lastTime;
+    wxString file;
+    for (bool more = dir.GetFirst(&file, "*.tml", wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&file)) {
+        const wxString name = file.Left(file.length() - 4);
+        if (!IsPlainCourseName(name))
+            continue;
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(std::string(CoursePath(folder, name).fn_str()), error);
+        if (error)
+            continue;
+        if (last.empty() || time > lastTime || (time == lastTime && name < last)) {
+            last = name;
+            lastTime = time;
+        }
+    }
+    return last;
 }
 
 void CourseFiles::RemoveStaleTemporaries() const

@@ -20,6 +20,11 @@ public:
     wxString GetDictFolder() const;
     int ListCourses(wxArrayString& names) const;
     bool ImportCourse(const wxString& path);
+    // Whether the course name has a file in the course folder.
+    bool HasCourseFile(const wxString& name) const;
+    // The course whose file was written last (of two at the same moment, the
+    // first by name); empty when the course folder holds none.
+    wxString LastSavedCourse() const;
     void RemoveStaleTemporaries() const;
 
     void LoadCourse();
@@ -31,6 +36,8 @@ public:
     bool IsSaving() const { return m_saving; }
 
 private:
+    // The course folder, not made here.
+    static wxString DictPath();
     bool KeepUnreadCourseFile();
     bool WriteCourseFile(const wxString& name);
 

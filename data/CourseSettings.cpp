@@ -168,25 +168,25 @@ wxString CourseSettings::FilePath()
     return GetHomeFolder() + "settings";
 }
 
-void CourseSettings::LoadSettings()
+bool CourseSettings::LoadSettings()
 {
     const wxString path = FilePath();
     if (!wxFileExists(path))
-        return;
-    if (!SettingsFileReader(*this).ReadFile(path))
-        m_unreadSettingsFile = path;
-    // The learner hears of it now, while the course it named may be missing.
-    KeepUnreadSettingsFile();
+        return true;
+    if (SettingsFileReader(*this).ReadFile(path))
+        return true;
+    m_unreadSettingsFile = path;
+    return false;
 }
 
 // Where the settings file cannot be read at all (another user's), it is
 // moved aside, so that this run's settings can be written in its place.
-bool CourseSettings::KeepUnreadSettingsFile()
+bool CourseSettings::KeepUnreadSettingsFile(const wxString& more)
 {
     if (m_unreadSettingsFile.empty())
         return true;
-    if (KeepDamagedFile(m_unreadSettingsFile, _("Settings file could not be read to its end, a copy is kept"), true) ==
-        Kept::Failed)
+    if (KeepDamagedFile(m_unreadSettingsFile, _("Settings file could not be read to its end, a copy is kept"), true,
+                        more) == Kept::Failed)
         return false;
     m_unreadSettingsFile.clear();
     return true;

@@ -37,11 +37,16 @@ public:
 
     // The settings file
     static wxString FilePath();
-    void LoadSettings();
+    // Reads the settings file; false when it was there and could not be read
+    // to its end. Its copy and warning wait for KeepUnreadSettingsFile.
+    bool LoadSettings();
     bool SaveSettings(const WindowPlacement& placement);
+    // Keeps a copy of the damaged file the last load read and warns of it,
+    // with more on a line of its own after the path; false when the copy
+    // could not be made (it is tried again before the file is replaced).
+    bool KeepUnreadSettingsFile(const wxString& more = wxString());
 
 private:
-    bool KeepUnreadSettingsFile();
 
     SettingsMap m_settings;
     // The settings file that the last load could not read to its end and

@@ -32,7 +32,7 @@ bool CopyWhole(const wxString& from, const wxString& to)
     return false;
 }
 
-Kept KeepDamagedFile(const wxString& path, const wxString& notice, bool moveUnreadable)
+Kept KeepDamagedFile(const wxString& path, const wxString& notice, bool moveUnreadable, const wxString& more)
 {
     if (!wxFileExists(path))
         return Kept::Done;
@@ -48,6 +48,6 @@ Kept KeepDamagedFile(const wxString& path, const wxString& notice, bool moveUnre
         AtomicFileWriter::ReportFailure(backup, errno);
         return Kept::Failed;
     }
-    Ui().ShowWarning(WithPath(notice, backup));
+    Ui().ShowWarning(more.empty() ? WithPath(notice, backup) : WithPath(notice, backup) + "\n" + more);
     return Kept::Done;
 }

@@ -11,6 +11,8 @@ enum class Kept { Done, Failed, Unreadable };
 // Keeps a file that was not read to its end beside itself before anything
 // replaces it, under a name that no earlier copy has: a copy, or, where the
 // file cannot be read at all and moveUnreadable allows it, the file itself
-// moved there. The user is told once, with the path of what is kept, or why
-// that failed. A file that is gone needs nothing.
-Kept KeepDamagedFile(const wxString& path, const wxString& notice, bool moveUnreadable);
+// moved there. The user is told once, with the path of what is kept (and
+// more on a line of its own after it), or why that failed. A file that is
+// gone needs nothing.
+Kept KeepDamagedFile(const wxString& path, const wxString& notice, bool moveUnreadable,
+                     const wxString& more = wxString());

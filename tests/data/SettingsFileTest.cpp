@@ -1,3 +1,4 @@
+#include "data/CourseFiles.h"
 #include "data/SettingsFileReader.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"
@@ -6,7 +7,11 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -230,4 +235,120 @@ TEST_F(SettingsFile, LinesAndTextPastTheBoundAreNotRead)
         if (wxFileExists(Path() + ".bak"))
             wxRemoveFile(Path() + ".bak");
     }
+}
+
+namespace {
+
+// Files of these names in the course folder (a name ending in "/" a folder),
+// each written that many hours ago.
+void PutCoursesWritten(const wxString& folder, const std::vector<std::pair<wxString, int>>& hoursAgo)
+{
+    ASSERT_TRUE(wxDirExists(folder) || wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL));
+    for (const auto& [file, hours] : hoursAgo) {
+        const wxString path = folder + file;
+        if (file.EndsWith("/"))
+            ASSERT_TRUE(wxMkdir(path));
+        else
+            ASSERT_TRUE(WriteBytes(path, MakeZip("O\n")));
+        const auto time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours);
+        std::filesystem::last_write_time(std::string(path.fn_str()), time);
+    }
+}
+
+} // namespace
+
+TEST_F(SettingsFile, TheCourseSavedLastIsFoundByItsFileTime)
+{
+    CourseFiles files(*data);
+    EXPECT_EQ(files.LastSavedCourse(), ""); // no course folder
+    EXPECT_FALSE(wxDirExists(home.DictFolder())); // nor is it made
+    // Copies, temporary files, folders and other files are no courses.
+    PutCoursesWritten(home.DictFolder(), {{"old.tml", 30}, {"W\xc3\xb6rter b.tml", 2}, {"mid.tml", 10},
+                                          {"new.tml.bak", 0}, {"new.tml.tmp", 0}, {"new.tml/", 0},
+                                          {"new.txt", 0}, {"new.TML", 0}});
+    EXPECT_EQ(files.LastSavedCourse(), wxString::FromUTF8("W\xc3\xb6rter b"));
+    // Of two written at the same moment, the first by name.
+    PutCoursesWritten(home.DictFolder(), {{"zz.tml", 1}, {"mm.tml", 1}});
+    const std::string zz = std::string((home.DictFolder() + "zz.tml").fn_str());
+    std::filesystem::last_write_time(std::string((home.DictFolder() + "mm.tml").fn_str()),
+                                     std::filesystem::last_write_time(zz));
+    EXPECT_EQ(files.LastSavedCourse(), "mm");
+    // A save makes a course the last again.
+    data->SetSetting('d', "file", "old", true);
+    data->LoadCourse();
+    ASSERT_TRUE(data->SaveCourse());
+    EXPECT_EQ(files.LastSavedCourse(), "old");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// When the settings name no course that has a file, the course saved last is
+// opened; a damaged file's warning says which.
+TEST_F(SettingsFile, SettingsThatNameNoCourseOpenTheCourseSavedLast)
+{
+    const wxString last = wxString::FromUTF8("W\xc3\xb6rter");
+    PutCoursesWritten(home.DictFolder(), {{"alt.tml", 5}, {last + ".tml", 1}, {"older.tml", 9}});
+    std::string flipped = MakeZip("d file=missing\nf learn_size=30\n", "settings.ini", true);
+    flipped[flipped.find("30")] = '4';
+    std::string flippedNamed = MakeZip("d file=alt\nf learn_size=30\n", "settings.ini", true);
+    flippedNamed[flippedNamed.find("30")] = '4';
+    const std::string kept = "Settings file could not be read to its end, a copy is kept (" +
+                             Path().utf8_string() + ".bak)";
+    const std::string opened = kept + "\nThe course saved last is opened: " + last.utf8_string();
+    struct Case
+    {
+        const char* what;
+        bool present;
+        std::string file;
+        wxString course;
+        std::string warning; // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"garbage", true, "no archive", last, opened},
+        {"empty file", true, "", last, opened},
+        {"cut to 35 bytes", true, MakeZip("d file=alt\nw left=3\n", "settings.ini").substr(0, 35), last, opened},
+        {"damaged, naming a course without a file", true, flipped, last, opened},
+        {"damaged, naming a course with a file", true, flippedNamed, "alt", kept},
+        {"whole, naming a course without a file", true, MakeZip("d file=missing\n", "settings.ini"), last, ""},
+        {"whole, naming a course with a file", true, MakeZip("d file=alt\n", "settings.ini"), "alt", ""},
+        {"whole, naming the default without a file", true, MakeZip("w left=3\n", "settings.ini"), last, ""},
+        {"no settings file", false, "", last, ""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(std::string(Path().fn_str()));
+        std::filesystem::remove(std::string((Path() + ".bak").fn_str()));
+        if (c.present)
+            ASSERT_TRUE(WriteBytes(Path(), c.file)) << c.what;
+        Restart();
+        ui.messages.clear();
+        data->LoadSettings();
+        EXPECT_EQ(data->GetSetting('d', "file"), c.course) << c.what;
+        if (c.warning.empty()) {
+            EXPECT_TRUE(ui.messages.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u) << c.what;
+        EXPECT_EQ(ui.messages[0].text, wxString::FromUTF8(c.warning)) << c.what;
+        EXPECT_EQ(ui.messages[0].caption, "Warning") << c.what;
+        EXPECT_EQ(ReadBytes(Path() + ".bak"), c.file) << c.what;
+        // The course is read, and the settings written at the close name it.
+        data->LoadCourse();
+        EXPECT_EQ(data->CourseName(), c.course) << c.what;
+        ASSERT_TRUE(data->SaveSettings(Placement(-1, -1, 600, 600, false))) << c.what;
+        Restart();
+        data->LoadSettings();
+        EXPECT_EQ(data->GetSetting('d', "file"), c.course) << c.what;
+    }
+    EXPECT_FALSE(wxFileExists(home.DictFolder() + "default.tml"));
+
+    // Only a folder without courses leaves the default.
+    std::filesystem::remove_all(std::string(home.DictFolder().fn_str()));
+    wxMkdir(home.DictFolder());
+    ASSERT_TRUE(WriteBytes(Path(), "no archive"));
+    std::filesystem::remove(std::string((Path() + ".bak").fn_str()));
+    Restart();
+    ui.messages.clear();
+    data->LoadSettings();
+    EXPECT_EQ(data->GetSetting('d', "file"), "default");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, wxString::FromUTF8(kept));
 }

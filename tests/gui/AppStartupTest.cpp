@@ -8,13 +8,19 @@
 #include <wx/cmdline.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 TEST(AppStartup, EmptyHomeShowsWindowAndClosesCleanly)
@@ -94,6 +100,75 @@ TEST(AppStartup, CutSettingsFileIsKeptAndSaidSo)
     EXPECT_EQ(ReadBytes(settings + ".bak"), cut);
     EXPECT_NE(ReadBytes(settings), cut); // the close wrote new settings beside the copy
     log.CheckNoUnexpectedErrors();
+}
+
+// The learner's course is shown, not an empty one, when the settings that
+// named it are damaged; the warning says which course is opened.
+TEST(AppStartup, DamagedSettingsFileOpensTheCourseSavedLast)
+{
+    std::string full;
+    {
+        TempHome plain;
+        CData prepared;
+        prepared.SetSetting('d', "file", "mycourse", true);
+        ASSERT_TRUE(prepared.SaveSettings(WindowPlacement()));
+        full = ReadBytes(plain.AppFolder() + "settings");
+    }
+    // A bit flipped in the entry's data, behind the local header and its name:
+    // the name read (when the entry is stored, "Mycourse") has no file.
+    std::string flipped = full;
+    const size_t data = 30 + std::string("settings.ini").size();
+    ASSERT_GT(flipped.size(), data + 8);
+    flipped[data + 7] ^= 0x20;
+    const std::vector<std::pair<const char*, std::string>> damaged = {
+        {"cut", full.substr(0, 35)}, {"flipped", flipped}, {"empty", ""}, {"garbage", "\x01 not settings \xff"}};
+    for (const auto& [what, bytes] : damaged) {
+        TempHome home;
+        TestLog log;
+        {
+            CData older;
+            older.SetSetting('d', "file", "older", true);
+            older.AddWord("alt");
+            ASSERT_TRUE(older.SaveCourse());
+            CData mine;
+            mine.SetSetting('d', "file", "mycourse", true);
+            for (const char* word : {"eins", "zwei", "drei"})
+                mine.AddWord(word);
+            ASSERT_TRUE(mine.SaveCourse());
+        }
+        const wxString settings = home.AppFolder() + "settings";
+        ASSERT_TRUE(WriteBytes(settings, bytes));
+        // The other course was saved before.
+        const std::string older = std::string((home.DictFolder() + "older.tml").fn_str());
+        std::filesystem::last_write_time(older, std::filesystem::last_write_time(older) - std::chrono::hours(1));
+
+        TarmeloApp& app = wxGetApp();
+        MessageAnswer::Seen seen;
+        wxTEST_DIALOG(EXPECT_TRUE(app.OnInit()), MessageAnswer(wxOK, &seen));
+        EXPECT_EQ(seen.message, "Settings file could not be read to its end, a copy is kept (" + settings +
+                                    ".bak)\nThe course saved last is opened: mycourse")
+            << what;
+        EXPECT_EQ(seen.caption, "Warning") << what;
+        EXPECT_EQ(ReadBytes(settings + ".bak"), bytes) << what;
+        ASSERT_NE(theData, nullptr);
+        EXPECT_EQ(theData->CourseName(), "mycourse") << what;
+        EXPECT_NE(theData->FindWord("zwei"), -1) << what;
+        auto* top = dynamic_cast<wxFrame*>(app.GetTopWindow());
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->GetStatusBar()->GetStatusText(1), "mycourse") << what;
+
+        EXPECT_TRUE(top->Close());
+        app.ProcessIdle();
+        EXPECT_EQ(app.OnExit(), 0);
+        // No empty course was made beside it, and the next start opens it again.
+        EXPECT_FALSE(wxFileExists(home.DictFolder() + "default.tml")) << what;
+        CData reread;
+        reread.LoadSettings();
+        EXPECT_EQ(reread.GetSetting('d', "file"), "mycourse") << what;
+        reread.LoadCourse();
+        EXPECT_NE(reread.FindWord("drei"), -1) << what;
+        log.CheckNoUnexpectedErrors();
+    }
 }
 
 TEST(AppStartup, CommandLineTableSurvivesARepeat)

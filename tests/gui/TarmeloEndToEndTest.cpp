@@ -588,6 +588,49 @@ TEST_F(TarmeloEndToEnd, ASecondSigintEndsTheCloseAtOnce)
     EXPECT_EQ(ReadBytes(home.DictFolder() + "default.tml"), course);
 }
 
+// A damaged settings file that loses the course's name opens the course the
+// learner saved last, and leaves no empty course beside it.
+TEST_F(TarmeloEndToEnd, ADamagedSettingsFileOpensTheCourseSavedLast)
+{
+    SetUserInterface(&ui);
+    {
+        CData older;
+        older.SetSetting('d', "file", "older", true);
+        older.AddWord("alt");
+        ASSERT_TRUE(older.SaveCourse());
+        const std::string path = home.DictFolder().utf8_string() + "older.tml";
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+        CData mine;
+        mine.SetSetting('d', "file", "mycourse", true);
+        ASSERT_TRUE(mine.SaveSettings(WindowPlacement()));
+        for (const char* word : {"eins", "zwei", "drei"})
+            mine.AddWord(word);
+        ASSERT_TRUE(mine.SaveCourse());
+    }
+    const wxString settings = home.AppFolder() + "settings";
+    const std::string cut = ReadBytes(settings).substr(0, 35);
+    ASSERT_TRUE(WriteBytes(settings, cut));
+    SetUserInterface(nullptr);
+
+    Program program(home.Path().utf8_string(), home.Path());
+    ASSERT_TRUE(program.Started());
+    // The warning comes before the window; Return closes it.
+    ASSERT_TRUE(PressUntil(display, "Warning", WXK_RETURN, wxMOD_NONE,
+                           [&] { return program.Ended() || Shown(display, MainTitle); }));
+    ASSERT_TRUE(Quit(display, program));
+    EXPECT_TRUE(program.EndedCleanly());
+
+    EXPECT_EQ(ReadBytes(settings + ".bak"), cut);
+    EXPECT_FALSE(wxFileExists(home.DictFolder() + "default.tml"));
+    SetUserInterface(&ui);
+    CData reread;
+    reread.LoadSettings();
+    EXPECT_EQ(reread.GetSetting('d', "file"), "mycourse");
+    reread.LoadCourse();
+    EXPECT_NE(reread.FindWord("drei"), -1);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(TarmeloEndToEnd, StartedWithTheStandardFilesClosed)
 {
     PrepareCourse();
