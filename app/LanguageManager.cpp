@@ -9,6 +9,8 @@
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
 
+#include <algorithm>
+
 namespace {
 
 // Loads the program's catalog from the very file the language list found (the
@@ -56,7 +58,8 @@ wxString LocaleFolderBesideProgram()
 } // namespace
 
 LanguageManager::LanguageManager(TarmeloApp* app, int languageCode)
-    : m_localeFolder(LocaleFolderBesideProgram()), m_app(app)
+    : m_localeFolder(LocaleFolderBesideProgram()),
+      m_installedFolder(wxStandardPaths::Get().GetInstallPrefix() + "/share/locale"), m_app(app)
 {
     SelectLanguage(languageCode);
 }
@@ -77,11 +80,20 @@ std::vector<LanguageManager::Language> LanguageManager::FindLanguages() const
 {
     // Language names are shown as they are, in no catalog.
     std::vector<Language> languages = {{"English", wxLANGUAGE_ENGLISH, wxString()}};
-    if (!wxDirExists(m_localeFolder))
-        return languages;
-    wxDir dir(m_localeFolder);
+    AddLanguages(m_localeFolder, wxString(), languages);
+    // An installed program keeps its catalogs where the system keeps them all.
+    AddLanguages(m_installedFolder, "/LC_MESSAGES", languages);
+    return languages;
+}
+
+void LanguageManager::AddLanguages(const wxString& localeFolder, const wxString& subFolder,
+                                   std::vector<Language>& languages) const
+{
+    if (!wxDirExists(localeFolder))
+        return;
+    wxDir dir(localeFolder);
     if (!dir.IsOpened())
-        return languages;
+        return;
 
     // The empty pattern: on Unix "*.*" would match only names with a dot.
     wxArrayString folders;
@@ -90,14 +102,19 @@ std::vector<LanguageManager::Language> LanguageManager::FindLanguages() const
         folders.Add(name);
     folders.Sort();
 
+    // The installed folder only adds languages the one beside the program lacks.
+    const size_t besideProgram = languages.size();
     const wxString catalogName = AppName() + ".mo";
     for (const wxString& folder : folders) {
         const wxLanguageInfo* info = wxLocale::FindLanguageInfo(folder);
-        const wxString catalog = m_localeFolder + "/" + folder + "/" + catalogName;
-        if (info && wxFileExists(catalog))
+        const wxString catalog = localeFolder + "/" + folder + subFolder + "/" + catalogName;
+        if (!info || !wxFileExists(catalog))
+            continue;
+        const auto known = std::find_if(languages.begin() + 1, languages.begin() + besideProgram,
+                                        [info](const Language& language) { return language.code == info->Language; });
+        if (subFolder.empty() || known == languages.begin() + besideProgram)
             languages.push_back({info->Description, info->Language, catalog});
     }
-    return languages;
 }
 
 void LanguageManager::ListLanguages(wxArrayString& names, wxArrayInt& codes) const
@@ -112,7 +129,7 @@ void LanguageManager::ListLanguages(wxArrayString& names, wxArrayInt& codes) con
 
 void LanguageManager::SelectLanguage(int languageCode)
 {
-    if (languageCode == 1 || !wxDirExists(m_localeFolder))
+    if (languageCode == 1 || (!wxDirExists(m_localeFolder) && !wxDirExists(m_installedFolder)))
         return;
     const std::vector<Language> languages = FindLanguages();
     auto chosen = languages.end();

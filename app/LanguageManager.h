@@ -11,7 +11,8 @@ class wxLocale;
 
 // Finds the message catalogs installed in the "locale" folder beside the
 // program (one sub-folder per language, named as the toolkit's language table
-// names it, holding "<program>.mo") and installs the chosen one.
+// names it, holding "<program>.mo"), then in the installed prefix's
+// share/locale/<language>/LC_MESSAGES, and installs the chosen one.
 class LanguageManager
 {
 public:
@@ -36,9 +37,12 @@ private:
         wxString catalog; // the catalog file; empty for the built-in English
     };
     std::vector<Language> FindLanguages() const;
+    void AddLanguages(const wxString& localeFolder, const wxString& subFolder,
+                      std::vector<Language>& languages) const;
     wxString AppName() const;
 
     wxString m_localeFolder;
+    wxString m_installedFolder;
     TarmeloApp* m_app;
     wxLocale* m_locale = nullptr;
 };
