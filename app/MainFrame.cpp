@@ -5,6 +5,7 @@
 #include "app/PageContentSize.h"
 #include "app/ProductInfo.h"
 #include "app/TabStripWidth.h"
+#include "app/WaylandSession.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
@@ -433,7 +434,9 @@ void MainFrame::RegisterScreenshotHotKey()
         return;
     const int key = theData->GetIntSetting('z', "key_code");
     const int modifiers = theData->GetIntSetting('z', "modifiers");
-    if (key == 0)
+    // A Wayland session gives no program keys typed into another's window;
+    // the options page says so.
+    if (key == 0 || WaylandSession::IsActive())
         return;
     if (!m_hotKey.Register(this, ID_SCREENSHOT, modifiers, KeyCodeToVirtualKey(key)))
         Ui().ShowBox(_("Unable to register screenshot hotkey"), PlainBox("Message"));

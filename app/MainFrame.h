@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GlobalHotKey.h"
+#include "app/PortalScreenshot.h"
 #include "dictionary/ImportCommands.h"
 
 #include <wx/arrstr.h>
@@ -117,7 +118,8 @@ private:
     // window manager's frame.
     wxRect PlacementRect() const;
     void RegisterScreenshotHotKey();
-    // Captures the screen or the stored area and saves it in the screenshot folder.
+    // Captures the screen or the stored area and saves it in the screenshot
+    // folder; on a Wayland session through the desktop's portal, later.
     void SaveScreenshot();
     // After a command that changed the current course or its content.
     void CourseChanged();
@@ -150,6 +152,7 @@ private:
     wxArrayString m_hints;
 
     GlobalHotKey m_hotKey;
+    PortalScreenshot m_portalScreenshot;
     // No stored position: the window stands in the middle of its display.
     bool m_centred = false;
     // No stored size: the first show sizes the window by its pages.

@@ -3,6 +3,7 @@
 
 #include "app/ScreenCapture.h"
 #include "app/ScreenshotFile.h"
+#include "app/WaylandSession.h"
 #include "data/AppFolders.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
@@ -60,6 +61,38 @@ void DrawAgain(wxFrame* frame)
     whole->Update();
 }
 
+// The whole screen, or the stored area cut to it.
+wxRect ScreenshotArea(const wxSize& screen)
+{
+    if (theData->GetIntSetting('z', "fullscreen") != 0)
+        return wxRect(0, 0, screen.x, screen.y);
+    return ScreenArea(theData->GetIntSetting('z', "left"), theData->GetIntSetting('z', "top"),
+                      theData->GetIntSetting('z', "right"), theData->GetIntSetting('z', "bottom"), screen);
+}
+
+void SaveInScreenshotFolder(const wxImage& image)
+{
+    wxString folder = theData->GetSetting('z', "path");
+    if (folder.empty())
+        folder = GetHomeFolder();
+    const int format = theData->GetIntSetting('z', "format");
+    const wxString path = ScreenshotFile::PathFor(folder, wxDateTime::Now(), format,
+                                                  [](const wxString& name) { return wxFileExists(name); });
+    const wxBitmapType type = ScreenshotFile::Type(format);
+    if (!wxImage::FindHandler(type))
+        wxInitAllImageHandlers();
+    bool saved = false;
+    {
+        // Our own box below says what went wrong.
+        wxLogNull quiet;
+        saved = image.SaveFile(path, type);
+        if (!saved && wxFileExists(path))
+            wxRemoveFile(path);
+    }
+    if (!saved)
+        Ui().ShowError(WithPath(_("Can not save file"), path));
+}
+
 } // namespace
 
 void MainFrame::TakeScreenshot(wxCommandEvent&)
@@ -80,39 +113,28 @@ void MainFrame::TakeScreenshot(wxCommandEvent&)
 
 void MainFrame::SaveScreenshot()
 {
-
-    const wxSize screen = ScreenCapture::ScreenSize();
-    wxRect area(0, 0, screen.x, screen.y);
-    if (theData->GetIntSetting('z', "fullscreen") == 0) {
-        area = ScreenArea(theData->GetIntSetting('z', "left"), theData->GetIntSetting('z', "top"),
-                          theData->GetIntSetting('z', "right"), theData->GetIntSetting('z', "bottom"), screen);
+    if (WaylandSession::IsActive()) {
+        // The portal answers later; a window closed by then cancels the request.
+        m_portalScreenshot.Take(this, [this](const wxImage& screen, const wxString& reason) {
+            if (IsClosed())
+                return;
+            if (!screen.IsOk()) {
+                Ui().ShowError(reason);
+                return;
+            }
+            const wxRect area = ScreenshotArea(screen.GetSize());
+            if (area.width > 0 && area.height > 0)
+                SaveInScreenshotFolder(area.GetSize() == screen.GetSize() ? screen : screen.GetSubImage(area));
+        });
+        return;
     }
+    const wxRect area = ScreenshotArea(ScreenCapture::ScreenSize());
     // An empty or inverted area (a hand-edited settings file) gives no file.
     if (area.width <= 0 || area.height <= 0)
         return;
     wxImage image;
-    if (!ScreenCapture::Capture(area, image))
-        return;
-
-    wxString folder = theData->GetSetting('z', "path");
-    if (folder.empty())
-        folder = GetHomeFolder();
-    const int format = theData->GetIntSetting('z', "format");
-    const wxString path = ScreenshotFile::PathFor(folder, wxDateTime::Now(), format,
-                                                  [](const wxString& name) { return wxFileExists(name); });
-    const wxBitmapType type = ScreenshotFile::Type(format);
-    if (!wxImage::FindHandler(type))
-        wxInitAllImageHandlers();
-    bool saved = false;
-    {
-        // Our own box below says what went wrong.
-        wxLogNull quiet;
-        saved = image.SaveFile(path, type);
-        if (!saved && wxFileExists(path))
-            wxRemoveFile(path);
-    }
-    if (!saved)
-        Ui().ShowError(WithPath(_("Can not save file"), path));
+    if (ScreenCapture::Capture(area, image))
+        SaveInScreenshotFolder(image);
 }
 
 void MainFrame::OnHotKey(wxCommandEvent&)

@@ -3,6 +3,7 @@
 #include "app/FolderRow.h"
 #include "app/ScreenCapture.h"
 #include "app/SpinCtrlValue.h"
+#include "app/WaylandSession.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/UserInterface.h"
 #include "widgets/SpinCtrlWidth.h"
@@ -93,7 +94,17 @@ OptScreenshot::OptScreenshot(wxWindow* parent, wxWindowID id)
     m_hotKey = new wxHotKeyTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                     wxDefaultValidator, "ID_TEXTCTRL2");
     m_hotKey->SetToolTip(_("Put cursor and press hot key"));
-    column->Add(m_hotKey, 0, wxALL, 5);
+    if (WaylandSession::IsActive()) {
+        // The key is still kept, for a session where it works.
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(m_hotKey, 0, wxALIGN_CENTER_VERTICAL);
+        row->Add(new wxStaticText(this, wxID_ANY, _("Global hot keys do not work on a Wayland desktop"),
+                                  wxDefaultPosition, wxDefaultSize, 0, "WaylandHotKeyNote"),
+                 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 5);
+        column->Add(row, 0, wxALL, 5);
+    } else {
+        column->Add(m_hotKey, 0, wxALL, 5);
+    }
 
     SetSizer(column);
     column->Fit(this);

@@ -7,16 +7,17 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # wx3.2-i18n: the toolkit's own texts (OK, Cancel, Yes, No) in the learner's language.
 BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev libgtk-3-dev libglib2.0-dev zlib1g-dev libdeflate-dev libx11-dev gettext
                 wx3.2-i18n)
-# The desktop's files: the tools that check the menu entry and the software
-# centre's metadata.
-DESKTOP_BUILD_PACKAGES=(desktop-file-utils appstream)
+# The desktop's files: the screenshot portal's library, and the tools that
+# check the menu entry and the software centre's metadata.
+DESKTOP_BUILD_PACKAGES=(libportal-gtk3-dev desktop-file-utils appstream)
 BUILD_PACKAGES+=("${DESKTOP_BUILD_PACKAGES[@]}")
 # A virtual display, for windows on a machine without one.
 DISPLAY_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(libgtest-dev libgmock-dev "${DISPLAY_PACKAGES[@]}" stardict-czech unzip)
-# The installed program driven by keys, and the course file's type looked up
-# as a desktop does.
-DESKTOP_TEST_PACKAGES=(xdotool xdg-utils shared-mime-info libfile-mimeinfo-perl)
+# The installed program driven by keys, the course file's type looked up as a
+# desktop does, a session bus with a stand-in screenshot portal, and a
+# Wayland compositor.
+DESKTOP_TEST_PACKAGES=(xdotool xdg-utils shared-mime-info libfile-mimeinfo-perl dbus python3-gi weston)
 TEST_PACKAGES+=("${DESKTOP_TEST_PACKAGES[@]}")
 
 ensure_packages() {
