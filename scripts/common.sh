@@ -19,6 +19,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev "${DISPLAY_PACKAGES[@]}" stardict-czech
 # Wayland compositor.
 DESKTOP_TEST_PACKAGES=(xdotool xdg-utils shared-mime-info libfile-mimeinfo-perl dbus python3-gi weston)
 TEST_PACKAGES+=("${DESKTOP_TEST_PACKAGES[@]}")
+# dpkg-shlibdeps (and the file type it asks) name the package's dependencies.
+PACKAGE_PACKAGES=(dpkg-dev file)
 
 ensure_packages() {
     local missing=()
