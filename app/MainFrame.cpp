@@ -18,6 +18,7 @@
 #include "learn/WordProgress.h"
 #include "learn/WordSpell.h"
 #include "widgets/CommandDialogs.h"
+#include "widgets/ModalWindowShown.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
@@ -180,6 +181,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_MENU, &MainFrame::OnDonate, this, ID_DONATE);
     Bind(wxEVT_MENU, &MainFrame::OnAbout, this, ID_ABOUT);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    m_closeRetry.Bind(wxEVT_TIMER, &MainFrame::OnCloseRetry, this);
     Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &MainFrame::OnPageChanged, this);
     Bind(TARMELO_EVT_HOTKEY, &MainFrame::OnHotKey, this, ID_SCREENSHOT);
@@ -323,6 +325,18 @@ bool MainFrame::HasStoredSize() const
 wxRect MainFrame::PlacementRect() const
 {
     return wxRect(GetPosition(), GetClientSize() + m_frameParts);
+}
+
+WindowPlacement MainFrame::CurrentPlacement() const
+{
+    WindowPlacement placement;
+    const wxRect rect = PlacementRect();
+    placement.left = rect.x;
+    placement.top = rect.y;
+    placement.width = rect.width;
+    placement.height = rect.height;
+    placement.maximized = IsMaximized();
+    return placement;
 }
 
 bool MainFrame::Show(bool show)
@@ -666,27 +680,22 @@ void MainFrame::OnClose(wxCloseEvent& event)
     // The first request does the work; any later one finds nothing to do.
     if (m_closed)
         return;
-    // A save, load or course switch is under way (its box is up): the course
-    // must outlive it, so the close waits for it where it can.
+    // A save, load or course switch is under way (this runs inside its busy
+    // cursor's yield): the course must outlive it, so the close waits for it.
     const bool saving = theData && theData->IsAutosaveHeld();
     if (saving && event.CanVeto()) {
         event.Veto();
+        CloseWhenDone();
         return;
     }
     m_closed = true;
+    m_closeRetry.Stop();
     if (m_learnPage)
         m_learnPage->StopAuto();
 
     if (theData) {
-        WindowPlacement placement;
-        const wxRect rect = PlacementRect();
-        placement.left = rect.x;
-        placement.top = rect.y;
-        placement.width = rect.width;
-        placement.height = rect.height;
-        placement.maximized = IsMaximized();
         // Each writer shows its own error box on failure, while the window is still up.
-        theData->SaveSettings(placement);
+        theData->SaveSettings(CurrentPlacement());
         if (!saving) {
             // After a failed save the learner may keep the window and everything in memory.
             if (!theData->SaveCourse() && event.CanVeto() &&
@@ -702,4 +711,31 @@ void MainFrame::OnClose(wxCloseEvent& event)
     }
     ReleaseHotKey();
     Destroy();
+    // The last window is deleted, and the program ends, at the next idle
+    // time. The save's busy cursor yielded, which takes the toolkit's idle
+    // call away, and a close request from the window manager brings no later
+    // event that would bring it back: the window stayed up.
+    wxWakeUpIdle();
+}
+
+void MainFrame::CloseWhenDone()
+{
+    if (m_closeRetry.IsRunning())
+        return;
+    SetStatusText(_("Tarmelo closes as soon as the course is saved."), 0);
+    if (m_statusBar)
+        m_statusBar->Update();
+    m_closeRetry.StartOnce(CloseRetryMs);
+}
+
+void MainFrame::OnCloseRetry(wxTimerEvent&)
+{
+    if (IsClosed())
+        return;
+    // The timer also fires inside the work's yields and boxes.
+    if (theData->IsAutosaveHeld() || IsModalWindowShown()) {
+        m_closeRetry.StartOnce(CloseRetryMs);
+        return;
+    }
+    Close(false);
 }

@@ -2,11 +2,13 @@
 
 #include "app/GlobalHotKey.h"
 #include "app/PortalScreenshot.h"
+#include "data/Records.h"
 #include "dictionary/ImportCommands.h"
 
 #include <wx/arrstr.h>
 #include <wx/frame.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 
 
 class wxAuiNotebook;
@@ -91,6 +93,9 @@ public:
 
     void OnClose(wxCloseEvent& event);
 
+    // Where the window stands and how large it is, as the settings keep it.
+    WindowPlacement CurrentPlacement() const;
+
     // The hints in rotation order; the one on screen is the last.
     const wxArrayString& GetHints() const { return m_hints; }
 
@@ -127,6 +132,10 @@ private:
     // save failed and the command must stop.
     bool SaveBeforeSwitch();
     bool IsClosed() const;
+    // A close that came while a save or a course switch ran: it says so and
+    // closes the window once that work, and any box it shows, is over.
+    void CloseWhenDone();
+    void OnCloseRetry(wxTimerEvent& event);
 
     wxBoxSizer* m_hintSizer = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
@@ -162,4 +171,6 @@ private:
     wxSize m_frameParts;
     // Set once the close handler has run: the course data is gone.
     bool m_closed = false;
+    static constexpr int CloseRetryMs = 50;
+    wxTimer m_closeRetry;
 };

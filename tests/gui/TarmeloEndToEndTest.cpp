@@ -40,51 +40,91 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The centre of the first viewable top-level window that matches: titled
-// title, or, with pid not 0, any window of that process.
+// Whether window is titled title, or, with pid not 0, belongs to that process.
+bool WindowMatches(Display* display, Window window, const char* title, pid_t pid)
+{
+    if (pid != 0) {
+        const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* value = nullptr;
+        bool matches = false;
+        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                               &value) == Success &&
+            value) {
+            matches = items == 1 && format == 32 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
+            XFree(value);
+        }
+        return matches;
+    }
+    char* name = nullptr;
+    bool matches = false;
+    if (XFetchName(display, window, &name) && name) {
+        matches = std::string(name) == title;
+        XFree(name);
+    }
+    return matches;
+}
+
+// The first viewable top-level window that matches (see WindowMatches), or 0.
+// A window manager puts each one into a frame of its own, a child of the root.
+Window FindTopWindow(Display* display, const char* title, pid_t pid = 0)
+{
+    std::function<Window(Window, int)> search = [&](Window parentWindow, int depth) -> Window {
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, parentWindow, &rootReturn, &parent, &children, &count))
+            return 0;
+        Window found = 0;
+        for (unsigned i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+                continue;
+            if (WindowMatches(display, children[i], title, pid))
+                found = children[i];
+            else if (depth < 2)
+                found = search(children[i], depth + 1);
+        }
+        if (children)
+            XFree(children);
+        return found;
+    };
+    return search(DefaultRootWindow(display), 0);
+}
+
+// The centre of the window that FindTopWindow finds, on the screen.
 bool FindWindowCentre(Display* display, const char* title, int& x, int& y, pid_t pid = 0)
 {
-    Window root = DefaultRootWindow(display);
-    Window rootReturn = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count))
+    const Window window = FindTopWindow(display, title, pid);
+    XWindowAttributes attributes;
+    if (!window || !XGetWindowAttributes(display, window, &attributes))
         return false;
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    bool found = false;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        bool matches = false;
-        if (pid != 0) {
-            Atom type = 0;
-            int format = 0;
-            unsigned long items = 0;
-            unsigned long after = 0;
-            unsigned char* value = nullptr;
-            if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                                   &after, &value) == Success &&
-                value) {
-                matches = items == 1 && format == 32 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
-                XFree(value);
-            }
-        } else {
-            char* name = nullptr;
-            if (XFetchName(display, children[i], &name) && name) {
-                matches = std::string(name) == title;
-                XFree(name);
-            }
-        }
-        XWindowAttributes attributes;
-        if (matches && XGetWindowAttributes(display, children[i], &attributes) &&
-            attributes.map_state == IsViewable) {
-            x = attributes.x + attributes.width / 2;
-            y = attributes.y + attributes.height / 2;
-            found = true;
-        }
-    }
-    if (children)
-        XFree(children);
-    return found;
+    Window child = 0;
+    return XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2,
+                                 attributes.height / 2, &x, &y, &child);
+}
+
+// Asks the window titled title to close, as a window manager does for its
+// close box and its Alt+F4: the request reaches the program as a close event.
+bool SendCloseRequest(Display* display, const char* title)
+{
+    const Window window = FindTopWindow(display, title);
+    if (!window)
+        return false;
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display, window, False, NoEventMask, &event) != 0;
+    XSync(display, False);
+    return sent;
 }
 
 // The program started on a home folder given as file-name bytes, in folder cwd.
@@ -355,6 +395,135 @@ TEST_F(TarmeloEndToEnd, AltF4QuitsAndLeavesTheCourse)
     CData reread;
     reread.LoadCourse();
     EXPECT_NE(reread.FindWord("prepared"), -1);
+}
+
+TEST_F(TarmeloEndToEnd, OneCloseOnTheGamesPageEndsTheProgram)
+{
+    // The close a window manager sends for its close box (and for Alt+F4
+    // under a manager), and Alt+F4 itself: each once, with nothing after it
+    // that could bring the window's deletion along.
+    const struct
+    {
+        const char* way;
+        bool request;
+    } ways[] = {{"close request", true}, {"Alt+F4", false}};
+    for (const auto& w : ways) {
+        SetUserInterface(&ui);
+        {
+            CData prepared;
+            for (const char* word : {"wasser", "haus", "baum", "katze", "hund", "vogel"}) {
+                int id = -1;
+                ASSERT_TRUE(prepared.AddWord(word, id));
+                ASSERT_TRUE(prepared.AddNative(id, std::string(word) + "-tr"));
+            }
+            ASSERT_TRUE(prepared.SaveCourse());
+        }
+        SetUserInterface(nullptr);
+        const std::string course = home.DictFolder().utf8_string() + "default.tml";
+        const auto before = FileStamp(course);
+
+        Program program(home.Path().utf8_string(), home.Path());
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); })) << w.way;
+        std::this_thread::sleep_for(std::chrono::seconds(2)); // the first start shows every page once
+        // Ctrl+PageDown six times: Learn, Cards, the two lists, Spelling, then
+        // the Games page with Hangman, whose Guess box takes the letters.
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(FindWindowCentre(display, MainTitle, x, y));
+        XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+        XSync(display, False);
+        wxUIActionSimulator simulator;
+        for (int i = 0; i < 6; ++i) {
+            simulator.Char(WXK_PAGEDOWN, wxMOD_CONTROL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        ASSERT_TRUE(TypeInto(display, MainTitle, "ae"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+        if (w.request) {
+            ASSERT_TRUE(SendCloseRequest(display, MainTitle));
+        } else {
+            simulator.Char(WXK_F4, wxMOD_ALT);
+            XSync(display, False);
+        }
+        EXPECT_TRUE(WaitFor([&] { return program.Ended(); }, 15)) << w.way << ": the window stayed up";
+        EXPECT_TRUE(program.EndedCleanly()) << w.way;
+        EXPECT_NE(FileStamp(course), before) << w.way; // saved at the close
+        SetUserInterface(&ui);
+        CData reread;
+        reread.LoadCourse();
+        EXPECT_EQ(reread.GetSetting('l', "student"), "") << w.way << ": the letters went to the Progress page";
+        SetUserInterface(nullptr);
+    }
+}
+
+TEST_F(TarmeloEndToEnd, ACloseDuringACourseSwitchOrASaveClosesOnceItIsDone)
+{
+    // A course big enough that its save and load take a while.
+    SetUserInterface(&ui);
+    {
+        CData prepared;
+        for (int i = 0; i < 60000; ++i) {
+            int id = -1;
+            char word[16];
+            std::snprintf(word, sizeof word, "word%06d", i);
+            ASSERT_TRUE(prepared.AddWord(word, id));
+            ASSERT_TRUE(prepared.AddNative(id, std::string(word) + " translated"));
+        }
+        ASSERT_TRUE(prepared.SaveCourse());
+    }
+    SetUserInterface(nullptr);
+    // Dictionary > Open... with the current course chosen again (saved,
+    // then read), and Dictionary > Rename... (saved under the new name).
+    const struct
+    {
+        const char* command;
+        int downs;
+        const char* dialog;
+        const char* typed;
+        const char* course;
+    } commands[] = {{"Open...", 3, "Courses", "", "default"}, {"Rename...", 6, "Course name", "renamed", "renamed"}};
+    for (const auto& c : commands) {
+        Program program(home.Path().utf8_string(), home.Path());
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); })) << c.command;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(FindWindowCentre(display, MainTitle, x, y));
+        XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+        XSync(display, False);
+        wxUIActionSimulator simulator;
+        // F10 opens the first menu, Dictionary.
+        simulator.Char(WXK_F10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int i = 0; i < c.downs; ++i) {
+            simulator.Char(WXK_DOWN);
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+        simulator.Char(WXK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return Shown(display, c.dialog); }, 20)) << c.command;
+        if (*c.typed) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            simulator.Char('A', wxMOD_CONTROL);
+            ASSERT_TRUE(TypeInto(display, c.dialog, c.typed));
+        }
+        ASSERT_TRUE(PressUntil(display, c.dialog, WXK_RETURN, wxMOD_NONE, [&] { return !Shown(display, c.dialog); }));
+        // The save (and the load) run now; the close comes in the middle.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_FALSE(program.Ended()) << c.command;
+        ASSERT_TRUE(SendCloseRequest(display, MainTitle)) << c.command;
+        EXPECT_TRUE(WaitFor([&] { return program.Ended(); }, 120)) << c.command << ": the window stayed up";
+        EXPECT_TRUE(program.EndedCleanly()) << c.command;
+        SetUserInterface(&ui);
+        CData reread;
+        reread.LoadSettings();
+        EXPECT_EQ(reread.GetSetting('d', "file"), c.course) << c.command;
+        reread.LoadCourse();
+        EXPECT_NE(reread.FindWord("word059999"), -1) << c.command;
+        SetUserInterface(nullptr);
+    }
 }
 
 TEST_F(TarmeloEndToEnd, HomeFolderWithANonAsciiName)
