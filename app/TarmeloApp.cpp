@@ -2,6 +2,7 @@
 
 #include "app/LanguageManager.h"
 #include "app/MainFrame.h"
+#include "app/ProductInfo.h"
 #include "app/SessionEndWatch.h"
 #include "app/WxUserInterface.h"
 #include "data/AppFolders.h"
@@ -112,7 +113,8 @@ bool TarmeloApp::OnInit()
         m_alreadyRunning = true;
         m_instanceChecker.reset();
         m_languageManager = new LanguageManager(this, theData->GetIntSetting('l', "language"));
-        Ui().ShowBox(_("Tarmelo is already running."), PlainBox("Message"));
+        // GTK leaves the title of a box captioned "Message" empty.
+        Ui().ShowBox(_("Tarmelo is already running."), PlainBox(ProductInfo::Name));
         delete theData;
         theData = nullptr;
         return true;

@@ -206,6 +206,7 @@ TEST(AppStartup, ALockFileThatCannotBeReadCountsAsHeld)
         EXPECT_EQ(app.OnExit(), 0);
         SetUserInterface(nullptr);
         EXPECT_EQ(seen.message, "Tarmelo is already running.");
+        EXPECT_EQ(seen.caption, "Tarmelo");
         EXPECT_TRUE(wxFileName::Exists(lock, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) << loop;
         EXPECT_FALSE(wxFileExists(home.AppFolder() + "settings")) << loop;
         chmod(lock.fn_str(), 0600);

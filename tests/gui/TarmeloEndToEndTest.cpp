@@ -603,8 +603,9 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
     {
         Program second(home.Path().utf8_string(), home.Path(), {other.utf8_string()});
         ASSERT_TRUE(second.Started());
-        // The box of the caption "Message" has no title of its own on this toolkit.
-        EXPECT_TRUE(PressUntil(display, "", WXK_RETURN, wxMOD_NONE, [&] { return second.Ended(); }, second.Pid()));
+        // The box is titled with the program's name, in any language.
+        EXPECT_TRUE(WaitFor([&] { return second.Ended() || Shown(display, "Tarmelo"); }));
+        EXPECT_TRUE(PressUntil(display, "Tarmelo", WXK_RETURN, wxMOD_NONE, [&] { return second.Ended(); }));
         EXPECT_TRUE(second.EndedCleanly());
     }
     EXPECT_FALSE(wxFileExists(home.DictFolder() + "other.tml"));
@@ -626,7 +627,7 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
         EXPECT_EQ(app.OnExit(), 0);
         SetUserInterface(nullptr);
         EXPECT_EQ(seen.message, "Tarmelo is already running.");
-        EXPECT_EQ(seen.caption, "Message");
+        EXPECT_EQ(seen.caption, "Tarmelo");
         EXPECT_EQ(seen.parent, nullptr);
     }
     EXPECT_EQ(ReadBytes(settings), settingsBytes);
