@@ -13,7 +13,8 @@ DESKTOP_BUILD_PACKAGES=(libportal-gtk3-dev desktop-file-utils appstream)
 BUILD_PACKAGES+=("${DESKTOP_BUILD_PACKAGES[@]}")
 # A virtual display, for windows on a machine without one.
 DISPLAY_PACKAGES=(xvfb xauth)
-TEST_PACKAGES=(libgtest-dev libgmock-dev "${DISPLAY_PACKAGES[@]}" stardict-czech unzip)
+# openbox: the window tests run once more under a window manager.
+TEST_PACKAGES=(libgtest-dev libgmock-dev "${DISPLAY_PACKAGES[@]}" stardict-czech unzip openbox)
 # The installed program driven by keys, the course file's type looked up as a
 # desktop does, a session bus with a stand-in screenshot portal, and a
 # Wayland compositor.
