@@ -5,6 +5,7 @@
 #include "app/OptSound.h"
 #include "data/CData.h"
 #include "data/SettingsTable.h"
+#include "widgets/StandardButtonLabels.h"
 
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
@@ -47,6 +48,7 @@ DlgOptions::DlgOptions(wxWindow* parent, wxWindowID id)
     m_listbook = new wxListbook(this, ID_LISTBOOK1, wxDefaultPosition, wxDefaultSize, 0, "ID_LISTBOOK1");
     sizer->Add(m_listbook, 0, wxALL | wxEXPAND, 5);
     sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxALIGN_RIGHT, 5);
+    LabelStandardButtons(this);
     SetSizer(sizer);
     sizer->Fit(this);
     sizer->SetSizeHints(this);

@@ -1,6 +1,7 @@
 #include "app/WxUserInterface.h"
 
 #include "app/SoundPlayer.h"
+#include "widgets/StandardButtonLabels.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -8,6 +9,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/stockitem.h>
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -49,14 +51,20 @@ bool WxUserInterface::ShowBox(const wxString& text, const MessageOptions& option
     if (options.centred)
         style |= wxCENTRE;
     style |= IconFlag(options.icon);
-    const int answer = wxMessageBox(text, options.caption, style, options.parent);
-    return answer == wxOK || answer == wxYES;
+    wxMessageDialog box(options.parent, text, options.caption, style);
+    // Texts, not stock ids: GTK would draw those in the system's language.
+    box.SetOKLabel(wxGetStockLabel(wxID_OK));
+    box.SetYesNoLabels(wxGetStockLabel(wxID_YES), wxGetStockLabel(wxID_NO));
+    const int answer = box.ShowModal();
+    return answer == wxID_OK || answer == wxID_YES;
 }
 
 bool WxUserInterface::AskForText(const TextQuestion& question, wxString& answer)
 {
     wxTextEntryDialog dialog(question.parent, question.prompt, question.title, question.initial,
                              question.centred ? wxOK | wxCANCEL | wxCENTRE : wxOK | wxCANCEL);
+    LabelStandardButtons(&dialog);
+    dialog.Fit();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     answer = dialog.GetValue();

@@ -1,6 +1,7 @@
 #include "dictionary/DlgExpression.h"
 
 #include "data/UserInterface.h"
+#include "widgets/StandardButtonLabels.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -55,6 +56,7 @@ DlgExpression::DlgExpression(wxWindow* parent, wxWindowID id)
     sizer->Add(nativeLabel, 0, wxALL, 5);
     sizer->Add(m_native, 0, wxALL | wxEXPAND, 5);
     sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    LabelStandardButtons(this);
     SetSizer(sizer);
     sizer->Fit(this);
     sizer->SetSizeHints(this);

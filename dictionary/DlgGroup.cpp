@@ -1,6 +1,7 @@
 #include "dictionary/DlgGroup.h"
 
 #include "data/CData.h"
+#include "widgets/StandardButtonLabels.h"
 
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -39,6 +40,7 @@ DlgGroup::DlgGroup(wxWindow* parent, wxWindowID id)
     sizer->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 5);
     sizer->Add(m_groups, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 5);
     sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    LabelStandardButtons(this);
     SetSizer(sizer);
     sizer->Fit(this);
     sizer->SetSizeHints(this);

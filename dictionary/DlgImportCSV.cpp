@@ -4,6 +4,7 @@
 #include "dictionary/core/CsvFields.h"
 #include "dictionary/core/ImportText.h"
 #include "widgets/SpinCtrlWidth.h"
+#include "widgets/StandardButtonLabels.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -121,6 +122,7 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
     auto* main = new wxBoxSizer(wxVERTICAL);
     main->Add(top, 0, 0, 0);
     main->Add(m_preview, 1, wxALL | wxEXPAND, 5);
+    LabelStandardButtons(this);
     SetSizer(main);
 
     for (size_t i = 0; i < columnTitles.size(); ++i)

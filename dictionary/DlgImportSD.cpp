@@ -1,5 +1,7 @@
 #include "dictionary/DlgImportSD.h"
 
+#include "widgets/StandardButtonLabels.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -102,6 +104,7 @@ DlgImportSD::DlgImportSD(wxWindow* parent, wxWindowID id)
     buttons->Realize();
     top->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
+    LabelStandardButtons(this);
     SetSizer(top);
     top->Fit(this);
     top->SetSizeHints(this);

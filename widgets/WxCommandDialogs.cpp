@@ -1,6 +1,7 @@
 #include "widgets/WxCommandDialogs.h"
 
 #include "widgets/CaseBlindFilter.h"
+#include "widgets/StandardButtonLabels.h"
 
 #include <wx/choicdlg.h>
 #include <wx/dirdlg.h>
@@ -45,6 +46,8 @@ bool WxCommandDialogs::ChooseOne(wxWindow* parent, const wxString& message, cons
     wxSingleChoiceDialog dialog(parent, message, caption, names);
     if (selection >= 0 && selection < static_cast<int>(names.size()))
         dialog.SetSelection(selection);
+    LabelStandardButtons(&dialog);
+    dialog.Fit();
     for (wxWindow* child : dialog.GetChildren()) {
         auto* list = dynamic_cast<wxListBox*>(child);
         if (list == nullptr)

@@ -1,6 +1,9 @@
 #include "app/MainFrame.h"
 #include "app/TarmeloApp.h"
+#include "app/WxUserInterface.h"
 #include "data/CData.h"
+#include "tests/gui/MessageAnswer.h"
+#include "tests/gui/UnexpectedDialogHook.h"
 #include "tests/gui/SimulatedInput.h"
 #include "tests/gui/TabClick.h"
 #include "tests/support/FakeUserInterface.h"
@@ -8,6 +11,7 @@
 #include "tests/support/TestLog.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/button.h>
 #include <wx/dir.h>
 #include <wx/display.h>
 #include <wx/filefn.h>
@@ -17,6 +21,9 @@
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/textfile.h>
+#include <wx/timer.h>
+
+#include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +73,59 @@ std::string MoFile(std::map<std::string, std::string> messages)
     }
     return header + originalTable + translationTable + strings;
 }
+
+// The text GTK draws on a button: that of the label inside it, whatever
+// the toolkit reports as the button's label.
+wxString DrawnLabel(wxWindow* button)
+{
+    if (button == nullptr)
+        return "no button";
+    std::function<wxString(GtkWidget*)> find = [&find](GtkWidget* widget) {
+        if (GTK_IS_LABEL(widget))
+            return wxString::FromUTF8(gtk_label_get_text(GTK_LABEL(widget)));
+        wxString text;
+        if (!GTK_IS_CONTAINER(widget))
+            return text;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* child = children; child != nullptr && text.empty(); child = child->next)
+            text = find(GTK_WIDGET(child->data));
+        g_list_free(children);
+        return text;
+    };
+    return find(button->GetHandle());
+}
+
+// Runs read on the first modal dialog that comes up, from inside its modal
+// loop, then presses Escape as the learner would to close it.
+class WhenModal
+{
+public:
+    explicit WhenModal(std::function<void(wxDialog&)> read) : m_read(std::move(read))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows) {
+                auto* dialog = dynamic_cast<wxDialog*>(window);
+                if (dialog == nullptr || !dialog->IsModal() || !dialog->IsShownOnScreen())
+                    continue;
+                m_timer.Stop();
+                SimulatedInput::Settle(200);
+                m_read(*dialog);
+                seen = true;
+                FocusForKeys(dialog);
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+                return;
+            }
+        });
+        m_timer.Start(50);
+    }
+
+    bool seen = false;
+
+private:
+    std::function<void(wxDialog&)> m_read;
+    wxTimer m_timer;
+    ExpectRealDialog m_expected;
+};
 
 std::vector<wxString> FileLines(const wxString& path)
 {
@@ -482,5 +542,102 @@ TEST_F(LanguageSwitchTest, AfterASwitchToGermanEveryPartOfTheWindowIsGerman)
     app.ProcessIdle();
     app.OnExit();
     wxSetWorkingDirectory(oldCwd);
+    errors.CheckNoUnexpectedErrors();
+}
+
+// The buttons GTK would draw from its own catalog in the system's locale (this
+// machine has no German one) read as the toolkit's German catalog has them.
+TEST_F(LanguageSwitchTest, AfterASwitchToGermanTheDialogButtonsAreGerman)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(localeFolder + "/de", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxCopyFile(TARMELO_LOCALE_FOLDER "/de/tarmelo.mo",
+                           localeFolder + "/de/" + wxTheApp->GetAppName() + ".mo"));
+    TempHome home;
+    TestLog errors;
+    TarmeloApp& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    ChooseByKeys("German");
+
+    // F10, Right as often as asked, Down to the item, Return.
+    const auto chooseByKeys = [](int rights, int wanted) {
+        MainFrame* frame = Frame();
+        int highlighted = wxID_NONE;
+        const auto watch = [&highlighted](wxMenuEvent& event) {
+            highlighted = event.GetMenuId();
+            event.Skip();
+        };
+        frame->Bind(wxEVT_MENU_HIGHLIGHT, watch);
+        auto press = [](int key) {
+            wxUIActionSimulator().Char(key);
+            Settle(150);
+        };
+        FocusForKeys(frame);
+        press(WXK_F10);
+        for (int i = 0; i < rights; ++i)
+            press(WXK_RIGHT);
+        for (int i = 0; i < 12 && highlighted != wanted; ++i)
+            press(WXK_DOWN);
+        frame->Unbind(wxEVT_MENU_HIGHLIGHT, watch);
+        ASSERT_EQ(highlighted, wanted);
+        wxUIActionSimulator().Char(WXK_RETURN);
+    };
+    wxMenuBar* bar = Frame()->GetMenuBar();
+
+    // The Options dialog's buttons, as drawn.
+    {
+        const int options = bar->FindMenuItem("Optionen", "Einstellungen...");
+        ASSERT_NE(options, wxNOT_FOUND);
+        wxString ok, cancel;
+        WhenModal reader([&](wxDialog& dialog) {
+            ok = DrawnLabel(dialog.FindWindow(wxID_OK));
+            cancel = DrawnLabel(dialog.FindWindow(wxID_CANCEL));
+        });
+        chooseByKeys(1, options);
+        ASSERT_TRUE(WaitUntil([&reader] { return reader.seen; }));
+        Settle(200);
+        EXPECT_EQ(ok, "OK");
+        EXPECT_EQ(cancel, "Abbrechen");
+    }
+
+    // The text-entry dialog the program asks names with.
+    {
+        wxString ok, cancel;
+        WhenModal reader([&](wxDialog& dialog) {
+            ok = DrawnLabel(dialog.FindWindow(wxID_OK));
+            cancel = DrawnLabel(dialog.FindWindow(wxID_CANCEL));
+        });
+        wxString answer;
+        EXPECT_FALSE(WxUserInterface().AskForText(TextQuestion("Name", "Tarmelo", "", Frame()), answer));
+        EXPECT_TRUE(reader.seen);
+        EXPECT_EQ(ok, "OK");
+        EXPECT_EQ(cancel, "Abbrechen");
+    }
+
+    // The about box (opened by keys) and a question: the labels handed to
+    // GTK are German texts with their mnemonics, not GTK's stock items.
+    {
+        const int about = bar->FindMenuItem("Hilfe", wxString::FromUTF8("Über"));
+        ASSERT_NE(about, wxNOT_FOUND);
+        MessageAnswer::Seen seen;
+        wxTEST_DIALOG(
+            {
+                chooseByKeys(2, about);
+                Settle(300);
+            },
+            MessageAnswer(wxOK, &seen));
+        EXPECT_EQ(seen.okLabel, "_OK");
+
+        MessageOptions question;
+        question.caption = "Tarmelo";
+        question.buttons = MessageButtons::YesNo;
+        question.parent = Frame();
+        wxTEST_DIALOG(EXPECT_TRUE(WxUserInterface().ShowBox("?", question)), MessageAnswer(wxYES, &seen));
+        EXPECT_EQ(seen.yesLabel, "_Ja");
+        EXPECT_EQ(seen.noLabel, "_Nein");
+    }
+
+    EXPECT_TRUE(Frame()->Close());
+    app.ProcessIdle();
+    app.OnExit();
     errors.CheckNoUnexpectedErrors();
 }

@@ -14,6 +14,10 @@ public:
         wxString caption;
         wxWindow* parent = nullptr;
         long style = 0;
+        // As handed to GTK: a stock id ("gtk-ok") or a text with "_" before the mnemonic.
+        wxString okLabel;
+        wxString yesLabel;
+        wxString noLabel;
     };
 
     explicit MessageAnswer(int button, Seen* seen = nullptr) : m_button(button), m_seen(seen) {}
@@ -26,6 +30,9 @@ protected:
             m_seen->caption = dialog->GetCaption();
             m_seen->parent = dialog->GetParent();
             m_seen->style = dialog->GetMessageDialogStyle();
+            m_seen->okLabel = dialog->GetOKLabel();
+            m_seen->yesLabel = dialog->GetYesLabel();
+            m_seen->noLabel = dialog->GetNoLabel();
         }
         switch (m_button) {
         case wxYES: return wxID_YES;
