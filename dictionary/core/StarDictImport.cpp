@@ -2,6 +2,7 @@
 
 #include "data/CData.h"
 #include "data/LowerCase.h"
+#include "data/TimeSource.h"
 #include "data/UserInterface.h"
 #include "dictionary/core/CharacterReferences.h"
 #include "dictionary/core/StarDictArticle.h"
@@ -25,7 +26,7 @@ static_assert(StarDictArticles::MaxRead > StarDictImport::MaxArticle,
 
 namespace {
 
-constexpr auto ReportInterval = std::chrono::milliseconds(100);
+constexpr int64_t ReportIntervalMs = 100;
 
 } // namespace
 
@@ -154,8 +155,8 @@ void StarDictImport::Report(bool last)
 {
     if (!m_progress)
         return;
-    const auto now = std::chrono::steady_clock::now();
-    if (!last && m_reported && now - m_lastReport < ReportInterval)
+    const int64_t now = CurrentTimeSource().NowMilliseconds();
+    if (!last && m_reported && now - m_lastReport < ReportIntervalMs)
         return;
     m_reported = true;
     m_lastReport = now;

@@ -8,7 +8,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -71,7 +71,7 @@ private:
     wxArrayString m_lineStartList;
     StarDictLineParser m_parser;
     Progress m_progress;
-    std::chrono::steady_clock::time_point m_lastReport;
+    int64_t m_lastReport = 0; // milliseconds of the program's time source
     bool m_reported = false;
     int m_count = 0;
     uint64_t m_linesParsed = 0;

@@ -1,3 +1,4 @@
+#include "data/TimeSource.h"
 #include "dictionary/core/FileBytes.h"
 #include "dictionary/core/StarDictArticles.h"
 #include "dictionary/core/StarDictImport.h"
@@ -288,14 +289,24 @@ TEST_F(StarDictImportTest, ProgressIsThrottledAndEndsOnTheCount)
     StarDictImport import{StarDictOptions()};
     std::vector<int> reports;
     import.SetProgress([&](int count) { reports.push_back(count); });
-    const auto start = std::chrono::steady_clock::now();
+    // A millisecond passes at each reading of the clock.
+    struct TickingTimeSource : TimeSource
+    {
+        int64_t NowMilliseconds() override { return ++now; }
+        int64_t now = 1000000;
+    } time;
+    SetTimeSource(&time);
+    const int64_t start = time.now;
     import.ImportEntries(index.data(), index.size(), data);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    SetTimeSource(nullptr);
+    const double seconds = double(time.now - start) / 1000;
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front(), 0);
     EXPECT_EQ(reports.back(), 30000);
     EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
     EXPECT_LE(reports.size(), size_t(2 + seconds * 10 + 1));
+    // And they do come, one each interval.
+    EXPECT_GE(reports.size(), size_t(seconds * 10 - 1));
 }
 
 TEST_F(StarDictImportTest, PlainAndCompressedFilesGiveTheSameCourse)
