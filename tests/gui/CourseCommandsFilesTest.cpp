@@ -33,22 +33,6 @@ bool CourseHasWord(const wxString& name, const wxString& word)
     return other.GetSetting('d', "file") == name && other.FindWord(ToUtf8(word)) != -1;
 }
 
-// The modal dialog on screen, once it is there; null when none comes.
-wxDialog* ShownModalDialog()
-{
-    wxDialog* dialog = nullptr;
-    SimulatedInput::WaitUntil([&] {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* open = dynamic_cast<wxDialog*>(window);
-            if (open != nullptr && open->IsModal() && open->IsShownOnScreen())
-                dialog = open;
-        }
-        return dialog != nullptr;
-    });
-    SimulatedInput::Settle(100);
-    return dialog;
-}
-
 } // namespace
 
 class CourseCommandsFilesTest : public MainFrameFixture
@@ -176,7 +160,7 @@ TEST_F(CourseCommandsFilesTest, OpenListsTheCoursesSortedAndOpensTheRowDoubleCli
         std::vector<wxString> rows;
         int preselected = wxNOT_FOUND;
         wxTheApp->CallAfter([&] {
-            wxDialog* dialog = ShownModalDialog();
+            wxDialog* dialog = SimulatedInput::ShownModalDialog();
             ASSERT_NE(dialog, nullptr);
             wxListBox* list = nullptr;
             for (wxWindow* child : dialog->GetChildren()) {

@@ -151,17 +151,8 @@ TEST_F(DialogReturnKeyTest, ReturnPressesOkInTheCourseNameDialog)
     WxUserInterface real;
     const auto pressReturnInTheDialog = [] {
         wxTheApp->CallAfter([] {
-            wxDialog* dialog = nullptr;
-            SimulatedInput::WaitUntil([&] {
-                for (wxWindow* window : wxTopLevelWindows) {
-                    auto* open = dynamic_cast<wxDialog*>(window);
-                    if (open != nullptr && open->IsModal() && open->IsShownOnScreen())
-                        dialog = open;
-                }
-                return dialog != nullptr;
-            });
+            wxDialog* dialog = SimulatedInput::ShownModalDialog();
             ASSERT_NE(dialog, nullptr);
-            SimulatedInput::Settle(100);
             PressReturnOn(dialog);
         });
     };

@@ -2,6 +2,8 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -31,6 +33,22 @@ inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000
 inline void Settle(int milliseconds = 100)
 {
     WaitUntil([] { return false; }, milliseconds);
+}
+
+// The modal dialog on screen, once it is there; null when none comes.
+inline wxDialog* ShownModalDialog()
+{
+    wxDialog* dialog = nullptr;
+    WaitUntil([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* open = dynamic_cast<wxDialog*>(window);
+            if (open != nullptr && open->IsModal() && open->IsShownOnScreen())
+                dialog = open;
+        }
+        return dialog != nullptr;
+    });
+    Settle(100);
+    return dialog;
 }
 
 // Shows a top-level window and waits until it is on the screen and painted.
