@@ -6,6 +6,7 @@
 // changes the ratios little. The first import of the process is also timed,
 // against the first one-call decode.
 #include "bench/support/BenchTiming.h"
+#include "bench/support/SelfProcess.h"
 #include "data/CData.h"
 #include "data/Utf8Text.h"
 #include "dictionary/core/CsvFile.h"
@@ -20,8 +21,6 @@
 #include <wx/strconv.h>
 
 #include <iconv.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <sys/resource.h>
 
@@ -251,13 +250,8 @@ void BenchLongLine(const wxString& path)
 // change the other's times.
 bool RunCase(const char* name)
 {
-    std::fflush(stdout);
     char* const arguments[] = {const_cast<char*>("CsvImportBench"), const_cast<char*>(name), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0)
-        return false;
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return RunSelf(arguments);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // with the bound the import keeps: at most twice the file, and under 700 MB
 // in all. Run it under a display (xvfb-run -a) for the preview's figures.
 #include "bench/support/BenchApp.h"
+#include "bench/support/SelfProcess.h"
 #include "data/CData.h"
 #include "dictionary/DlgImportCSV.h"
 #include "dictionary/core/CsvWordImport.h"
@@ -16,8 +17,6 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -155,15 +154,10 @@ int RunPreview(const Shape& shape, const wxString& path, size_t fileBytes, int a
 
 bool RunChild(const char* phase, const char* shape, const std::string& path, const std::string& bytes)
 {
-    std::fflush(stdout);
     char* const arguments[] = {const_cast<char*>("CsvLineMemoryBench"), const_cast<char*>(phase),
                                const_cast<char*>(shape), const_cast<char*>(path.c_str()),
                                const_cast<char*>(bytes.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0)
-        return false;
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return RunSelf(arguments);
 }
 
 } // namespace
