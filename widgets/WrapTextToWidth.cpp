@@ -1,6 +1,6 @@
 #include "widgets/WrapTextToWidth.h"
 
-#include "learn/core/WrapText.h"
+#include "data/WrapText.h"
 
 #include <wx/dcclient.h>
 #include <wx/window.h>

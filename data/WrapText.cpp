@@ -1,4 +1,4 @@
-#include "learn/core/WrapText.h"
+#include "data/WrapText.h"
 
 #include <wx/tokenzr.h>
 
