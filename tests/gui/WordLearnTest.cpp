@@ -8,10 +8,10 @@
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include <chrono>
 #include <map>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -46,30 +46,40 @@ protected:
         Key(WXK_RETURN);
         EXPECT_EQ(spin->GetValue(), expected == -1 ? value : expected) << value;
     }
-    // The times between the next steps of the counter, in milliseconds.
-    std::vector<double> StepPeriods(int periods)
+    // The intervals of the timer ticks that reached the page while the
+    // counter took the next steps: the timer's own period, whatever the load.
+    struct TickRecorder : wxEventFilter
     {
-        std::vector<double> times;
-        using Clock = std::chrono::steady_clock;
+        explicit TickRecorder(wxWindow* page_) : page(page_) { wxEvtHandler::AddFilter(this); }
+        ~TickRecorder() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& event) override
+        {
+            // A timer's event names its owner as the object.
+            if (event.GetEventType() == wxEVT_TIMER && event.GetEventObject() == page)
+                intervals.push_back(static_cast<wxTimerEvent&>(event).GetInterval());
+            return Event_Skip;
+        }
+        wxWindow* page;
+        std::vector<int> intervals;
+    };
+    std::vector<int> StepIntervals(int steps)
+    {
+        TickRecorder ticks(page);
         wxString counter = Counter();
-        Clock::time_point last;
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
-        while (static_cast<int>(times.size()) <= periods && Clock::now() < end) {
+        int stepped = 0;
+        // A bound against a stopped timer only: the steps are counted, not timed.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (stepped < steps && std::chrono::steady_clock::now() < end) {
             wxTheApp->Yield(true);
             wxMilliSleep(1);
-            if (Counter() == counter)
-                continue;
-            counter = Counter();
-            const Clock::time_point now = Clock::now();
-            if (last != Clock::time_point())
-                times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-            else
-                times.push_back(0);
-            last = now;
+            if (Counter() != counter) {
+                counter = Counter();
+                ++stepped;
+            }
         }
-        if (!times.empty())
-            times.erase(times.begin());
-        return times;
+        EXPECT_EQ(stepped, steps);
+        EXPECT_EQ(ticks.intervals.size(), static_cast<size_t>(steps)) << "one step a tick";
+        return ticks.intervals;
     }
     static wxString ClipboardText()
     {
@@ -174,12 +184,7 @@ TEST_F(WordLearnTest, TheTimerStepsWithItsPeriodAndStops)
     SetAutoTime(25); // 250 ms
     Click("ID_BUTTON3");
     EXPECT_EQ(AutoLabel(), "Stop Auto");
-    const std::vector<double> periods = StepPeriods(4);
-    ASSERT_EQ(periods.size(), 4u) << "the cycle goes on past the last entry";
-    // The mean, as one step seen late makes the next look short.
-    const double mean = std::accumulate(periods.begin(), periods.end(), 0.0) / periods.size();
-    EXPECT_GE(mean, 200) << "a step every 250 ms";
-    EXPECT_LE(mean, 600) << "a step every 250 ms";
+    EXPECT_EQ(StepIntervals(4), std::vector<int>(4, 250)) << "a step every 250 ms, on past the last entry";
     ASSERT_EQ(views.count(native()), 1u) << Shown();
     EXPECT_EQ(Shown(), views.at(native()).second) << "automatic";
 
@@ -198,9 +203,7 @@ TEST_F(WordLearnTest, TheTimerStepsWithItsPeriodAndStops)
     Settle(100);
     EXPECT_EQ(Counter(), held);
     SetAutoTime(25);
-    const std::vector<double> faster = StepPeriods(2);
-    ASSERT_EQ(faster.size(), 2u) << "a new period restarts the timer";
-    EXPECT_LE((faster[0] + faster[1]) / 2, 600);
+    EXPECT_EQ(StepIntervals(2), std::vector<int>(2, 250)) << "a new period restarts the timer";
     Click("ID_BUTTON3");
     EXPECT_EQ(AutoLabel(), "Start Auto");
 }
