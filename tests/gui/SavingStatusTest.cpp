@@ -1,0 +1,102 @@
+// What the status bar says during an autosave, as the autosave timer runs it
+// in the program's main loop.
+#include "app/WxUserInterface.h"
+#include "data/CDataEventHandler.h"
+#include "tests/gui/MainFrameFixture.h"
+#include "tests/gui/SimulatedInput.h"
+
+#include <wx/filefn.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include <vector>
+
+using namespace SimulatedInput;
+
+namespace {
+
+// The program's own status bar and busy cursor, with what the bar said each
+// time the work status changed, and whether the cursor was busy as it showed
+// the work.
+class StatusReadingUserInterface : public WxUserInterface
+{
+public:
+    void ShowWorkStatus(const wxString& text) override
+    {
+        WxUserInterface::ShowWorkStatus(text);
+        wxFrame* frame = wxDynamicCast(wxTheApp->GetTopWindow(), wxFrame);
+        const wxString shown = frame && frame->GetStatusBar() ? frame->GetStatusBar()->GetStatusText(0) : "(none)";
+        seen.push_back(shown);
+        if (!text.empty())
+            busyWhileShown = wxIsBusy();
+    }
+    std::vector<wxString> seen;
+    bool busyWhileShown = false;
+};
+
+// A clock that moves on by step at every reading: a save as long as it likes.
+struct SteppingClock : TimeSource
+{
+    int64_t NowMilliseconds() override { return now += step; }
+    int64_t now = 1000000;
+    int64_t step = 0;
+};
+
+} // namespace
+
+class SavingStatusTest : public MainFrameFixture
+{
+protected:
+    void TearDown() override
+    {
+        SetAutosaveMinute(60000);
+        MainFrameFixture::TearDown();
+    }
+};
+
+TEST_F(SavingStatusTest, AnAutosaveOfOverHalfASecondSaysSavingUntilItEnds)
+{
+    const wxString saving = wxString::FromUTF8("Saving…");
+    theData->AddWord("word");
+    Build();
+    ShowWindow();
+    frame->GetStatusBar()->SetStatusText("before", 0);
+    theData->SetSetting('o', "autosave", "1", true);
+    SetAutosaveMinute(200); // a tick every fifth of a second
+
+    const struct
+    {
+        const char* what;
+        int64_t step;
+        std::vector<wxString> seen;
+    } cases[] = {
+        {"quick", 0, {}},
+        {"slow", 1000, {saving, "before"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StatusReadingUserInterface programUi;
+        SteppingClock slow;
+        slow.step = c.step;
+        SetUserInterface(&programUi);
+        SetTimeSource(&slow);
+        // The file comes back whole at the save's end, by its rename.
+        const wxString file = CourseFile(theData->CourseName());
+        if (wxFileExists(file))
+            wxRemoveFile(file);
+        theData->ApplyAutosave();
+        const bool saved = WaitUntil([&] { return wxFileExists(file); }, 5000);
+        theData->SetSetting('o', "autosave", "0", true);
+        theData->ApplyAutosave();
+        Settle(100);
+        SetTimeSource(&clock);
+        SetUserInterface(&ui);
+        theData->SetSetting('o', "autosave", "1", true);
+
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(programUi.seen, c.seen);
+        EXPECT_EQ(programUi.busyWhileShown, !c.seen.empty());
+        EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "before");
+        EXPECT_FALSE(wxIsBusy());
+    }
+}
