@@ -2,7 +2,7 @@
 
 #include "data/CData.h"
 #include "games/FocusOffSizer.h"
-#include "games/PaintingWait.h"
+#include "games/TimedStep.h"
 #include "widgets/ShownText.h"
 #include "widgets/WrappingText.h"
 
@@ -120,7 +120,9 @@ void GameMatch::NewBoard(wxCommandEvent&)
         m_sizer->Layout();
         return;
     }
-    ++m_boardNumber;
+    // The cards of the last board are gone, and so is what waited for them.
+    m_wait.Stop();
+    m_heldCards.clear();
 
     Freeze();
     FocusOffSizer(m_grid, m_next);
@@ -161,7 +163,8 @@ void GameMatch::UpdateLabels(wxCommandEvent&)
         return;
     const bool show = m_showLabels->GetValue();
     for (size_t i = 0; i < m_buttons.size(); ++i) {
-        if (static_cast<int>(i) == m_board.OpenCard())
+        if (static_cast<int>(i) == m_board.OpenCard() ||
+            std::find(m_shownCards.begin(), m_shownCards.end(), i) != m_shownCards.end())
             continue;
         // Course text: an '&' in it is shown, not taken for a mnemonic.
         const wxString label = show ? WrappedText(i) : wxString("?");
@@ -187,6 +190,16 @@ void GameMatch::OnCard(wxCommandEvent& event)
         ++card;
     if (card == m_buttons.size())
         return;
+    // Two cards are on show: a card clicked now is turned once they are gone.
+    if (m_wait.IsWaiting()) {
+        m_heldCards.push_back(card);
+        return;
+    }
+    TurnCard(card);
+}
+
+void GameMatch::TurnCard(size_t card)
+{
     const int open = m_board.OpenCard();
     if (!m_showLabels->GetValue())
         m_buttons[card]->SetLabelText(WrappedText(card));
@@ -196,27 +209,35 @@ void GameMatch::OnCard(wxCommandEvent& event)
         return;
 
     const size_t other = static_cast<size_t>(open);
-    const unsigned board = m_boardNumber;
-    // Whatever ran during a wait may have dealt a new board or closed the window.
-    auto boardGone = [&] { return board != m_boardNumber || IsBeingDeleted() || theData == nullptr; };
-    if (turn == MatchBoard::Turn::Match) {
-        SetCardColour(card, wxColour(MatchedColour));
-        SetCardColour(other, wxColour(MatchedColour));
-        PaintingWait(MatchShownMs);
-        if (boardGone())
-            return;
+    m_shownCards = {card, other};
+    if (turn == MatchBoard::Turn::NoMatch) {
+        m_wait.Start(TurnedShownMs, [this] { TurnBack(); });
+        return;
+    }
+    SetCardColour(card, wxColour(MatchedColour));
+    SetCardColour(other, wxColour(MatchedColour));
+    m_wait.Start(MatchShownMs, [this, card, other] {
         // Hidden, the cards keep their places in the grid.
         m_buttons[card]->Hide();
         m_buttons[other]->Hide();
+        m_wait.Start(TurnedShownMs, [this] { TurnBack(); });
+    });
+}
+
+void GameMatch::TurnBack()
+{
+    for (size_t card : m_shownCards) {
+        if (!m_showLabels->GetValue())
+            m_buttons[card]->SetLabelText("?");
+        SetCardColour(card, wxColour(FaceDownColour));
     }
-    PaintingWait(TurnedShownMs);
-    if (boardGone())
-        return;
-    if (!m_showLabels->GetValue()) {
-        m_buttons[card]->SetLabelText("?");
-        m_buttons[other]->SetLabelText("?");
-    }
-    SetCardColour(card, wxColour(FaceDownColour));
-    SetCardColour(other, wxColour(FaceDownColour));
+    m_shownCards.clear();
     m_board.ForgetOpenCard();
+    // The clicks that came meanwhile, in their order; a card gone takes none.
+    while (!m_heldCards.empty() && !m_wait.IsWaiting()) {
+        const size_t card = m_heldCards.front();
+        m_heldCards.pop_front();
+        if (theData != nullptr && m_buttons[card]->IsShown())
+            TurnCard(card);
+    }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "games/TimedStep.h"
 #include "games/core/MatchBoard.h"
 
 #include <wx/panel.h>
 
+#include <deque>
 #include <vector>
 
 class wxBoxSizer;
@@ -28,19 +30,25 @@ public:
     // Deals a board of the chosen size from a reshuffled order; with too few
     // entries to learn, says so and keeps the board in play.
     void NewBoard(wxCommandEvent& event);
-    // Every card but the open one shows its text with "Show labels", "?" without.
+    // Every card but the open ones shows its text with "Show labels", "?" without.
     void UpdateLabels(wxCommandEvent& event);
 
 private:
     void OnCard(wxCommandEvent& event);
+    void TurnCard(size_t card);
+    // Turns the two cards on show face down again.
+    void TurnBack();
     void SetCardColour(size_t card, const wxColour& colour);
     wxString WrappedText(size_t card) const;
 
     MatchBoard m_board;
     // The buttons of the cards, in board order.
     std::vector<wxButton*> m_buttons;
-    // Counts the boards dealt, so that a comparison knows when its board is gone.
-    unsigned m_boardNumber = 0;
+    // Two cards turned up stay on show for a while, then a pair goes.
+    TimedStep m_wait;
+    std::vector<size_t> m_shownCards;
+    // The cards clicked while two are on show, turned once they are gone.
+    std::deque<size_t> m_heldCards;
 
     wxBoxSizer* m_sizer = nullptr;
     wxGridSizer* m_grid = nullptr;

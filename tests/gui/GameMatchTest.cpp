@@ -1,5 +1,5 @@
 #include "games/GameMatch.h"
-#include "games/PaintingWait.h"
+#include "games/TimedStep.h"
 #include "tests/gui/GamePanelFixture.h"
 
 #include <wx/button.h>
@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -29,18 +30,32 @@ protected:
     void SetUp() override
     {
         GamePanelFixture<GameMatch>::SetUp();
-        previousWait = ReplacePaintingWait([this](int milliseconds) {
+        // Each wait is over at once, unless the test holds its step to run it later.
+        previousWait = TimedStep::ReplaceWait([this](int milliseconds, std::function<void()> step) {
             waits.push_back(milliseconds);
             std::vector<CardLook> looks;
             for (wxButton* card : Cards())
                 looks.push_back({card->GetLabelText(), card->GetBackgroundColour(), card->IsShown()});
             looksAtWaits.push_back(looks);
+            if (holdSteps)
+                heldSteps.push_back(step);
+            else
+                step();
         });
     }
     void TearDown() override
     {
-        ReplacePaintingWait(previousWait);
+        heldSteps.clear();
+        TimedStep::ReplaceWait(previousWait);
         GamePanelFixture<GameMatch>::TearDown();
+    }
+    // Ends the wait held last, as its time would.
+    void EndHeldWait()
+    {
+        ASSERT_FALSE(heldSteps.empty());
+        std::function<void()> step = heldSteps.back();
+        heldSteps.pop_back();
+        step();
     }
 
     // Six words with one translation each: one board of "3x4".
@@ -96,7 +111,9 @@ protected:
         return card->GetLabelText() == "?" && card->GetBackgroundColour() == wxColour("WHEAT");
     }
 
-    std::function<void(int)> previousWait;
+    TimedStep::Hook previousWait;
+    bool holdSteps = false;
+    std::vector<std::function<void()>> heldSteps;
     std::vector<int> waits;
     std::vector<std::vector<CardLook>> looksAtWaits;
 };
@@ -209,6 +226,57 @@ TEST_F(GameMatchTest, APairShowsForThreeSecondsThenGoesKeepingThePlaces)
     Click(card["n5"]);
     EXPECT_TRUE(waits.empty());
     EXPECT_EQ(card["n5"]->GetLabelText(), "n5");
+}
+
+TEST_F(GameMatchTest, CardsClickedWhileTwoAreOnShowTurnOnceTheyAreGone)
+{
+    SixPairs();
+    Show().Start();
+    std::map<wxString, wxButton*> card = CardsByText();
+    holdSteps = true;
+
+    Click(card["w1"]);
+    Click(card["n2"]);
+    ASSERT_EQ(heldSteps.size(), 1u);
+    // The window takes the clicks during the wait; the cards wait for its end.
+    Click(card["n3"]);
+    Click(card["w3"]);
+    EXPECT_TRUE(FaceDown(card["n3"]));
+    EXPECT_TRUE(FaceDown(card["w3"]));
+    EXPECT_EQ(card["n2"]->GetLabelText(), "n2");
+    EXPECT_EQ(card["n2"]->GetBackgroundColour(), wxColour("WHITE"));
+    // "Show labels" leaves the two on show as they are.
+    Click(ShowLabels());
+    Click(ShowLabels());
+    EXPECT_EQ(card["w1"]->GetLabelText(), "w1");
+    EXPECT_EQ(card["n2"]->GetLabelText(), "n2");
+    EXPECT_TRUE(FaceDown(card["n3"]));
+
+    // Then both go face down and the held clicks come in order: a pair.
+    EndHeldWait();
+    EXPECT_TRUE(FaceDown(card["w1"]));
+    EXPECT_TRUE(FaceDown(card["n2"]));
+    EXPECT_EQ(card["w3"]->GetBackgroundColour(), wxColour("YELLOW GREEN"));
+    EXPECT_EQ(card["n3"]->GetBackgroundColour(), wxColour("YELLOW GREEN"));
+    EXPECT_EQ(waits, (std::vector<int>{2000, 3000}));
+    // A click on a card of the pair while it shows finds it gone.
+    Click(card["n3"]);
+    EndHeldWait();
+    EndHeldWait();
+    EXPECT_FALSE(card["n3"]->IsShown());
+    EXPECT_FALSE(card["w3"]->IsShown());
+    EXPECT_EQ(waits, (std::vector<int>{2000, 3000, 2000}));
+
+    // A new board drops what waited for the last one.
+    Click(card["w4"]);
+    Click(card["n5"]);
+    ASSERT_EQ(heldSteps.size(), 1u);
+    Click(Next());
+    EndHeldWait();
+    for (wxButton* button : Cards())
+        EXPECT_TRUE(FaceDown(button));
+    Click(Cards()[0]);
+    EXPECT_EQ(Cards()[0]->GetBackgroundColour(), wxColour("WHITE"));
 }
 
 TEST_F(GameMatchTest, AWordWithTwoTranslationsGivesTwoPairs)
