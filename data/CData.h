@@ -48,7 +48,7 @@ public:
     void Reserve(size_t words, size_t natives);
 
     // Foreign words. Texts come and go in UTF-8 (the pool's form); a window
-    // converts its own strings with ToUtf8 and FromUtf8.
+    // shows and reads them through widgets/WindowText.
     bool AddWord(std::string_view text, int& foreignId);
     bool AddWord(std::string_view text);
     // A word looked up in two steps (CourseRecords::PrepareWord).

@@ -2,6 +2,7 @@
 
 #include "data/CData.h"
 #include "widgets/StandardButtonLabels.h"
+#include "widgets/WindowText.h"
 
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -61,6 +62,6 @@ void DlgGroup::OnOK(wxCommandEvent&)
         if (m_groups->IsChecked(i))
             names += m_groups->GetString(i) + ";";
     }
-    theData->SetActiveGroups(ToUtf8(names));
+    theData->SetActiveGroups(ToCourse(names));
     EndModal(wxID_OK);
 }

@@ -1,10 +1,10 @@
 #include "dictionary/DlgImportCSV.h"
 
-#include "data/TextPool.h"
 #include "dictionary/core/CsvFields.h"
 #include "dictionary/core/ImportText.h"
 #include "widgets/SpinCtrlWidth.h"
 #include "widgets/StandardButtonLabels.h"
+#include "widgets/WindowText.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -215,7 +215,7 @@ void DlgImportCSV::LoadPreview()
         file.TakeFieldTexts(choices, fields.data(), columns, false);
         for (size_t column = 0; column < columns; ++column) {
             const std::string_view cell = LeadingCharacters(fields[column], kCellCharacters);
-            m_preview->SetItem(0, static_cast<long>(column), FromUtf8(BlankedControlsUtf8(cell, blanked)));
+            m_preview->SetItem(0, static_cast<long>(column), FromCourse(BlankedControlsUtf8(cell, blanked)));
         }
     }
     FitPreview();

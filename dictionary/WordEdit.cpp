@@ -4,6 +4,7 @@
 #include "dictionary/ListRows.h"
 #include "dictionary/WordRowList.h"
 #include "widgets/SpinCtrlWidth.h"
+#include "widgets/WindowText.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -258,7 +259,7 @@ void WordEdit::Reload()
 void WordEdit::ShowWord()
 {
     m_translations->Clear();
-    const int id = theData->FindWord(ToUtf8(GetSelectedWordText()));
+    const int id = theData->FindWord(ToCourse(GetSelectedWordText()));
     if (id == -1) {
         m_wordInUse->SetValue(false);
         m_spelling->ChangeValue(wxEmptyString);
@@ -269,12 +270,12 @@ void WordEdit::ShowWord()
     ForeignWord word;
     theData->GetWord(id, word);
     UpdateWordInUse();
-    m_spelling->ChangeValue(FromUtf8(word.spelling));
+    m_spelling->ChangeValue(FromCourse(word.spelling));
 
     std::set<wxString> groups;
     LinkPosition group;
     while (theData->NextGroupOf(group, id))
-        groups.insert(FromUtf8(theData->GetGroupName(group.Id())));
+        groups.insert(FromCourse(theData->GetGroupName(group.Id())));
     // Only the marks that change are set: setting one costs far more than reading it.
     for (unsigned i = 0; i < m_groups->GetCount(); ++i) {
         const bool member = groups.count(m_groups->GetString(i)) > 0;
@@ -286,7 +287,7 @@ void WordEdit::ShowWord()
     std::vector<void*> ids;
     LinkPosition native;
     while (theData->NextNativeOf(native, id)) {
-        texts.push_back(FromUtf8(theData->GetNativeText(native.Id())));
+        texts.push_back(FromCourse(theData->GetNativeText(native.Id())));
         ids.push_back(IdAsClientData(native.Id()));
     }
     if (!texts.empty()) {
@@ -309,7 +310,7 @@ void WordEdit::ShowTranslation()
 
 void WordEdit::UpdateWordInUse()
 {
-    m_wordInUse->SetValue(theData->IsWordToLearn(theData->FindWord(ToUtf8(GetSelectedWordText()))));
+    m_wordInUse->SetValue(theData->IsWordToLearn(theData->FindWord(ToCourse(GetSelectedWordText()))));
 }
 
 int WordEdit::GetSelectedWordId() const

@@ -5,6 +5,7 @@
 #include "data/UserInterface.h"
 #include "dictionary/ListRows.h"
 #include "dictionary/DlgExpression.h"
+#include "widgets/WindowText.h"
 
 #include <wx/listbox.h>
 
@@ -40,7 +41,7 @@ void WordEdit::OnAddExpression(wxCommandEvent&)
     const wxString text = dialog.GetForeign();
     const wxString translation = dialog.GetNative();
     int id = -1;
-    if (!theData->AddExpression(wordId, ToUtf8(text), ToUtf8(translation), id))
+    if (!theData->AddExpression(wordId, ToCourse(text), ToCourse(translation), id))
         return;
     const int row = m_expressions->Append(ExpressionRow(text, translation), IdAsClientData(id));
     m_expressions->SetSelection(row);
@@ -52,13 +53,13 @@ void WordEdit::OnEditExpression(wxCommandEvent&)
     if (id == -1)
         return;
     DlgExpression dialog(this, wxID_ANY);
-    dialog.SetForeign(FromUtf8(theData->GetExpressionText(id)));
-    dialog.SetNative(FromUtf8(theData->GetExpressionTranslation(id)));
+    dialog.SetForeign(FromCourse(theData->GetExpressionText(id)));
+    dialog.SetNative(FromCourse(theData->GetExpressionTranslation(id)));
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString text = dialog.GetForeign();
     const wxString translation = dialog.GetNative();
-    if (theData->SetExpression(id, ToUtf8(text), ToUtf8(translation)))
+    if (theData->SetExpression(id, ToCourse(text), ToCourse(translation)))
         SetSelectedExpressionText(text, translation);
 }
 

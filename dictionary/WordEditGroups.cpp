@@ -5,6 +5,7 @@
 #include "data/UserInterface.h"
 #include "dictionary/ListRows.h"
 #include "dictionary/core/GroupName.h"
+#include "widgets/WindowText.h"
 
 #include <wx/checklst.h>
 
@@ -17,7 +18,7 @@ void WordEdit::OnGroupToggled(wxCommandEvent& event)
     const wxString name = m_groups->GetString(static_cast<unsigned>(item));
     if (name.empty())
         return;
-    theData->SetWordGroup(wordId, ToUtf8(name), m_groups->IsChecked(static_cast<unsigned>(item)));
+    theData->SetWordGroup(wordId, ToCourse(name), m_groups->IsChecked(static_cast<unsigned>(item)));
 }
 
 void WordEdit::OnAddGroup(wxCommandEvent&)
@@ -30,7 +31,7 @@ void WordEdit::OnAddGroup(wxCommandEvent&)
     if (!CheckStorableGroupName(name))
         return;
     int id = -1;
-    if (!theData->AddGroup(ToUtf8(name), id)) {
+    if (!theData->AddGroup(ToCourse(name), id)) {
         Ui().ShowError(_("Group already exists"));
         return;
     }
@@ -43,12 +44,12 @@ void WordEdit::OnRemoveGroup(wxCommandEvent&)
     if (item == wxNOT_FOUND)
         return;
     const wxString name = m_groups->GetString(static_cast<unsigned>(item));
-    if (theData->IsGroupActive(ToUtf8(name))) {
+    if (theData->IsGroupActive(ToCourse(name))) {
         Ui().ShowError(_("You can not remove active group"));
         return;
     }
     if (!Ui().AskYesNo(wxString::Format(_("Are you sure to remove the group '%s' ?"), name), this))
         return;
-    if (theData->RemoveGroup(ToUtf8(name)))
+    if (theData->RemoveGroup(ToCourse(name)))
         DeleteSelectedRow(m_groups);
 }

@@ -5,6 +5,7 @@
 #include "data/UserInterface.h"
 #include "dictionary/ListRows.h"
 #include "widgets/ShownText.h"
+#include "widgets/WindowText.h"
 
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -79,7 +80,7 @@ void WordEdit::OnAddTranslation(wxCommandEvent&)
     if (!Ui().AskForText(question, text) || text.empty())
         return;
     int nativeId = -1;
-    if (!theData->AddNative(wordId, ToUtf8(text), nativeId))
+    if (!theData->AddNative(wordId, ToCourse(text), nativeId))
         return;
     AppendTranslation(text, nativeId);
 }
@@ -89,7 +90,7 @@ void WordEdit::OnEditTranslation(wxCommandEvent&)
     const int nativeId = GetSelectedTranslationId();
     if (nativeId == -1)
         return;
-    const wxString current = FromUtf8(theData->GetNativeText(nativeId));
+    const wxString current = FromCourse(theData->GetNativeText(nativeId));
     wxString text;
     TextQuestion question(_("Native word"), _("Please enter a native word"), current, this);
     question.trimmed = true;
@@ -97,9 +98,9 @@ void WordEdit::OnEditTranslation(wxCommandEvent&)
         text == current)
         return;
     // A word's translations stay distinct: removing one finds it by its text.
-    if (theData->FindNative(theData->GetNativeWordId(nativeId), ToUtf8(text)) != -1)
+    if (theData->FindNative(theData->GetNativeWordId(nativeId), ToCourse(text)) != -1)
         return;
-    if (theData->SetNativeText(nativeId, ToUtf8(text)))
+    if (theData->SetNativeText(nativeId, ToCourse(text)))
         SetSelectedTranslationText(text);
 }
 

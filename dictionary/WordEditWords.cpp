@@ -5,6 +5,7 @@
 #include "data/UserInterface.h"
 #include "dictionary/WordRowList.h"
 #include "widgets/ShownText.h"
+#include "widgets/WindowText.h"
 
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
@@ -36,7 +37,7 @@ void WordEdit::OnAddWord(wxCommandEvent&)
     if (!Ui().AskForText(question, text) || text.empty())
         return;
     int id = -1;
-    if (!theData->AddWord(ToUtf8(text), id))
+    if (!theData->AddWord(ToCourse(text), id))
         return;
     AppendWord(text, id);
 }
@@ -53,7 +54,7 @@ void WordEdit::OnEditWord(wxCommandEvent&)
     if (!Ui().AskForText(question, text) || text.empty() ||
         text == current)
         return;
-    if (!theData->RenameWord(ToUtf8(current), ToUtf8(text)))
+    if (!theData->RenameWord(ToCourse(current), ToCourse(text)))
         return;
     SetSelectedWordText(text);
 }
@@ -113,5 +114,5 @@ void WordEdit::OnSpellingText(wxCommandEvent&)
     const int id = GetSelectedWordId();
     if (id == -1)
         return;
-    theData->SetSpelling(id, ToUtf8(m_spelling->GetValue()));
+    theData->SetSpelling(id, ToCourse(m_spelling));
 }

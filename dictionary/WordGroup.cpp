@@ -10,6 +10,7 @@
 #include "dictionary/core/WordGrouping.h"
 #include "widgets/CommandDialogs.h"
 #include "widgets/SpinCtrlWidth.h"
+#include "widgets/WindowText.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -377,12 +378,12 @@ void WordGroup::AddUnknownWords(wxCommandEvent&)
     if (!CheckGroupName(name))
         return;
     int groupId = -1;
-    theData->AddGroup(ToUtf8(name), groupId);
+    theData->AddGroup(ToCourse(name), groupId);
     for (unsigned i = 0; i < m_addList->GetCount(); ++i) {
         int id = -1;
-        theData->AddWord(ToUtf8(m_addList->GetString(i)), id);
+        theData->AddWord(ToCourse(m_addList, i), id);
         if (id != -1)
-            theData->SetWordGroup(id, ToUtf8(name), true);
+            theData->SetWordGroup(id, ToCourse(name), true);
     }
     m_addList->Clear();
 }

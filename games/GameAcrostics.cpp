@@ -5,6 +5,7 @@
 #include "games/FocusOffSizer.h"
 #include "widgets/FocusWhenShown.h"
 #include "widgets/ShownText.h"
+#include "widgets/WindowText.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -181,7 +182,7 @@ int GameAcrostics::RowOf(wxObject* box) const
 
 wxString GameAcrostics::ExpectedMiddle(size_t row) const
 {
-    return AcrosticPuzzle::MiddleOf(FromUtf8(theData->GetWordText(m_puzzle.GetRowWords()[row])));
+    return AcrosticPuzzle::MiddleOf(FromCourse(theData->GetWordText(m_puzzle.GetRowWords()[row])));
 }
 
 void GameAcrostics::OnRowEnter(wxCommandEvent& event)

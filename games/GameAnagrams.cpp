@@ -8,6 +8,7 @@
 #include "games/wxBoxPanel.h"
 #include "widgets/FocusWhenShown.h"
 #include "widgets/ShownText.h"
+#include "widgets/WindowText.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -165,7 +166,7 @@ void GameAnagrams::NewWord()
 
     Freeze();
     m_nativesText->SetText(wxEmptyString);
-    m_word = FromUtf8(theData->GetWordText(m_wordId));
+    m_word = FromCourse(theData->GetWordText(m_wordId));
     const wxArrayString letters = SortedLetters(m_word);
     if (wxWindow* next = FindWindow(ID_BUTTON3)) {
         FocusOffSizer(m_answerSizer, next);

@@ -6,6 +6,7 @@
 #include "games/core/GameWords.h"
 #include "widgets/FocusWhenShown.h"
 #include "widgets/ShownText.h"
+#include "widgets/WindowText.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -143,11 +144,11 @@ void GameCatchword::NewRound()
     const int source = NextWordRestartingOnce(*theData, 3);
     if (source == -1)
         return;
-    m_round.SetUp(FromUtf8(theData->GetWordText(source)), std::rand());
+    m_round.SetUp(FromCourse(theData->GetWordText(source)), std::rand());
     m_answers->Clear();
     m_computerAnswers->Clear();
     for (int id : UsableWordIds(*theData))
-        m_round.AddCandidate(FromUtf8(theData->GetWordText(id)), id);
+        m_round.AddCandidate(FromCourse(theData->GetWordText(id)), id);
 
     // The letters come from the course: an '&' among them is text, not a mnemonic.
     m_letters->SetLabelText(m_round.LettersText());

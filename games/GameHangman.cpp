@@ -4,6 +4,7 @@
 #include "games/core/GallowsDrawing.h"
 #include "widgets/FocusWhenShown.h"
 #include "widgets/ShownText.h"
+#include "widgets/WindowText.h"
 #include "widgets/WrappingText.h"
 
 #include <wx/button.h>
@@ -114,7 +115,7 @@ void GameHangman::NewWord()
     if (theData == nullptr)
         return;
     m_wordId = theData->GetNextWord(true, -2);
-    m_round.Reset(m_wordId == -1 ? wxString() : FromUtf8(theData->GetWordText(m_wordId)));
+    m_round.Reset(m_wordId == -1 ? wxString() : FromCourse(theData->GetWordText(m_wordId)));
     m_missesLine->SetLabelText(wxEmptyString);
     m_wordLine->SetLabelText(wxEmptyString);
     UpdateDisplay();

@@ -2,6 +2,7 @@
 
 #include "data/CData.h"
 #include "widgets/ShownText.h"
+#include "widgets/WindowText.h"
 
 #include <wx/button.h>
 #include <wx/settings.h>
@@ -120,5 +121,5 @@ void WordCard::ShowCard()
 
 wxString WordCard::ClipboardText(int entry) const
 {
-    return m_foreignSide ? FromUtf8(theData->GetWordText(theData->GetNativeWordId(entry))) : FromUtf8(theData->GetNativeText(entry));
+    return m_foreignSide ? FromCourse(theData->GetWordText(theData->GetNativeWordId(entry))) : FromCourse(theData->GetNativeText(entry));
 }

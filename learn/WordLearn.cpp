@@ -4,6 +4,7 @@
 #include "data/gui/ListItemRows.h"
 #include "widgets/ShownText.h"
 #include "widgets/SpinCtrlWidth.h"
+#include "widgets/WindowText.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -171,7 +172,7 @@ void WordLearn::RestartTimer()
 
 wxString WordLearn::ClipboardText(int entry) const
 {
-    return FromUtf8(theData->GetWordText(theData->GetNativeWordId(entry)));
+    return FromCourse(theData->GetWordText(theData->GetNativeWordId(entry)));
 }
 
 void WordLearn::OnAutoTimeChange(wxSpinEvent&)

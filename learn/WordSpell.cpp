@@ -4,6 +4,7 @@
 #include "learn/core/SpellingCheck.h"
 #include "widgets/FocusWhenShown.h"
 #include "widgets/ShownText.h"
+#include "widgets/WindowText.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -157,7 +158,7 @@ void WordSpell::ShowWord(bool forward)
     if (entry != -1) {
         m_position += forward ? 1 : -1;
         m_nativeBox->ChangeValue(ShownInBox(ShownText(theData->GetNativeText(entry), BoxCharacters()), m_nativeBox));
-        m_target = FromUtf8(theData->GetNativeWordText(entry));
+        m_target = FromCourse(theData->GetNativeWordText(entry));
     } else {
         m_target.clear();
     }

@@ -1,6 +1,6 @@
 #include "widgets/ShownText.h"
 
-#include "data/TextPool.h"
+#include "widgets/WindowText.h"
 #include "widgets/WrapTextToWidth.h"
 
 #include <wx/dcclient.h>
@@ -59,10 +59,10 @@ wxString ShownText(std::string_view utf8, size_t characters)
         if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
             continue;
         if (count == characters)
-            return FromUtf8(utf8.substr(0, i)) + Ellipsis();
+            return FromCourse(utf8.substr(0, i)) + Ellipsis();
         ++count;
     }
-    return FromUtf8(utf8);
+    return FromCourse(utf8);
 }
 
 size_t ShownCharacters(const wxWindow* window, int width, int lines)
