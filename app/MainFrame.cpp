@@ -5,7 +5,6 @@
 #include "app/PageContentSize.h"
 #include "app/ProductInfo.h"
 #include "app/TabStripWidth.h"
-#include "app/WaylandSession.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
@@ -17,6 +16,7 @@
 #include "learn/WordList.h"
 #include "learn/WordProgress.h"
 #include "learn/WordSpell.h"
+#include "platform/WaylandSession.h"
 #include "widgets/CommandDialogs.h"
 #include "widgets/ModalWindowShown.h"
 

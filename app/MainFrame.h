@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GlobalHotKey.h"
-#include "app/PortalScreenshot.h"
 #include "data/Records.h"
 #include "dictionary/ImportCommands.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/PortalScreenshot.h"
 
 #include <wx/arrstr.h>
 #include <wx/frame.h>

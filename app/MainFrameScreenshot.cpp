@@ -1,12 +1,12 @@
 // The main window's screenshot command, which the global hot key runs too.
 #include "app/MainFrame.h"
 
-#include "app/ScreenCapture.h"
 #include "app/ScreenshotFile.h"
-#include "app/WaylandSession.h"
 #include "data/AppFolders.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
+#include "platform/ScreenCapture.h"
+#include "platform/WaylandSession.h"
 
 #include <wx/datetime.h>
 #include <wx/evtloop.h>

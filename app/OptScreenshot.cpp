@@ -1,11 +1,11 @@
 #include "app/OptScreenshot.h"
 
 #include "app/FolderRow.h"
-#include "app/ScreenCapture.h"
 #include "app/SpinCtrlValue.h"
-#include "app/WaylandSession.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/UserInterface.h"
+#include "platform/ScreenCapture.h"
+#include "platform/WaylandSession.h"
 #include "widgets/SpinCtrlWidth.h"
 
 #include <wx/button.h>

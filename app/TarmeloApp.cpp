@@ -3,11 +3,11 @@
 #include "app/LanguageManager.h"
 #include "app/MainFrame.h"
 #include "app/ProductInfo.h"
-#include "app/SessionEndWatch.h"
 #include "app/WxUserInterface.h"
 #include "data/AppFolders.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
+#include "platform/SessionEndWatch.h"
 #include "resources/ProgramIcon.h"
 
 #include <wx/cmdline.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SessionEndWatch.h"
+#include "platform/SessionEndWatch.h"
 
 #include <wx/app.h>
 #include <wx/arrstr.h>

@@ -1,6 +1,6 @@
 #include "app/WxUserInterface.h"
 
-#include "app/SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 #include "widgets/StandardButtonLabels.h"
 
 #include <wx/app.h>

@@ -1,6 +1,6 @@
 #include "app/DlgOptions.h"
-#include "app/ScreenCapture.h"
 #include "app/wxHotKeyTextCtrl.h"
+#include "platform/ScreenCapture.h"
 #include "tests/gui/FakeCommandDialogs.h"
 #include "tests/gui/MainFrameFixture.h"
 #include "tests/gui/ModalRun.h"

@@ -1,4 +1,3 @@
-#include "app/ScreenCapture.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "dictionary/WordEdit.h"
 #include "dictionary/WordGroup.h"
@@ -8,6 +7,7 @@
 #include "learn/WordList.h"
 #include "learn/WordProgress.h"
 #include "learn/WordSpell.h"
+#include "platform/ScreenCapture.h"
 #include "tests/gui/MainFrameFixture.h"
 #include "tests/gui/XKeyHolder.h"
 

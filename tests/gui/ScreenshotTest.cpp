@@ -1,5 +1,5 @@
-#include "app/ScreenCapture.h"
 #include "app/ScreenshotFile.h"
+#include "platform/ScreenCapture.h"
 #include "tests/gui/MainFrameFixture.h"
 #include "tests/gui/SimulatedInput.h"
 #include "tests/gui/XKeyHolder.h"

@@ -1,4 +1,4 @@
-#include "app/SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 #include "app/WxUserInterface.h"
 #include "data/CData.h"
 #include "tests/support/TempHome.h"

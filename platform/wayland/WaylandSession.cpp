@@ -1,4 +1,4 @@
-#include "app/WaylandSession.h"
+#include "platform/WaylandSession.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "app/GlobalHotKey.h"
+#include "platform/GlobalHotKey.h"
 
-#include "app/X11Connection.h"
+#include "platform/DisplayConnection.h"
 
 #include <wx/evtloop.h>
 #include <wx/evtloopsrc.h>
@@ -11,7 +11,7 @@ wxDEFINE_EVENT(TARMELO_EVT_HOTKEY, wxCommandEvent);
 class GlobalHotKey::Watch : public wxEventLoopSourceHandler
 {
 public:
-    Watch(X11Connection& connection, wxEvtHandler* target, int id)
+    Watch(DisplayConnection& connection, wxEvtHandler* target, int id)
         : m_connection(connection), m_target(target), m_id(id)
     {
     }
@@ -25,7 +25,7 @@ public:
     void OnExceptionWaiting() override {}
 
 private:
-    X11Connection& m_connection;
+    DisplayConnection& m_connection;
     wxEvtHandler* m_target;
     int m_id;
 };
@@ -41,8 +41,8 @@ bool GlobalHotKey::Register(wxEvtHandler* target, int id, int modifiers, int vir
 {
     Unregister();
     constexpr int virtualF1 = 0x70;
-    auto connection = std::make_unique<X11Connection>();
-    if (!connection->IsOk() || !connection->GrabFunctionKey(virtualKey - virtualF1, modifiers))
+    std::unique_ptr<DisplayConnection> connection = DisplayConnection::Open();
+    if (!connection->GrabFunctionKey(virtualKey - virtualF1, modifiers))
         return false;
     auto watch = std::make_unique<Watch>(*connection, target, id);
     m_source = wxEventLoopBase::AddSourceForFD(connection->Descriptor(), watch.get(),

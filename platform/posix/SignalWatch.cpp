@@ -1,4 +1,4 @@
-#include "app/SessionEndWatch.h"
+#include "platform/SignalWatch.h"
 
 #include <wx/evtloop.h>
 #include <wx/evtloopsrc.h>
@@ -8,16 +8,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-// Xlib last: its macros clash with the toolkit's names.
-#include <X11/Xlib.h>
-
 namespace {
 
 // Where the signal handler writes; -1 while no watch lives.
 volatile sig_atomic_t g_signalPipe = -1;
-SessionEndWatch* g_watch = nullptr;
-std::function<void()>* g_displayLost = nullptr;
-XIOErrorHandler g_oldIoErrorHandler = nullptr;
 struct sigaction g_oldTerm;
 struct sigaction g_oldHup;
 struct sigaction g_oldInt;
@@ -32,25 +26,13 @@ void OnSignal(int signal)
     errno = saved;
 }
 
-// Xlib ends the program when this returns, GTK's own handler at once: the
-// course is saved first, since saving needs no display.
-int OnDisplayLost(Display*)
-{
-    if (g_displayLost && *g_displayLost) {
-        std::function<void()> lost = *g_displayLost;
-        g_displayLost = nullptr; // once, even if the save meets another error
-        lost();
-    }
-    _exit(1);
-}
-
 } // namespace
 
 // Empties the pipe on the event loop and passes each signal on.
-class SessionEndWatch::Reader : public wxEventLoopSourceHandler
+class SignalWatch::Reader : public wxEventLoopSourceHandler
 {
 public:
-    Reader(int fd, std::function<void()>& endSession) : m_fd(fd), m_endSession(endSession) {}
+    Reader(int fd, std::function<void()>& onSignal) : m_fd(fd), m_onSignal(onSignal) {}
 
     void OnReadWaiting() override
     {
@@ -60,28 +42,23 @@ public:
         while ((got = read(m_fd, bytes, sizeof bytes)) > 0)
             signals += static_cast<int>(got);
         for (; signals > 0; --signals)
-            m_endSession();
+            m_onSignal();
     }
     void OnWriteWaiting() override {}
     void OnExceptionWaiting() override {}
 
 private:
     int m_fd;
-    std::function<void()>& m_endSession;
+    std::function<void()>& m_onSignal;
 };
 
-SessionEndWatch::SessionEndWatch(std::function<void()> endSession, std::function<void()> displayLost)
-    : m_endSession(std::move(endSession)), m_displayLost(std::move(displayLost))
+SignalWatch::SignalWatch(std::function<void()> onSignal) : m_onSignal(std::move(onSignal))
 {
-    g_watch = this;
-    g_displayLost = &m_displayLost;
-    g_oldIoErrorHandler = XSetIOErrorHandler(OnDisplayLost);
-
     if (pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         m_pipe[0] = m_pipe[1] = -1;
         return;
     }
-    m_reader = std::make_unique<Reader>(m_pipe[0], m_endSession);
+    m_reader = std::make_unique<Reader>(m_pipe[0], m_onSignal);
     m_source = wxEventLoopBase::AddSourceForFD(m_pipe[0], m_reader.get(), wxEVENT_SOURCE_INPUT);
     if (!m_source)
         return;
@@ -103,7 +80,7 @@ SessionEndWatch::SessionEndWatch(std::function<void()> endSession, std::function
     }
 }
 
-SessionEndWatch::~SessionEndWatch()
+SignalWatch::~SignalWatch()
 {
     if (m_source) {
         sigaction(SIGTERM, &g_oldTerm, nullptr);
@@ -120,10 +97,5 @@ SessionEndWatch::~SessionEndWatch()
         if (fd >= 0)
             close(fd);
         fd = -1;
-    }
-    if (g_watch == this) {
-        XSetIOErrorHandler(g_oldIoErrorHandler);
-        g_displayLost = nullptr;
-        g_watch = nullptr;
     }
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class X11Connection;
+class DisplayConnection;
 class wxEventLoopSource;
 
 // Sent to the registering window, with the registration's identifier, when
@@ -12,8 +12,8 @@ class wxEventLoopSource;
 wxDECLARE_EVENT(TARMELO_EVT_HOTKEY, wxCommandEvent);
 
 // A system-wide key combination held for one window. The toolkit has no
-// global hot keys here, so this is the program's own: a grab on the X root
-// window through a connection of its own, watched by the event loop.
+// global hot keys on GTK, so this is the program's own: a grab through a
+// display connection of its own, watched by the event loop.
 class GlobalHotKey
 {
 public:
@@ -33,7 +33,7 @@ public:
 private:
     class Watch;
 
-    std::unique_ptr<X11Connection> m_connection;
+    std::unique_ptr<DisplayConnection> m_connection;
     std::unique_ptr<Watch> m_watch;
     wxEventLoopSource* m_source = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "app/PortalScreenshot.h"
+#include "platform/PortalScreenshot.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>

@@ -1,4 +1,4 @@
-#include "app/X11Connection.h"
+#include "platform/x11/X11Connection.h"
 
 #include <wx/image.h>
 
@@ -124,34 +124,32 @@ struct X11Connection::Impl
     std::vector<unsigned> grabbedMasks;
 };
 
-X11Connection::X11Connection() : m_impl(std::make_unique<Impl>())
+std::unique_ptr<X11Connection> X11Connection::Open()
 {
-    m_impl->display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->display = display;
+    return std::unique_ptr<X11Connection>(new X11Connection(std::move(impl)));
 }
+
+X11Connection::X11Connection(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 
 X11Connection::~X11Connection()
 {
-    if (!m_impl->display)
-        return;
     UngrabKey();
     XCloseDisplay(m_impl->display);
 }
 
-bool X11Connection::IsOk() const
-{
-    return m_impl->display != nullptr;
-}
-
 int X11Connection::Descriptor() const
 {
-    return m_impl->display ? ConnectionNumber(m_impl->display) : -1;
+    return ConnectionNumber(m_impl->display);
 }
 
 wxSize X11Connection::ScreenSize() const
 {
     Display* display = m_impl->display;
-    if (!display)
-        return wxSize(0, 0);
     const int screen = DefaultScreen(display);
     return wxSize(DisplayWidth(display, screen), DisplayHeight(display, screen));
 }
@@ -159,8 +157,6 @@ wxSize X11Connection::ScreenSize() const
 bool X11Connection::Capture(const wxRect& area, wxImage& image)
 {
     Display* display = m_impl->display;
-    if (!display)
-        return false;
     const wxSize screenSize = ScreenSize();
     const wxRect clipped = area.Intersect(wxRect(0, 0, screenSize.x, screenSize.y));
     if (clipped.width <= 0 || clipped.height <= 0)
@@ -188,7 +184,7 @@ bool X11Connection::GrabFunctionKey(int index, int modifiers)
 {
     UngrabKey();
     Display* display = m_impl->display;
-    if (!display || index < 0 || index > 11)
+    if (index < 0 || index > 11)
         return false;
     const KeyCode key = XKeysymToKeycode(display, XK_F1 + index);
     if (key == 0)
@@ -232,7 +228,7 @@ bool X11Connection::GrabFunctionKey(int index, int modifiers)
 void X11Connection::UngrabKey()
 {
     Display* display = m_impl->display;
-    if (!display || m_impl->grabbedKey == 0)
+    if (m_impl->grabbedKey == 0)
         return;
     WithoutXErrors(display, [&] {
         for (unsigned mask : m_impl->grabbedMasks)
@@ -246,7 +242,7 @@ int X11Connection::TakeKeyPresses()
 {
     Display* display = m_impl->display;
     int presses = 0;
-    while (display && XPending(display) > 0) {
+    while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == KeyPress)

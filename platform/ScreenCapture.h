@@ -4,8 +4,9 @@
 
 class wxImage;
 
-// Reads the screen straight from the X server: the toolkit's screen device
-// context does not capture reliably under GTK 3.
+// Reads the screen straight from the display server (XGetImage on X11): under
+// GTK 3 the toolkit's screen device context can give the first capture again
+// and again.
 class ScreenCapture
 {
 public:

@@ -1,4 +1,4 @@
-#include "app/SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

@@ -3,10 +3,10 @@
 #include <wx/string.h>
 
 // Plays a sound file through the first command-line player found on the
-// search path (the toolkit's own sound class has no working backend on this
-// platform). The player runs on its own; nothing waits for it, but a new sound
-// stops the one this program started before, so that fast stepping never
-// piles up players.
+// search path: the toolkit's own sound class has only the old OSS backend
+// here, which modern systems lack. The player runs on its own; nothing waits
+// for it, but a new sound stops the one this program started before, so that
+// fast stepping never piles up players.
 class SoundPlayer
 {
 public:
