@@ -17,6 +17,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 namespace {
@@ -86,138 +87,172 @@ void ScrollPastUnlessFocused(wxSpinCtrl* spin, wxScrolledWindow* page)
     });
 }
 
+const int kBorder = 5;
+
+wxStaticText* NewLabel(wxWindow* parent, long id, const wxString& text, const char* name)
+{
+    return new wxStaticText(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
+}
+
+wxButton* NewButton(wxWindow* parent, long id, const wxString& text, const wxString& tip, const char* name)
+{
+    auto* button = new wxButton(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
+    button->SetToolTip(tip);
+    return button;
+}
+
+// A part's commands, one under the other, as wide as the widest.
+wxSizer* ButtonColumn(std::initializer_list<wxButton*> buttons)
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* button : buttons)
+        column->Add(button, 0, wxALL | wxEXPAND, kBorder);
+    return column;
+}
+
 } // namespace
 
 WordEdit::WordEdit(wxWindow* parent, wxWindowID id)
     : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL)
 {
-    const wxPoint pos = wxDefaultPosition;
-    const wxSize size = wxDefaultSize;
-    const wxValidator& none = wxDefaultValidator;
-    auto label = [&](long labelId, const wxString& text, const char* name) {
-        return new wxStaticText(this, labelId, text, pos, size, 0, name);
-    };
-    auto button = [&](long buttonId, const wxString& text, const wxString& tip, const char* name) {
-        auto* b = new wxButton(this, buttonId, text, pos, size, 0, none, name);
-        b->SetToolTip(tip);
-        return b;
-    };
+    // Each part's controls on the left, its commands on the right; the word
+    // row takes the spare height. The parts are made top to bottom, which is
+    // also the order of the Tab key.
+    auto* grid = new wxFlexGridSizer(2, 0, 0);
+    grid->AddGrowableCol(0);
+    grid->AddGrowableRow(1);
+    AddSearchRow(grid);
+    AddWordRow(grid);
+    AddTranslationRows(grid);
+    AddExpressionRows(grid);
+    SetSizer(grid);
+    SetScrollRate(10, 10);
+    FitInside();
+    BindEvents();
+}
 
-    auto* foreignLabel = label(ID_STATICTEXT1, _("Foreign word"), "ID_STATICTEXT1");
-    m_search = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, pos, size, 0, none, "ID_TEXTCTRL1");
+void WordEdit::AddSearchRow(wxFlexGridSizer* grid)
+{
+    auto* foreignLabel = NewLabel(this, ID_STATICTEXT1, _("Foreign word"), "ID_STATICTEXT1");
+    m_search = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, "ID_TEXTCTRL1");
     m_search->SetMinSize(wxSize(50, -1));
     m_search->SetToolTip(_("Word search"));
     const wxString filters[] = {_("All"), _("In Use"), _("Not In Use"),
                                 // TRANSLATORS: filter of the word list: words without any translation
                                 _("W/O Translation")};
-    m_filter = new wxChoice(this, ID_CHOICE1, pos, wxSize(110, -1), 4, filters, 0, none, "ID_CHOICE1");
+    m_filter = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxSize(110, -1), 4, filters, 0, wxDefaultValidator,
+                            "ID_CHOICE1");
     m_filter->SetSelection(0);
-    m_words = new WordRowList(this, ID_LISTBOX1, "ID_LISTBOX1");
-    m_words->SetMinSize(wxSize(100, -1));
-    m_wordInUse = new wxCheckBox(this, ID_CHECKBOX1, _("In Use (unknown word)"), pos, size, 0, none, "ID_CHECKBOX1");
-    m_wordInUse->SetValue(false);
-    auto* spellingLabel = label(ID_STATICTEXT2, _("Spelling"), "ID_STATICTEXT2");
-    m_spelling = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, pos, size, 0, none, "ID_TEXTCTRL2");
-    auto* groupsLabel = label(ID_STATICTEXT3, _("Groups"), "ID_STATICTEXT3");
-    m_groups = new wxCheckListBox(this, ID_CHECKLISTBOX1, pos, size, 0, nullptr, 0, none, "ID_CHECKLISTBOX1");
-    auto* addWord = button(ID_BUTTON1, _("Add"), _("Add new word to dictionary"), "ID_BUTTON1");
-    auto* editWord = button(ID_BUTTON2, _("Edit"), _("Edit selected word"), "ID_BUTTON2");
-    auto* removeWord = button(ID_BUTTON3, _("Remove"), _("Delete selected word from dictionary"), "ID_BUTTON3");
-    auto* copyWord = button(ID_BUTTON4, _("Copy"), _("Copy selected word into clipboard"), "ID_BUTTON4");
-    auto* addGroup = button(ID_BUTTON5, _("Add Group"), _("Add new word group"), "ID_BUTTON5");
-    // TRANSLATORS: short for "Remove Group"; the button is narrow
-    auto* removeGroup = button(ID_BUTTON6, _("Rem. Group"), _("Delete selected group"), "ID_BUTTON6");
-    auto* translationsLabel = label(ID_STATICTEXT4, _("Translations"), "ID_STATICTEXT4");
-    m_translations = new wxListBox(this, ID_LISTBOX2, pos, wxSize(-1, 100), 0, nullptr, wxLB_SINGLE, none,
-                                   "ID_LISTBOX2");
-    m_translations->SetMinSize(wxSize(100, 100));
-    m_translationInUse = new wxCheckBox(this, ID_CHECKBOX2, _("In Use (unknown translation)"), pos, size, 0, none,
-                                        "ID_CHECKBOX2");
-    m_translationInUse->SetValue(false);
-    auto* rightLabel = label(ID_STATICTEXT5, _("Right answers"), "ID_STATICTEXT5");
-    m_right = new wxSpinCtrl(this, ID_SPINCTRL1, "0", pos, size, 0, 0, kRightMax, 0, "ID_SPINCTRL1");
-    FitSpinCtrlWidth(m_right, kCounterWidth);
-    auto* wrongLabel = label(ID_STATICTEXT6, _("Wrong answers"), "ID_STATICTEXT6");
-    m_wrong = new wxSpinCtrl(this, ID_SPINCTRL2, "0", pos, size, 0, 0, kWrongMax, 0, "ID_SPINCTRL2");
-    FitSpinCtrlWidth(m_wrong, kCounterWidth);
-    ScrollPastUnlessFocused(m_right, this);
-    ScrollPastUnlessFocused(m_wrong, this);
-    auto* addTranslation = button(ID_BUTTON7, _("Add"), _("Add new translation"), "ID_BUTTON7");
-    auto* editTranslation = button(ID_BUTTON8, _("Edit"), _("Edit selected translation"), "ID_BUTTON8");
-    auto* removeTranslation = button(ID_BUTTON9, _("Remove"), _("Delete selected translation"), "ID_BUTTON9");
-    auto* expressionsLabel = label(ID_STATICTEXT7, _("Expressions"), "ID_STATICTEXT7");
-    m_expressions = new wxListBox(this, ID_LISTBOX3, pos, wxSize(100, 100), 0, nullptr, wxLB_SINGLE, none,
-                                  "ID_LISTBOX3");
-    auto* addExpression = button(ID_BUTTON10, _("Add"), _("Add new expression"), "ID_BUTTON10");
-    auto* editExpression = button(ID_BUTTON11, _("Edit"), _("Edit selected expression"), "ID_BUTTON11");
-    auto* removeExpression = button(ID_BUTTON12, _("Remove"), _("Delete selected expression"), "ID_BUTTON12");
-
-    const int border = 5;
-    auto* grid = new wxFlexGridSizer(2, 0, 0);
-    grid->AddGrowableCol(0);
-    grid->AddGrowableRow(1);
 
     auto* searchRow = new wxBoxSizer(wxHORIZONTAL);
-    searchRow->Add(foreignLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
-    searchRow->Add(m_search, 1, wxALL | wxALIGN_CENTER_VERTICAL, border);
-    searchRow->Add(m_filter, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
+    searchRow->Add(foreignLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+    searchRow->Add(m_search, 1, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+    searchRow->Add(m_filter, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
     searchRow->Add(200, 0);
     grid->Add(searchRow, 1, wxEXPAND, 0);
     grid->Add(0, 0);
+}
+
+void WordEdit::AddWordRow(wxFlexGridSizer* grid)
+{
+    m_words = new WordRowList(this, ID_LISTBOX1, "ID_LISTBOX1");
+    m_words->SetMinSize(wxSize(100, -1));
+    m_wordInUse = new wxCheckBox(this, ID_CHECKBOX1, _("In Use (unknown word)"), wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, "ID_CHECKBOX1");
+    m_wordInUse->SetValue(false);
+    auto* spellingLabel = NewLabel(this, ID_STATICTEXT2, _("Spelling"), "ID_STATICTEXT2");
+    m_spelling = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "ID_TEXTCTRL2");
+    auto* groupsLabel = NewLabel(this, ID_STATICTEXT3, _("Groups"), "ID_STATICTEXT3");
+    m_groups = new wxCheckListBox(this, ID_CHECKLISTBOX1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                                  wxDefaultValidator, "ID_CHECKLISTBOX1");
+    auto* addWord = NewButton(this, ID_BUTTON1, _("Add"), _("Add new word to dictionary"), "ID_BUTTON1");
+    auto* editWord = NewButton(this, ID_BUTTON2, _("Edit"), _("Edit selected word"), "ID_BUTTON2");
+    auto* removeWord =
+        NewButton(this, ID_BUTTON3, _("Remove"), _("Delete selected word from dictionary"), "ID_BUTTON3");
+    auto* copyWord = NewButton(this, ID_BUTTON4, _("Copy"), _("Copy selected word into clipboard"), "ID_BUTTON4");
+    auto* addGroup = NewButton(this, ID_BUTTON5, _("Add Group"), _("Add new word group"), "ID_BUTTON5");
+    // TRANSLATORS: short for "Remove Group"; the button is narrow
+    auto* removeGroup = NewButton(this, ID_BUTTON6, _("Rem. Group"), _("Delete selected group"), "ID_BUTTON6");
 
     auto* wordRow = new wxBoxSizer(wxHORIZONTAL);
-    wordRow->Add(m_words, 1, wxALL | wxEXPAND, border);
+    wordRow->Add(m_words, 1, wxALL | wxEXPAND, kBorder);
     auto* wordColumn = new wxBoxSizer(wxVERTICAL);
-    wordColumn->Add(m_wordInUse, 0, wxALL, border);
+    wordColumn->Add(m_wordInUse, 0, wxALL, kBorder);
     auto* spellingGrid = new wxFlexGridSizer(2, 0, 0);
     spellingGrid->AddGrowableCol(1);
-    spellingGrid->Add(spellingLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
-    spellingGrid->Add(m_spelling, 1, wxALL | wxEXPAND, border);
+    spellingGrid->Add(spellingLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+    spellingGrid->Add(m_spelling, 1, wxALL | wxEXPAND, kBorder);
     wordColumn->Add(spellingGrid, 0, wxEXPAND, 0);
-    wordColumn->Add(groupsLabel, 0, wxALL, border);
-    wordColumn->Add(m_groups, 1, wxALL | wxEXPAND, border);
+    wordColumn->Add(groupsLabel, 0, wxALL, kBorder);
+    wordColumn->Add(m_groups, 1, wxALL | wxEXPAND, kBorder);
     wordColumn->Add(200, 0);
     wordRow->Add(wordColumn, 0, wxEXPAND, 0);
     grid->Add(wordRow, 1, wxEXPAND, 0);
-    auto* wordButtons = new wxBoxSizer(wxVERTICAL);
-    for (wxButton* b : {addWord, editWord, removeWord, copyWord, addGroup, removeGroup})
-        wordButtons->Add(b, 0, wxALL | wxEXPAND, border);
-    grid->Add(wordButtons, 0, wxEXPAND, 0);
+    grid->Add(ButtonColumn({addWord, editWord, removeWord, copyWord, addGroup, removeGroup}), 0, wxEXPAND, 0);
+}
 
-    grid->Add(translationsLabel, 0, wxALL, border);
+void WordEdit::AddTranslationRows(wxFlexGridSizer* grid)
+{
+    auto* translationsLabel = NewLabel(this, ID_STATICTEXT4, _("Translations"), "ID_STATICTEXT4");
+    m_translations = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxSize(-1, 100), 0, nullptr, wxLB_SINGLE,
+                                   wxDefaultValidator, "ID_LISTBOX2");
+    m_translations->SetMinSize(wxSize(100, 100));
+    m_translationInUse = new wxCheckBox(this, ID_CHECKBOX2, _("In Use (unknown translation)"), wxDefaultPosition,
+                                        wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX2");
+    m_translationInUse->SetValue(false);
+    auto* rightLabel = NewLabel(this, ID_STATICTEXT5, _("Right answers"), "ID_STATICTEXT5");
+    m_right = new wxSpinCtrl(this, ID_SPINCTRL1, "0", wxDefaultPosition, wxDefaultSize, 0, 0, kRightMax, 0,
+                             "ID_SPINCTRL1");
+    FitSpinCtrlWidth(m_right, kCounterWidth);
+    auto* wrongLabel = NewLabel(this, ID_STATICTEXT6, _("Wrong answers"), "ID_STATICTEXT6");
+    m_wrong = new wxSpinCtrl(this, ID_SPINCTRL2, "0", wxDefaultPosition, wxDefaultSize, 0, 0, kWrongMax, 0,
+                             "ID_SPINCTRL2");
+    FitSpinCtrlWidth(m_wrong, kCounterWidth);
+    ScrollPastUnlessFocused(m_right, this);
+    ScrollPastUnlessFocused(m_wrong, this);
+    auto* addTranslation = NewButton(this, ID_BUTTON7, _("Add"), _("Add new translation"), "ID_BUTTON7");
+    auto* editTranslation = NewButton(this, ID_BUTTON8, _("Edit"), _("Edit selected translation"), "ID_BUTTON8");
+    auto* removeTranslation =
+        NewButton(this, ID_BUTTON9, _("Remove"), _("Delete selected translation"), "ID_BUTTON9");
+
+    grid->Add(translationsLabel, 0, wxALL, kBorder);
     grid->Add(0, 0);
-
     auto* translationRow = new wxBoxSizer(wxHORIZONTAL);
-    translationRow->Add(m_translations, 1, wxALL | wxEXPAND, border);
+    translationRow->Add(m_translations, 1, wxALL | wxEXPAND, kBorder);
     auto* translationColumn = new wxBoxSizer(wxVERTICAL);
-    translationColumn->Add(m_translationInUse, 0, wxALL, border);
+    translationColumn->Add(m_translationInUse, 0, wxALL, kBorder);
     auto* countersGrid = new wxFlexGridSizer(2, 0, 0);
-    countersGrid->Add(rightLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
-    countersGrid->Add(m_right, 0, wxALL, border);
-    countersGrid->Add(wrongLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
-    countersGrid->Add(m_wrong, 0, wxALL, border);
+    countersGrid->Add(rightLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+    countersGrid->Add(m_right, 0, wxALL, kBorder);
+    countersGrid->Add(wrongLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+    countersGrid->Add(m_wrong, 0, wxALL, kBorder);
     translationColumn->Add(countersGrid, 0, 0, 0);
     translationColumn->Add(200, 0);
     translationRow->Add(translationColumn, 0, wxEXPAND, 0);
     grid->Add(translationRow, 1, wxEXPAND, 0);
-    auto* translationButtons = new wxBoxSizer(wxVERTICAL);
-    for (wxButton* b : {addTranslation, editTranslation, removeTranslation})
-        translationButtons->Add(b, 0, wxALL | wxEXPAND, border);
-    grid->Add(translationButtons, 0, wxEXPAND, 0);
+    grid->Add(ButtonColumn({addTranslation, editTranslation, removeTranslation}), 0, wxEXPAND, 0);
+}
 
-    grid->Add(expressionsLabel, 0, wxALL, border);
+void WordEdit::AddExpressionRows(wxFlexGridSizer* grid)
+{
+    auto* expressionsLabel = NewLabel(this, ID_STATICTEXT7, _("Expressions"), "ID_STATICTEXT7");
+    m_expressions = new wxListBox(this, ID_LISTBOX3, wxDefaultPosition, wxSize(100, 100), 0, nullptr, wxLB_SINGLE,
+                                  wxDefaultValidator, "ID_LISTBOX3");
+    auto* addExpression = NewButton(this, ID_BUTTON10, _("Add"), _("Add new expression"), "ID_BUTTON10");
+    auto* editExpression = NewButton(this, ID_BUTTON11, _("Edit"), _("Edit selected expression"), "ID_BUTTON11");
+    auto* removeExpression =
+        NewButton(this, ID_BUTTON12, _("Remove"), _("Delete selected expression"), "ID_BUTTON12");
+
+    grid->Add(expressionsLabel, 0, wxALL, kBorder);
     grid->Add(0, 0);
+    grid->Add(m_expressions, 1, wxALL | wxEXPAND, kBorder);
+    grid->Add(ButtonColumn({addExpression, editExpression, removeExpression}), 0, wxEXPAND, 0);
+}
 
-    grid->Add(m_expressions, 1, wxALL | wxEXPAND, border);
-    auto* expressionButtons = new wxBoxSizer(wxVERTICAL);
-    for (wxButton* b : {addExpression, editExpression, removeExpression})
-        expressionButtons->Add(b, 0, wxALL | wxEXPAND, border);
-    grid->Add(expressionButtons, 0, wxEXPAND, 0);
-
-    SetSizer(grid);
-    SetScrollRate(10, 10);
-    FitInside();
-
+void WordEdit::BindEvents()
+{
     Bind(wxEVT_TEXT, &WordEdit::SearchWord, this, ID_TEXTCTRL1);
     Bind(wxEVT_CHOICE, &WordEdit::OnFilterSelected, this, ID_CHOICE1);
     // A double click, Enter or the space bar on a row activates it.

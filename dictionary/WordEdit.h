@@ -5,6 +5,7 @@
 class wxCheckBox;
 class wxCheckListBox;
 class wxChoice;
+class wxFlexGridSizer;
 class wxListBox;
 class wxSpinCtrl;
 class wxSpinEvent;
@@ -40,6 +41,13 @@ public:
     int GetSelectedExpressionId() const;
 
 private:
+    // The parts of the layout, top to bottom, each into the page's grid.
+    void AddSearchRow(wxFlexGridSizer* grid);
+    void AddWordRow(wxFlexGridSizer* grid);
+    void AddTranslationRows(wxFlexGridSizer* grid);
+    void AddExpressionRows(wxFlexGridSizer* grid);
+    void BindEvents();
+
     // Word rows.
     void AppendWord(const wxString& text, int foreignId);
     void SetSelectedWordText(const wxString& text);
