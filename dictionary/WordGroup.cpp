@@ -71,106 +71,145 @@ wxString Trimmed(wxString text)
     return text;
 }
 
+wxStaticText* NewLabel(wxWindow* parent, long id, const wxString& text, const char* name)
+{
+    return new wxStaticText(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
+}
+
+wxButton* NewButton(wxWindow* parent, long id, const wxString& text, const wxString& tip, const char* name,
+                    long style = 0)
+{
+    auto* button = new wxButton(parent, id, text, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name);
+    if (!tip.empty())
+        button->SetToolTip(tip);
+    return button;
+}
+
+// A label over its control; a control without a label sits at the bottom of its row.
+wxSizer* LabelledColumn(wxWindow* caption, wxWindow* control, int proportion = 0)
+{
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    box->Add(caption, 0, wxLEFT | wxRIGHT | wxTOP, 5);
+    box->Add(control, proportion, wxALL | wxEXPAND, 5);
+    return box;
+}
+
 } // namespace
 
 WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL),
       m_text(nullptr)
 {
-    const wxPoint pos = wxDefaultPosition;
-    const wxSize size = wxDefaultSize;
-    const wxValidator& none = wxDefaultValidator;
-    auto label = [&](long labelId, const wxString& text, const char* name) {
-        return new wxStaticText(this, labelId, text, pos, size, 0, name);
-    };
-    auto button = [&](long buttonId, const wxString& text, const wxString& tip, const char* name,
-                      long style = 0) {
-        auto* b = new wxButton(this, buttonId, text, pos, size, style, none, name);
-        if (!tip.empty())
-            b->SetToolTip(tip);
-        return b;
-    };
-    // A label over its control; a control without a label sits at the bottom of its row.
-    auto column = [&](wxWindow* caption, wxWindow* control, int proportion = 0) {
-        auto* box = new wxBoxSizer(wxVERTICAL);
-        box->Add(caption, 0, wxLEFT | wxRIGHT | wxTOP, 5);
-        box->Add(control, proportion, wxALL | wxEXPAND, 5);
-        return box;
-    };
+    // The parts are made top to bottom, which is also the order of the Tab key.
     auto* top = new wxBoxSizer(wxVERTICAL);
+    AddFileRow(top);
+    AddTextBox(top);
+    AddOptionsRow(top);
+    AddLists(top);
+    AddMoveRow(top);
+    SetSizer(top);
+    BindEvents();
+}
 
-    top->Add(label(ID_STATICTEXT1, _("Book, subtitle or text file path"), "ID_STATICTEXT1"), 0,
+void WordGroup::AddFileRow(wxSizer* top)
+{
+    top->Add(NewLabel(this, ID_STATICTEXT1, _("Book, subtitle or text file path"), "ID_STATICTEXT1"), 0,
              wxLEFT | wxRIGHT | wxTOP, 5);
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pathBox = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, pos, size, wxTE_READONLY, none, "ID_TEXTCTRL1");
+    m_pathBox = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
+                               wxDefaultValidator, "ID_TEXTCTRL1");
     // The path box gives way before the buttons do.
     m_pathBox->SetMinSize(wxSize(80, -1));
     pathRow->Add(m_pathBox, 1, wxALL, 5);
-    auto* browse = button(ID_BUTTON1, "...", _("Browse file"), "ID_BUTTON1", wxBU_EXACTFIT);
+    auto* browse = NewButton(this, ID_BUTTON1, "...", _("Browse file"), "ID_BUTTON1", wxBU_EXACTFIT);
     browse->SetMinSize(wxSize(std::max(20, browse->GetBestSize().GetWidth()), -1));
     pathRow->Add(browse, 0, wxALL, 5);
-    pathRow->Add(button(ID_BUTTON2, _("&Find in Text"), _("Find words in text"), "ID_BUTTON2"), 0,
+    pathRow->Add(NewButton(this, ID_BUTTON2, _("&Find in Text"), _("Find words in text"), "ID_BUTTON2"), 0,
                  wxALL | wxALIGN_CENTER_VERTICAL, 5);
     top->Add(pathRow, 0, wxEXPAND, 0);
+}
 
-    top->Add(label(ID_STATICTEXT2, _("Text (words to add to group)"), "ID_STATICTEXT2"), 0,
+void WordGroup::AddTextBox(wxSizer* top)
+{
+    top->Add(NewLabel(this, ID_STATICTEXT2, _("Text (words to add to group)"), "ID_STATICTEXT2"), 0,
              wxLEFT | wxRIGHT | wxTOP, 5);
     // The selection stays visible while the find dialog has the focus.
-    m_textBox = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, pos, size,
-                               wxTE_MULTILINE | wxTE_WORDWRAP | wxTE_NOHIDESEL, none, "ID_TEXTCTRL2");
+    m_textBox = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxTE_MULTILINE | wxTE_WORDWRAP | wxTE_NOHIDESEL, wxDefaultValidator, "ID_TEXTCTRL2");
     m_textBox->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString));
     // Small minimums: the page must not make the first window taller.
     m_textBox->SetMinSize(wxSize(-1, m_textBox->GetCharHeight() + 8));
     // The text box and the two lists share the spare height, the text box the larger part.
     top->Add(m_textBox, 3, wxALL | wxEXPAND, 5);
     m_text = WordGroupText(m_textBox);
+}
 
+void WordGroup::AddOptionsRow(wxSizer* top)
+{
     // The grouping options in their order, wrapped into as many rows as the width needs.
     auto* options = new wxWrapSizer(wxHORIZONTAL);
-    m_groupBox = new wxComboBox(this, ID_COMBOBOX1, wxEmptyString, pos, wxSize(150, -1), 0, nullptr, 0, none,
-                                "ID_COMBOBOX1");
-    options->Add(column(label(ID_STATICTEXT3, _("Group name"), "ID_STATICTEXT3"), m_groupBox), 0, wxALIGN_BOTTOM);
-    m_cutBox = new wxTextCtrl(this, ID_TEXTCTRL3, wxEmptyString, pos, size, 0, none, "ID_TEXTCTRL3");
-    options->Add(column(label(ID_STATICTEXT4, _("Cut End (example: ing;s)"), "ID_STATICTEXT4"), m_cutBox), 0,
+    m_groupBox = new wxComboBox(this, ID_COMBOBOX1, wxEmptyString, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
+                                wxDefaultValidator, "ID_COMBOBOX1");
+    options->Add(LabelledColumn(NewLabel(this, ID_STATICTEXT3, _("Group name"), "ID_STATICTEXT3"), m_groupBox), 0,
                  wxALIGN_BOTTOM);
-    m_excludeBox = new wxTextCtrl(this, ID_TEXTCTRL4, wxEmptyString, pos, size, 0, none, "ID_TEXTCTRL4");
-    options->Add(column(label(ID_STATICTEXT5, _("Exclude (example: *ing;*'d)"), "ID_STATICTEXT5"), m_excludeBox), 0,
-                 wxALIGN_BOTTOM);
-    m_lowerCaseCheck = new wxCheckBox(this, ID_CHECKBOX1, _("Lower case"), pos, size, 0, none, "ID_CHECKBOX1");
+    m_cutBox = new wxTextCtrl(this, ID_TEXTCTRL3, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, "ID_TEXTCTRL3");
+    options->Add(
+        LabelledColumn(NewLabel(this, ID_STATICTEXT4, _("Cut End (example: ing;s)"), "ID_STATICTEXT4"), m_cutBox), 0,
+        wxALIGN_BOTTOM);
+    m_excludeBox = new wxTextCtrl(this, ID_TEXTCTRL4, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "ID_TEXTCTRL4");
+    options->Add(LabelledColumn(NewLabel(this, ID_STATICTEXT5, _("Exclude (example: *ing;*'d)"), "ID_STATICTEXT5"),
+                                m_excludeBox),
+                 0, wxALIGN_BOTTOM);
+    m_lowerCaseCheck = new wxCheckBox(this, ID_CHECKBOX1, _("Lower case"), wxDefaultPosition, wxDefaultSize, 0,
+                                      wxDefaultValidator, "ID_CHECKBOX1");
     m_lowerCaseCheck->SetValue(true);
     options->Add(m_lowerCaseCheck, 0, wxALL | wxALIGN_BOTTOM, 10);
-    options->Add(button(ID_BUTTON3, _("&Group"), _("Do word grouping"), "ID_BUTTON3"), 0, wxALL | wxALIGN_BOTTOM, 5);
-    m_autoCountSpin = new wxSpinCtrl(this, ID_SPINCTRL1, "5", pos, size, wxSP_ARROW_KEYS, 2, 100, 5, "ID_SPINCTRL1");
+    options->Add(NewButton(this, ID_BUTTON3, _("&Group"), _("Do word grouping"), "ID_BUTTON3"), 0,
+                 wxALL | wxALIGN_BOTTOM, 5);
+    m_autoCountSpin = new wxSpinCtrl(this, ID_SPINCTRL1, "5", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 2,
+                                     100, 5, "ID_SPINCTRL1");
     FitSpinCtrlWidth(m_autoCountSpin, 50);
-    options->Add(column(label(ID_STATICTEXT6, _("Auto 1 till"), "ID_STATICTEXT6"), m_autoCountSpin), 0,
-                 wxALIGN_BOTTOM);
+    options->Add(LabelledColumn(NewLabel(this, ID_STATICTEXT6, _("Auto 1 till"), "ID_STATICTEXT6"), m_autoCountSpin),
+                 0, wxALIGN_BOTTOM);
     m_autoGroupButton =
-        button(ID_BUTTON4, _("&Auto Group"),
-               _("Group words in equal quantity groups. Group index will be added to group name"), "ID_BUTTON4");
+        NewButton(this, ID_BUTTON4, _("&Auto Group"),
+                  _("Group words in equal quantity groups. Group index will be added to group name"), "ID_BUTTON4");
     options->Add(m_autoGroupButton, 0, wxALL | wxALIGN_BOTTOM, 5);
     top->Add(options, 0, wxEXPAND, 0);
+}
 
+void WordGroup::AddLists(wxSizer* top)
+{
     // The two lists share the width; their commands follow in a row of their own.
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
     const wxFont listFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma");
-    m_keepList = new wxListBox(this, ID_LISTBOX1, pos, wxSize(200, -1), 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX1");
+    m_keepList = new wxListBox(this, ID_LISTBOX1, wxDefaultPosition, wxSize(200, -1), 0, nullptr, wxLB_SINGLE,
+                               wxDefaultValidator, "ID_LISTBOX1");
     m_keepList->SetFont(listFont);
     // Two rows at least (a row is about 23 pixels).
     m_keepList->SetMinSize(wxSize(200, 46));
-    lists->Add(column(label(ID_STATICTEXT7, _("Unknown words not to add"), "ID_STATICTEXT7"), m_keepList, 1), 1,
-               wxEXPAND);
-    m_addList = new wxListBox(this, ID_LISTBOX2, pos, wxSize(200, -1), 0, nullptr, wxLB_SINGLE, none, "ID_LISTBOX2");
+    lists->Add(
+        LabelledColumn(NewLabel(this, ID_STATICTEXT7, _("Unknown words not to add"), "ID_STATICTEXT7"), m_keepList, 1),
+        1, wxEXPAND);
+    m_addList = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxSize(200, -1), 0, nullptr, wxLB_SINGLE,
+                              wxDefaultValidator, "ID_LISTBOX2");
     m_addList->SetFont(listFont);
     m_addList->SetMinSize(wxSize(200, 46));
-    lists->Add(column(label(ID_STATICTEXT8, _("Unknown words to add"), "ID_STATICTEXT8"), m_addList, 1), 1,
-               wxEXPAND);
+    lists->Add(
+        LabelledColumn(NewLabel(this, ID_STATICTEXT8, _("Unknown words to add"), "ID_STATICTEXT8"), m_addList, 1), 1,
+        wxEXPAND);
     top->Add(lists, 2, wxEXPAND, 0);
+}
 
+void WordGroup::AddMoveRow(wxSizer* top)
+{
     auto* moves = new wxWrapSizer(wxHORIZONTAL);
-    auto* clear = button(ID_BUTTON9, _("&Clear"), _("Empty unknown words list"), "ID_BUTTON9");
+    auto* clear = NewButton(this, ID_BUTTON9, _("&Clear"), _("Empty unknown words list"), "ID_BUTTON9");
     // The arrows are as narrow as their text and as high as the other buttons.
     auto arrow = [&](long arrowId, const char* text, const wxString& tip, const char* name) {
-        auto* b = button(arrowId, text, tip, name, wxBU_EXACTFIT);
+        auto* b = NewButton(this, arrowId, text, tip, name, wxBU_EXACTFIT);
         b->SetMinSize(wxSize(std::max(36, b->GetBestSize().GetWidth()), clear->GetBestSize().GetHeight()));
         moves->Add(b, 0, wxALL, 5);
     };
@@ -180,15 +219,17 @@ WordGroup::WordGroup(wxWindow* parent, wxWindowID id)
     arrow(ID_BUTTON8, "<<", _("Move all words"), "ID_BUTTON8");
     clear->MoveAfterInTabOrder(FindWindow(ID_BUTTON8));
     moves->Add(clear, 0, wxALL, 5);
-    m_clipboardCheck = new wxCheckBox(this, ID_CHECKBOX2, _("Clipboard"), pos, size, 0, none, "ID_CHECKBOX2");
+    m_clipboardCheck = new wxCheckBox(this, ID_CHECKBOX2, _("Clipboard"), wxDefaultPosition, wxDefaultSize, 0,
+                                      wxDefaultValidator, "ID_CHECKBOX2");
     m_clipboardCheck->SetValue(false);
     m_clipboardCheck->SetToolTip(_("Copies selected word into clipboard"));
     moves->Add(m_clipboardCheck, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    moves->Add(button(ID_BUTTON10, _("Add &Unknown Words"), wxEmptyString, "ID_BUTTON10"), 0, wxALL, 5);
+    moves->Add(NewButton(this, ID_BUTTON10, _("Add &Unknown Words"), wxEmptyString, "ID_BUTTON10"), 0, wxALL, 5);
     top->Add(moves, 0, wxEXPAND, 0);
+}
 
-    SetSizer(top);
-
+void WordGroup::BindEvents()
+{
     Bind(wxEVT_BUTTON, &WordGroup::BrowseFile, this, ID_BUTTON1);
     Bind(wxEVT_BUTTON, &WordGroup::ShowFindDialog, this, ID_BUTTON2);
     Bind(wxEVT_TEXT, &WordGroup::OnTextChanged, this, ID_TEXTCTRL2);

@@ -10,6 +10,7 @@ class wxButton;
 class wxCheckBox;
 class wxComboBox;
 class wxListBox;
+class wxSizer;
 class wxSpinCtrl;
 class wxTextCtrl;
 
@@ -29,6 +30,14 @@ public:
     bool MoveWord(wxListBox* from, wxListBox* to, int index, bool reselect);
 
 private:
+    // The parts of the layout, top to bottom, each into the page's column.
+    void AddFileRow(wxSizer* top);
+    void AddTextBox(wxSizer* top);
+    void AddOptionsRow(wxSizer* top);
+    void AddLists(wxSizer* top);
+    void AddMoveRow(wxSizer* top);
+    void BindEvents();
+
     void BrowseFile(wxCommandEvent& event);
     void ShowFindDialog(wxCommandEvent& event);
     void OnCutChanged(wxCommandEvent& event);
