@@ -6,7 +6,6 @@
 #include <wx/arrstr.h>
 #include <wx/dynarray.h>
 #include <wx/snglinst.h>
-#include <wx/timer.h>
 
 #include <memory>
 
@@ -35,6 +34,9 @@ private:
     // The session ends (a signal): the main window closes as Alt-F4 closes
     // it, asking nothing, once no save, load or dialog is under way.
     void EndSession();
+    // A dialog's loop that ends may be what a session's end waits for.
+    void OnEventLoopExit(wxEventLoopBase* loop) override;
+    void QueueEndSession();
     // The display has gone: the course is saved, with nothing shown.
     void SaveForLostDisplay();
 
@@ -43,7 +45,9 @@ private:
     std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
     bool m_alreadyRunning = false;
     std::unique_ptr<SessionEndWatch> m_sessionEnd;
-    std::unique_ptr<wxTimer> m_endSessionRetry;
+    // A session's end that waits, and whether its event is queued.
+    bool m_endSessionDue = false;
+    bool m_endSessionQueued = false;
 };
 
 wxDECLARE_APP(TarmeloApp);

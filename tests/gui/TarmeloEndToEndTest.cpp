@@ -722,6 +722,67 @@ TEST_F(TarmeloEndToEnd, SessionEndSignalsSaveWhatTheLearnerDid)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A session's end that comes while a dialog is open, or while a course
+// switch saves and reads a big course, closes once that is over.
+TEST_F(TarmeloEndToEnd, ASessionEndDuringADialogOrASwitchClosesOnceItIsOver)
+{
+    SetUserInterface(&ui);
+    {
+        CData prepared;
+        // Big enough that the switch's save and load take over a second.
+        for (int i = 0; i < 250000; ++i) {
+            int id = -1;
+            char word[16];
+            std::snprintf(word, sizeof word, "word%06d", i);
+            ASSERT_TRUE(prepared.AddWord(word, id));
+            ASSERT_TRUE(prepared.AddNative(id, std::string(word) + " translated"));
+        }
+        ASSERT_TRUE(prepared.SaveCourse());
+    }
+    SetUserInterface(nullptr);
+    const std::string settings = home.AppFolder().utf8_string() + "settings";
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "during the switch" : "in the dialog");
+        if (wxFileExists(wxString::FromUTF8(settings.c_str())))
+            wxRemoveFile(wxString::FromUTF8(settings.c_str()));
+        Program program(home.Path().utf8_string(), home.Path());
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(FindWindowCentre(display, MainTitle, x, y));
+        XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+        XSync(display, False);
+        // Dictionary > Open..., the current course in the list.
+        wxUIActionSimulator simulator;
+        simulator.Char(WXK_F10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int i = 0; i < 3; ++i) {
+            simulator.Char(WXK_DOWN);
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+        simulator.Char(WXK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return Shown(display, "Courses"); }, 20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (chosen) {
+            ASSERT_TRUE(PressUntil(display, "Courses", WXK_RETURN, wxMOD_NONE,
+                                   [&] { return !Shown(display, "Courses"); }));
+        }
+        ASSERT_FALSE(program.Ended());
+        ASSERT_EQ(kill(program.Pid(), SIGTERM), 0);
+        EXPECT_TRUE(WaitFor([&] { return program.Ended(); }, 120)) << "the window stayed up";
+        EXPECT_TRUE(program.EndedCleanly());
+        EXPECT_TRUE(wxFileExists(wxString::FromUTF8(settings.c_str())));
+        SetUserInterface(&ui);
+        CData reread;
+        reread.LoadCourse();
+        EXPECT_NE(reread.FindWord("word249999"), -1);
+        SetUserInterface(nullptr);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(TarmeloEndToEnd, ASigintIgnoredAtStartStaysIgnored)
 {
     PrepareCourse();
