@@ -7,6 +7,7 @@
 
 #include <wx/tokenzr.h>
 
+#include <string>
 #include <unordered_set>
 
 namespace {
@@ -49,10 +50,11 @@ int ImportCsvExpressions(const wxString& path, CsvCharset charset, const CsvChoi
                 continue;
             // Encoded once for the line, and only when a word takes it.
             if (!isPrepared) {
-                wxString text = expression;
-                BlankControls(text);
-                BlankControls(translation);
-                prepared = CData::PrepareExpression(ToUtf8(text), ToUtf8(translation));
+                std::string text = ToUtf8(expression);
+                std::string meaning = ToUtf8(translation);
+                BlankControlsUtf8(text);
+                BlankControlsUtf8(meaning);
+                prepared = CData::PrepareExpression(text, meaning);
                 isPrepared = true;
             }
             // Refused when the word has it already.

@@ -4,20 +4,25 @@
 #include "dictionary/core/CsvPairs.h"
 #include "dictionary/core/ImportText.h"
 
+#include <string>
+#include <string_view>
+
 int ImportCsvSpellings(const wxString& path, CsvCharset charset, const CsvChoices& choices)
 {
     int count = 0;
     const bool read = ReadCsvPairs(path, charset, choices, [&count](wxString& word, wxString& spelling) {
-        BlankControls(word);
-        BlankControls(spelling);
-        const int wordId = theData->FindWord(ToUtf8(word));
+        std::string wordBytes = ToUtf8(word);
+        BlankControlsUtf8(wordBytes);
+        const int wordId = theData->FindWord(wordBytes);
         if (wordId == -1)
             return;
+        std::string bytes = ToUtf8(spelling);
+        BlankControlsUtf8(bytes);
         // The course keeps spellings without their brackets.
-        const size_t length = spelling.length();
-        if (length >= 2 && spelling[0] == '[' && spelling[length - 1] == ']')
-            spelling = spelling.substr(1, length - 2);
-        theData->SetSpelling(wordId, ToUtf8(spelling));
+        std::string_view kept = bytes;
+        if (kept.size() >= 2 && kept.front() == '[' && kept.back() == ']')
+            kept = kept.substr(1, kept.size() - 2);
+        theData->SetSpelling(wordId, kept);
         ++count;
     });
     return read ? count : -1;

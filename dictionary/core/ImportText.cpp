@@ -1,5 +1,6 @@
 #include "dictionary/core/ImportText.h"
 
+#include "data/TextPool.h"
 #include "data/WideBuffer.h"
 
 #include <wx/strconv.h>
@@ -11,10 +12,11 @@
 
 void BlankControls(wxString& text)
 {
-    for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
-        const wxUniChar c = *it;
-        if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
-            *it = ' ';
+    std::string bytes = ToUtf8(text);
+    // Most texts hold no control: they are only read.
+    if (HoldsControlUtf8(bytes)) {
+        BlankControlsUtf8(bytes);
+        text = FromUtf8(bytes);
     }
 }
 
@@ -29,38 +31,6 @@ wxString StrictUtf8(const char* bytes, size_t length)
     if (count == wxCONV_FAILED)
         return wxString();
     return wxString(buffer.data(), count);
-}
-
-bool IsBlank(const wxString& text)
-{
-    // The toolkit's trim: ASCII white space only, the no-break space is text.
-    wxString rest(text);
-    return rest.Trim(false).empty();
-}
-
-wxArrayString SplitPieces(const wxString& text, const wxString& separators)
-{
-    wxArrayString pieces;
-    size_t start = 0;
-    const size_t length = text.length();
-    const wchar_t* const chars = text.wc_str();
-    const wchar_t* const marks = separators.wc_str();
-    const size_t markCount = separators.length();
-    const auto isMark = [&](wchar_t c) {
-        for (size_t k = 0; k < markCount; ++k) {
-            if (marks[k] == c)
-                return true;
-        }
-        return false;
-    };
-    for (size_t i = 0; i <= length; ++i) {
-        if (i == length || isMark(chars[i])) {
-            if (i > start)
-                pieces.Add(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return pieces;
 }
 
 namespace {

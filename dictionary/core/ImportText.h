@@ -1,6 +1,5 @@
 #pragma once
 
-#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <algorithm>
@@ -13,19 +12,13 @@
 // Text rules shared by the StarDict and the CSV imports.
 
 // Turns every control character (C0, DEL and C1) into a space: line ends and
-// TABs would break the course file's lines and the export's columns.
+// TABs would break the course file's lines and the export's columns. The
+// rule is BlankControlsUtf8's.
 void BlankControls(wxString& text);
 
 // The bytes decoded as the toolkit's strict UTF-8 (wxString::FromUTF8):
 // bytes that are not valid UTF-8 give an empty text.
 wxString StrictUtf8(const char* bytes, size_t length);
-
-// Whether the text holds nothing but white space: no text for the course.
-bool IsBlank(const wxString& text);
-
-// The text cut at every character of separators; empty pieces are dropped,
-// none is trimmed.
-wxArrayString SplitPieces(const wxString& text, const wxString& separators);
 
 // Whether the toolkit's trim takes the byte away: ASCII white space only,
 // the no-break space is text.
@@ -76,8 +69,8 @@ inline bool LeadsC1ControlUtf8(std::string_view text, size_t i)
     return i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
 }
 
-// The same rules on a text in the course's form (UTF-8 bytes), for imports
-// that bring texts into the course without making toolkit strings.
+// The rules on a text in the course's form (UTF-8 bytes), for imports that
+// bring texts into the course without making toolkit strings.
 void BlankControlsUtf8(std::string& text);
 // The same on length bytes where they lie; gives the text's new length.
 size_t BlankControlsUtf8(char* text, size_t length);
@@ -86,9 +79,11 @@ size_t BlankControlsUtf8(char* text, size_t length);
 std::string_view BlankedControlsUtf8(std::string_view text, std::string& held);
 // Whether BlankControlsUtf8 would change the text.
 bool HoldsControlUtf8(std::string_view text);
+// Whether the text holds nothing but white space: no text for the course.
 bool IsBlankUtf8(std::string_view text);
-// The separators are ASCII. At most the first most pieces: gives where the
-// rest of the text starts, its length when none is left.
+// The text cut at every character of separators; empty pieces are dropped,
+// none is trimmed. The separators are ASCII. At most the first most pieces:
+// gives where the rest of the text starts, its length when none is left.
 size_t SplitPiecesUtf8(std::string_view text, std::string_view separators, std::vector<std::string_view>& pieces,
                        size_t most = SIZE_MAX);
 // The text without the white space at its ends, as the toolkit's Trim cuts it.

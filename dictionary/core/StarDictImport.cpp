@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 static_assert(StarDictArticles::MaxRead > StarDictImport::MaxArticle,
               "an article longer than the import takes must still read as longer");
@@ -212,8 +213,8 @@ void StarDictImport::ImportEntry(const StarDictIndex::Entry& entry, const StarDi
 {
     using namespace StarDictArticle;
 
-    wxString headword = wxString::FromUTF8(entry.headword, entry.length);
-    BlankControls(headword);
+    const std::string_view bytes = BlankedControlsUtf8(std::string_view(entry.headword, entry.length), m_blanked);
+    wxString headword = wxString::FromUTF8(bytes.data(), bytes.size());
     headword.Replace("  ", " ", true);
     // After the blanking, so that a headword of control characters is empty.
     headword.Trim(true).Trim(false);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class StarDictArticles;
@@ -80,4 +81,5 @@ private:
     bool m_haveArticle = false;
     StarDictLines m_lines;
     std::vector<bool> m_parsedPlain;
+    std::string m_blanked; // a headword that held a control, blanked
 };

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 #include <wx/strconv.h>
 #include <wx/textfile.h>
+#include <wx/tokenzr.h>
 
 #include <string>
 #include <string_view>
@@ -104,12 +105,14 @@ TEST(ImportText, ControlCharactersBecomeSpaces)
 
 TEST(ImportText, PiecesAtEverySeparator)
 {
-    const wxArrayString pieces = SplitPieces(",a;;b ,, c;", ";,");
+    std::vector<std::string_view> pieces;
+    SplitPiecesUtf8(",a;;b ,, c;", ";,", pieces);
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(pieces[0], "a");
     EXPECT_EQ(pieces[1], "b ");
     EXPECT_EQ(pieces[2], " c");
-    EXPECT_TRUE(SplitPieces(";,;", ";,").empty());
+    SplitPiecesUtf8(";,;", ";,", pieces);
+    EXPECT_TRUE(pieces.empty());
 }
 
 TEST(ImportText, RulesOnUtf8AsOnToolkitStrings)
@@ -139,17 +142,25 @@ TEST(ImportText, RulesOnUtf8AsOnToolkitStrings)
         const std::string bytes = utf8(text);
         const std::string shown = "[" + bytes + "]";
 
-        wxString blanked(text);
-        BlankControls(blanked);
+        // Character by character: C0, DEL and C1 become spaces.
+        std::wstring blanked = text;
+        for (wchar_t& c : blanked) {
+            if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
+                c = L' ';
+        }
+        wxString toolkitBlanked(text);
+        BlankControls(toolkitBlanked);
+        EXPECT_EQ(utf8(toolkitBlanked), utf8(blanked)) << shown;
         std::string blankedBytes = bytes;
         BlankControlsUtf8(blankedBytes);
         EXPECT_EQ(blankedBytes, utf8(blanked)) << shown;
         std::string held;
         EXPECT_EQ(std::string(BlankedControlsUtf8(bytes, held)), utf8(blanked)) << shown;
         EXPECT_EQ(HoldsControlUtf8(bytes), bytes != utf8(blanked)) << shown;
-        EXPECT_EQ(IsBlankUtf8(blankedBytes), IsBlank(blanked)) << shown;
+        EXPECT_EQ(IsBlankUtf8(blankedBytes), wxString(blanked).Trim(false).empty()) << shown;
 
-        const wxArrayString pieces = SplitPieces(text, ";,");
+        // The toolkit's tokenizer drops empty pieces and trims none.
+        const wxArrayString pieces = wxStringTokenize(text, ";,", wxTOKEN_STRTOK);
         std::vector<std::string_view> bytePieces{"left from before"};
         SplitPiecesUtf8(bytes, ";,", bytePieces);
         ASSERT_EQ(bytePieces.size(), pieces.size()) << shown;
