@@ -284,11 +284,6 @@ bool CsvFile::NextLine()
     return true;
 }
 
-wxString CsvFile::GetLine() const
-{
-    return FromUtf8(GetLineBytes());
-}
-
 template <typename Take>
 bool CsvFile::CutFields(const CsvChoices& choices, size_t count, Take take, char* writable) const
 {
@@ -377,7 +372,7 @@ void CsvFile::GetFields(const CsvChoices& choices, wxString* fields, size_t coun
             },
             nullptr))
         return;
-    wxString line = GetLine();
+    wxString line = FromUtf8(GetLineBytes());
     for (size_t k = 0; k < count; ++k)
         fields[k] = ParseCsvField(line, choices.separator, choices.delimiter);
 }
@@ -397,7 +392,7 @@ void CsvFile::GetFieldTexts(const CsvChoices& choices, std::string_view* fields,
         nullptr);
     if (cut)
         return;
-    wxString line = GetLine();
+    wxString line = FromUtf8(GetLineBytes());
     for (size_t k = 0; k < count; ++k) {
         held[k] = ToUtf8(ParseCsvField(line, choices.separator, choices.delimiter));
         fields[k] = held[k];

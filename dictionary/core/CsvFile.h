@@ -53,9 +53,7 @@ public:
     // last one.
     bool NextLine();
 
-    // The line NextLine stepped to, decoded whole.
-    wxString GetLine() const;
-    // Its bytes, in the course's text form.
+    // The bytes of the line NextLine stepped to, in the course's text form.
     std::string_view GetLineBytes() const
     {
         return m_bytes.substr(m_lineStart, m_lineEnd - m_lineStart);

@@ -204,13 +204,6 @@ void DecodeTextToUtf8(std::string& bytes, const wxString& localCharset)
     bytes.swap(text);
 }
 
-wxString DecodeText(const std::string& bytes, const wxString& localCharset)
-{
-    std::string text = bytes;
-    DecodeTextToUtf8(text, localCharset);
-    return wxString::FromUTF8Unchecked(text.data(), text.size());
-}
-
 wxString LocalCharset()
 {
     const char* name = nl_langinfo(CODESET);

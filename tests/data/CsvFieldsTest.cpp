@@ -240,7 +240,7 @@ protected:
         EXPECT_EQ(ReadAs(file, Path(), conv), CsvFile::Status::Read);
         std::vector<wxString> lines;
         while (file.NextLine())
-            lines.push_back(file.GetLine());
+            lines.push_back(FromUtf8(file.GetLineBytes()));
         return lines;
     }
 
@@ -389,7 +389,7 @@ TEST_F(CsvFileLines, TakesTheBytesTheToolkitsTextFileTakes)
             EXPECT_EQ(status == CsvFile::Status::Read, !before.empty()) << bytes;
             std::vector<wxString> lines;
             while (status == CsvFile::Status::Read && file.NextLine())
-                lines.push_back(file.GetLine());
+                lines.push_back(FromUtf8(file.GetLineBytes()));
             EXPECT_EQ(Show(lines, "|"), Show(before, "|")) << bytes;
         }
     }
@@ -518,7 +518,7 @@ TEST_F(CsvFileLines, EveryByteIsCheckedAndNoCharacterIsCutInTwo)
                 << c.what;
             if (c.readable) {
                 ASSERT_TRUE(file.NextLine()) << c.what;
-                EXPECT_TRUE(file.GetLine() == wxString::FromUTF8(c.bytes.data(), c.bytes.size()).BeforeFirst('\n'))
+                EXPECT_TRUE(FromUtf8(file.GetLineBytes()) == wxString::FromUTF8(c.bytes.data(), c.bytes.size()).BeforeFirst('\n'))
                     << c.what;
             }
         }

@@ -2,13 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
-
-inline void PrintTo(const wxString& s, std::ostream* os)
-{
-    *os << '"' << s.ToStdString(wxConvUTF8) << '"';
-}
 
 namespace {
 
@@ -45,7 +39,6 @@ TEST(TextDecoder, DecodesEveryKindOfFile)
         {"mark alone", "\xEF\xBB\xBF", "UTF-8", L""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DecodeText(c.bytes, c.charset), wxString(c.text)) << c.what;
         std::string utf8 = c.bytes;
         DecodeTextToUtf8(utf8, c.charset);
         EXPECT_EQ(utf8, wxString(c.text).utf8_string()) << c.what;
