@@ -1,6 +1,7 @@
 #include "data/CourseText.h"
 
 #include "data/LineSplitter.h"
+#include "data/Utf8Text.h"
 
 #include <string>
 
@@ -8,13 +9,12 @@ wxString CourseText(const wxString& text)
 {
     const wchar_t* const p = text.wc_str();
     const size_t length = text.length();
-    // Up to where the UTF-8 form fits a line; the writer's U+FFFD takes three bytes.
+    // Up to where the UTF-8 form fits a line.
     size_t end = length;
     if (length > LineSplitter::MaxLineBytes / 4) {
         size_t bytes = 0;
         for (size_t i = 0; i < length; ++i) {
-            const auto cp = static_cast<unsigned>(p[i]);
-            bytes += cp < 0x80 ? 1 : cp < 0x800 ? 2 : (cp < 0x10000 || cp > 0x10FFFF) ? 3 : 4;
+            bytes += Utf8Length(static_cast<unsigned>(p[i]));
             if (bytes > LineSplitter::MaxLineBytes) {
                 end = i;
                 break;
@@ -24,7 +24,7 @@ wxString CourseText(const wxString& text)
     std::wstring result;
     for (size_t i = 0; i < end; ++i) {
         const auto cp = static_cast<unsigned>(p[i]);
-        if (cp != '\n' && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF))
+        if (cp != '\n' && IsUtf8CodePoint(cp))
             continue;
         if (result.empty())
             result.assign(p, end);

@@ -10,24 +10,6 @@ namespace {
 // Big enough to be backed by huge pages.
 constexpr size_t BlockSize = size_t(4) << 20;
 
-// Bytes of the sequence a lead byte opens, in the pool's form.
-size_t SequenceLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if (lead < 0xE0)
-        return 2;
-    if (lead < 0xF0)
-        return 3;
-    if (lead < 0xF8)
-        return 4;
-    if (lead < 0xFC)
-        return 5;
-    if (lead < 0xFE)
-        return 6;
-    return 7;
-}
-
 } // namespace
 
 TextPool::TextPool() = default;
@@ -90,55 +72,8 @@ void TextPool::Clear()
 std::string ToUtf8(const wxString& text)
 {
     std::string out;
-    TextPool::AppendEncoded(text.wc_str(), text.length(), out);
+    AppendUtf8(out, text, false);
     return out;
-}
-
-void TextPool::AppendEncoded(const wchar_t* p, size_t length, std::string& out)
-{
-    // Most texts are ASCII: their bytes are written in place, without a
-    // check of the capacity at every character.
-    const size_t start = out.size();
-    out.resize(start + length);
-    char* const ascii = &out[start];
-    size_t i = 0;
-    while (i < length && static_cast<uint32_t>(p[i]) < 0x80) {
-        ascii[i] = static_cast<char>(p[i]);
-        ++i;
-    }
-    out.resize(start + i);
-    for (; i < length; ++i) {
-        const auto cp = static_cast<uint32_t>(p[i]);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        // Lead byte and number of continuation bytes.
-        unsigned char lead;
-        int more;
-        if (cp < 0x800) {
-            lead = static_cast<unsigned char>(0xC0 | (cp >> 6));
-            more = 1;
-        } else if (cp < 0x10000) {
-            lead = static_cast<unsigned char>(0xE0 | (cp >> 12));
-            more = 2;
-        } else if (cp < 0x200000) {
-            lead = static_cast<unsigned char>(0xF0 | (cp >> 18));
-            more = 3;
-        } else if (cp < 0x4000000) {
-            lead = static_cast<unsigned char>(0xF8 | (cp >> 24));
-            more = 4;
-        } else if (cp < 0x80000000u) {
-            lead = static_cast<unsigned char>(0xFC | (cp >> 30));
-            more = 5;
-        } else {
-            lead = 0xFE;
-            more = 6;
-        }
-        out += static_cast<char>(lead);
-        for (int k = more - 1; k >= 0; --k)
-            out += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
-    }
 }
 
 wxString FromUtf8(std::string_view bytes)
@@ -147,23 +82,8 @@ wxString FromUtf8(std::string_view bytes)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const unsigned char* const end = p + bytes.size();
     wchar_t* w = buffer.data();
-    while (p < end) {
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            *w++ = static_cast<wchar_t>(lead);
-            ++p;
-            continue;
-        }
-        const size_t length = SequenceLength(lead);
-        if (static_cast<size_t>(end - p) < length)
-            break; // only a damaged pool ends inside a sequence
-        static const unsigned char leadMask[] = {0, 0, 0x1F, 0x0F, 0x07, 0x03, 0x01, 0x00};
-        uint32_t cp = lead & leadMask[length];
-        for (size_t k = 1; k < length; ++k)
-            cp = (cp << 6) | (p[k] & 0x3F);
-        *w++ = static_cast<wchar_t>(cp);
-        p += length;
-    }
+    while (p < end)
+        *w++ = static_cast<wchar_t>(ReadUtf8Char(p, end));
     return wxString(buffer.data(), static_cast<size_t>(w - buffer.data()));
 }
 
@@ -205,41 +125,29 @@ bool TextPool::IsToolkitUtf8(const char* bytes, size_t length)
 
 void TextPool::AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const size_t size = bytes.size();
-    size_t copied = 0; // bytes before this position are in out already
-    size_t i = 0;
-    while (i < size) {
-        const unsigned char b = p[i];
-        // Only a line feed and the leads of surrogates and of values beyond
-        // U+10FFFF (0xED, 0xF4 and up) can need a change.
-        if (b < 0xED && b != '\n') {
-            i += b < 0x80 ? 1 : SequenceLength(b);
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* const end = begin + bytes.size();
+    const unsigned char* copied = begin; // the bytes before it are in out already
+    const unsigned char* p = begin;
+    const auto take = [&](const unsigned char* from, const char* instead) {
+        out.append(reinterpret_cast<const char*>(copied), static_cast<size_t>(from - copied));
+        out += instead;
+        copied = p;
+    };
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            if (b == '\n' && lineFeedAsSpace)
+                take(p - 1, " ");
             continue;
         }
-        if (b == '\n') {
-            if (lineFeedAsSpace) {
-                out.append(bytes.data() + copied, i - copied);
-                out += ' ';
-                copied = i + 1;
-            }
-            ++i;
+        unsigned cp;
+        if (ReadUtf8Sequence(p, end, cp))
             continue;
-        }
-        const size_t length = SequenceLength(b);
-        bool valid = true;
-        if (b == 0xED)
-            valid = i + 1 < size && p[i + 1] < 0xA0; // not a surrogate
-        else if (b == 0xF4)
-            valid = i + 1 < size && p[i + 1] < 0x90; // not beyond U+10FFFF
-        else if (b > 0xF4)
-            valid = false;
-        if (!valid) {
-            out.append(bytes.data() + copied, i - copied);
-            out += "\xEF\xBF\xBD";
-            copied = i + length < size ? i + length : size;
-        }
-        i += length;
+        const unsigned char* const from = p;
+        ReadUtf8Char(p, end);
+        take(from, "\xEF\xBF\xBD");
     }
-    out.append(bytes.data() + copied, (i < size ? i : size) - copied);
+    out.append(reinterpret_cast<const char*>(copied), static_cast<size_t>(end - copied));
 }

@@ -16,12 +16,6 @@
 // its bytes and a length of one or two, where the toolkit's string costs four
 // bytes a character, a heap block and its own header. A text is named by a
 // reference, 0 for the empty text.
-//
-// Every character of a toolkit string is kept, even one that UTF-8 cannot
-// carry (a lone surrogate): such a value is held in the same byte pattern
-// (values up to 0x7FFFFFFF, in up to six bytes), so that a text comes back as
-// it went in and the byte order of two texts is the order of their
-// characters. The course file takes U+FFFD in its place.
 class TextPool
 {
 public:
@@ -81,16 +75,15 @@ public:
         return true;
     }
 
-    // The pool's form of length wide characters, appended to out.
-    static void AppendEncoded(const wchar_t* text, size_t length, std::string& out);
     // Whether the bytes are strict UTF-8, and so already in the pool's form.
     static bool IsStrictUtf8(const char* bytes, size_t length);
     // Whether they are UTF-8 as the toolkit reads it, less its overlong
     // forms: surrogates and code points up to 0x13FFFF are taken, and the
     // bytes are in the pool's form too.
     static bool IsToolkitUtf8(const char* bytes, size_t length);
-    // Appends the bytes as a file holds them: what UTF-8 cannot carry becomes
-    // U+FFFD and, with lineFeedAsSpace, a line feed a space.
+    // Appends the bytes as a file holds them: what is not valid UTF-8 becomes
+    // U+FFFD, as ReadUtf8Char reads it, and, with lineFeedAsSpace, a line feed
+    // a space.
     static void AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace);
 
 private:
@@ -141,8 +134,9 @@ private:
 };
 
 // The one conversion between the toolkit's strings and the course data's
-// texts, which are UTF-8 in the pool's form: used where a window hands a
-// text in or shows one.
+// texts, which are UTF-8: used where a window hands a text in or shows one.
+// What UTF-8 cannot carry, or what is not valid UTF-8, becomes U+FFFD
+// (AppendUtf8CodePoint, ReadUtf8Char).
 std::string ToUtf8(const wxString& text);
 wxString FromUtf8(std::string_view bytes);
 

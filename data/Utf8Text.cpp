@@ -4,6 +4,8 @@
 
 #include <wx/stream.h>
 
+#include <cstdint>
+
 bool DecodeUtf8(const char* bytes, size_t length, wxString& out)
 {
     // The readers decode one line after another.
@@ -28,17 +30,29 @@ bool DecodeUtf8(const char* bytes, size_t length, wxString& out)
     return true;
 }
 
-void AppendUtf8(std::string& out, const wxString& text, bool lineFeedAsSpace)
+void AppendUtf8(std::string& out, const wchar_t* text, size_t length, bool lineFeedAsSpace)
 {
-    const wchar_t* p = text.wc_str();
-    const size_t length = text.length();
-    for (size_t i = 0; i < length; ++i) {
-        const unsigned cp = static_cast<unsigned>(p[i]);
+    // Most texts are ASCII: their bytes are written in place, without a
+    // check of the capacity at every character.
+    const size_t start = out.size();
+    out.resize(start + length);
+    char* const ascii = &out[start];
+    size_t i = 0;
+    for (; i < length && static_cast<uint32_t>(text[i]) < 0x80; ++i)
+        ascii[i] = lineFeedAsSpace && text[i] == '\n' ? ' ' : static_cast<char>(text[i]);
+    out.resize(start + i);
+    for (; i < length; ++i) {
+        const auto cp = static_cast<uint32_t>(text[i]);
         if (cp == '\n' && lineFeedAsSpace)
             out += ' ';
         else
             AppendUtf8CodePoint(out, cp);
     }
+}
+
+void AppendUtf8(std::string& out, const wxString& text, bool lineFeedAsSpace)
+{
+    AppendUtf8(out, text.wc_str(), text.length(), lineFeedAsSpace);
 }
 
 void WriteUtf8(wxOutputStream& out, const wxString& text)

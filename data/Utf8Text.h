@@ -47,15 +47,42 @@ inline bool ReadUtf8Sequence(const unsigned char*& p, const unsigned char* end, 
     return true;
 }
 
+// Whether UTF-8 can carry the code point: no surrogate, none beyond U+10FFFF.
+inline bool IsUtf8CodePoint(unsigned cp)
+{
+    return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+}
+
+// Reads one character at p and steps past it. What is not valid UTF-8 reads
+// as U+FFFD: a sequence of the toolkit's range (a surrogate, a value beyond
+// U+10FFFF) as one, any other byte that starts no sequence as one each.
+inline unsigned ReadUtf8Char(const unsigned char*& p, const unsigned char* end)
+{
+    if (*p < 0x80)
+        return *p++;
+    unsigned cp;
+    if (!ReadUtf8Sequence(p, end, cp, true)) {
+        ++p;
+        return 0xFFFD;
+    }
+    return IsUtf8CodePoint(cp) ? cp : 0xFFFD;
+}
+
+// How many bytes AppendUtf8CodePoint writes for the code point.
+inline size_t Utf8Length(unsigned cp)
+{
+    return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 || !IsUtf8CodePoint(cp) ? 3 : 4;
+}
+
 // Appends the UTF-8 bytes of one code point; one that UTF-8 cannot carry
-// (a surrogate, a value beyond U+10FFFF) becomes U+FFFD.
+// becomes U+FFFD.
 inline void AppendUtf8CodePoint(std::string& out, unsigned cp)
 {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
         return;
     }
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    if (!IsUtf8CodePoint(cp))
         cp = 0xFFFD;
     if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
@@ -74,10 +101,12 @@ inline void AppendUtf8CodePoint(std::string& out, unsigned cp)
 // U+10FFFF). Returns false and leaves out empty when the bytes are not UTF-8.
 bool DecodeUtf8(const char* bytes, size_t length, wxString& out);
 
-// Appends the UTF-8 bytes of text; a code point that UTF-8 cannot carry
-// becomes U+FFFD. With lineFeedAsSpace a line feed becomes a space, so that
-// the text stays on one line of a file.
+// Appends the UTF-8 bytes of length wide characters; a code point that UTF-8
+// cannot carry becomes U+FFFD. With lineFeedAsSpace a line feed becomes a
+// space, so that the text stays on one line of a file.
+void AppendUtf8(std::string& out, const wchar_t* text, size_t length, bool lineFeedAsSpace);
 void AppendUtf8(std::string& out, const wxString& text, bool lineFeedAsSpace);
+
 
 // Writes the UTF-8 bytes of text to out, without a terminating zero.
 void WriteUtf8(wxOutputStream& out, const wxString& text);

@@ -225,7 +225,7 @@ bool CsvFile::DecodeInto(const wxMBConv& local, std::string& text) const
         const size_t count = local.ToWChar(wide.data(), wide.size(), bytes + start, end - start);
         if (count == wxCONV_FAILED)
             return false;
-        TextPool::AppendEncoded(wide.data(), count, text);
+        AppendUtf8(text, wide.data(), count, false);
         start = end;
     }
     return true;

@@ -368,7 +368,8 @@ TEST_F(CsvFileLines, TakesTheBytesTheToolkitsTextFileTakes)
 {
     // The toolkit's UTF-8 takes surrogates, values beyond U+10FFFF and some
     // overlong forms, the locale's refuses them: each is read as before, but
-    // for the overlong forms, which no UTF-8 file holds.
+    // for the overlong forms, which no UTF-8 file holds, and but that a code
+    // point UTF-8 cannot carry reads as U+FFFD.
     const std::string sequences[] = {
         "\xc3\xa9", "\xef\xbf\xbe", "\xf0\x9f\x98\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x8f\xbf\xbf",
         "\xe0\x9f\xbf", "\xc0\xaf", "\xc3", "\x80", "\xf8\x88\x80\x80\x80", "\xff",
@@ -384,6 +385,13 @@ TEST_F(CsvFileLines, TakesTheBytesTheToolkitsTextFileTakes)
             std::vector<wxString> before = ToolkitLines(*conv);
             if (overlong(sequence))
                 before.clear();
+            for (wxString& line : before) {
+                for (wxString::iterator it = line.begin(); it != line.end(); ++it) {
+                    const unsigned c = (*it).GetValue();
+                    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+                        *it = wxUniChar(0xFFFD);
+                }
+            }
             CsvFile file;
             const CsvFile::Status status = ReadAs(file, Path(), *conv);
             EXPECT_EQ(status == CsvFile::Status::Read, !before.empty()) << bytes;
