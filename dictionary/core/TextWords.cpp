@@ -1,15 +1,17 @@
 #include "dictionary/core/TextWords.h"
 
+#include "data/TextPool.h"
 #include "data/Utf8Text.h"
 
-TextWords::TextWords(const wxString& text)
-    : m_pos(text.wc_str()), m_end(text.wc_str() + text.length())
+TextWords::TextWords(const wxString& text) : m_held(std::make_shared<const std::string>(ToUtf8(text)))
 {
+    m_pos = reinterpret_cast<const unsigned char*>(m_held->data());
+    m_end = m_pos + m_held->size();
 }
 
 TextWords::TextWords(const std::string& utf8)
-    : m_bytePos(reinterpret_cast<const unsigned char*>(utf8.data())),
-      m_byteEnd(reinterpret_cast<const unsigned char*>(utf8.data()) + utf8.size())
+    : m_pos(reinterpret_cast<const unsigned char*>(utf8.data())),
+      m_end(reinterpret_cast<const unsigned char*>(utf8.data()) + utf8.size())
 {
 }
 
@@ -27,40 +29,14 @@ bool TextWords::IsDelimiter(wchar_t c)
 
 bool TextWords::Next(wxString& word)
 {
-    if (m_bytePos != nullptr)
-        return NextUtf8(word);
+    // A byte of a multi-byte sequence is never below 0x80, so never a delimiter.
     while (m_pos < m_end && IsDelimiter(*m_pos))
         ++m_pos;
     if (m_pos == m_end)
         return false;
-    const wchar_t* start = m_pos;
-    while (m_pos < m_end && !IsDelimiter(*m_pos))
-        ++m_pos;
-    word.assign(start, static_cast<size_t>(m_pos - start));
-    return true;
-}
-
-bool TextWords::NextUtf8(wxString& word)
-{
-    // A byte of a multi-byte sequence is never below 0x80, so never a delimiter.
-    while (m_bytePos < m_byteEnd && IsDelimiter(*m_bytePos))
-        ++m_bytePos;
-    if (m_bytePos == m_byteEnd)
-        return false;
     m_buffer.clear();
-    while (m_bytePos < m_byteEnd && !IsDelimiter(*m_bytePos)) {
-        if (*m_bytePos < 0x80) {
-            m_buffer += static_cast<wchar_t>(*m_bytePos++);
-            continue;
-        }
-        unsigned cp;
-        if (ReadUtf8Sequence(m_bytePos, m_byteEnd, cp)) {
-            m_buffer += static_cast<wchar_t>(cp);
-        } else {
-            m_buffer += L'\xFFFD';
-            ++m_bytePos;
-        }
-    }
+    while (m_pos < m_end && !IsDelimiter(*m_pos))
+        m_buffer += static_cast<wchar_t>(ReadUtf8Char(m_pos, m_end));
     word.assign(m_buffer.data(), m_buffer.size());
     return true;
 }

@@ -2,17 +2,19 @@
 
 #include <wx/string.h>
 
+#include <memory>
 #include <string>
 
 // Cuts a text into words at the delimiters of word grouping; consecutive
-// delimiters give no empty word. The text, wide or UTF-8, must outlive the
-// cutter. A UTF-8 text is cut where it lies: the delimiters are all ASCII,
-// so only the words themselves are decoded.
+// delimiters give no empty word. The text is cut as UTF-8 where it lies: the
+// delimiters are all ASCII, so only the words themselves are decoded.
 class TextWords
 {
 public:
+    // The cutter holds the text's UTF-8 form, shared by its copies.
     explicit TextWords(const wxString& text);
-    // Valid UTF-8; a broken sequence gives U+FFFD.
+    // The text must outlive the cutter and its copies. Valid UTF-8; a
+    // broken sequence gives U+FFFD.
     explicit TextWords(const std::string& utf8);
 
     // The next word; false after the last.
@@ -22,11 +24,8 @@ public:
     static bool IsDelimiter(wchar_t c);
 
 private:
-    bool NextUtf8(wxString& word);
-
-    const wchar_t* m_pos = nullptr;
-    const wchar_t* m_end = nullptr;
-    const unsigned char* m_bytePos = nullptr;
-    const unsigned char* m_byteEnd = nullptr;
+    std::shared_ptr<const std::string> m_held;
+    const unsigned char* m_pos = nullptr;
+    const unsigned char* m_end = nullptr;
     std::wstring m_buffer;
 };

@@ -5,6 +5,7 @@
 #include "tests/support/DataTest.h"
 
 #include <wx/arrstr.h>
+#include <wx/tokenzr.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -46,8 +47,23 @@ TEST(TextWords, Utf8TextGivesTheSameWords)
     for (const wchar_t* text : {L"don't well-known [x] a*b #1 «q» café", L"\\a/b\tc\rd\ne\"f(g)h{i}j<k>l:m;n.o,p!q?r|s t",
                                 L" ,;..  ", L"", L"a\u00A0b\x0B", L"Člověk\U0001F600ж.über"}) {
         const wxString wide(text);
-        EXPECT_EQ(Utf8Words(wide.utf8_string()), Words(wide)) << wide.utf8_string();
+        // The toolkit's tokenizer at the same delimiters, empty words dropped.
+        const wxArrayString tokens = wxStringTokenize(wide, "\\/\t\r\n\"(){}<>:;.,!?| ", wxTOKEN_STRTOK);
+        const std::vector<wxString> expected(tokens.begin(), tokens.end());
+        EXPECT_EQ(Utf8Words(wide.utf8_string()), expected) << wide.utf8_string();
+        EXPECT_EQ(Words(wide), expected) << wide.utf8_string();
     }
+    // A cutter of a toolkit string holds its text: a copy outlives the string.
+    std::vector<TextWords> cutters;
+    cutters.push_back(TextWords(wxString(L"Člověk dog")));
+    TextWords copy = cutters.front();
+    cutters.clear();
+    wxString word;
+    ASSERT_TRUE(copy.Next(word));
+    EXPECT_EQ(word, wxString(L"Člověk"));
+    ASSERT_TRUE(copy.Next(word));
+    EXPECT_EQ(word, "dog");
+    EXPECT_FALSE(copy.Next(word));
     // A broken sequence is one replacement character; the cut goes on.
     EXPECT_EQ(Utf8Words("ab\xC3 cd\xE2\x82"), (std::vector<wxString>{L"ab\xFFFD", L"cd\xFFFD\xFFFD"}));
 }
