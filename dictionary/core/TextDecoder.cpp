@@ -1,22 +1,28 @@
 #include "dictionary/core/TextDecoder.h"
 
+#include "data/TextPool.h"
 #include "data/Utf8Text.h"
 
+#include <wx/convauto.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 
 #include <langinfo.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 constexpr unsigned Replacement = 0xFFFD;
 
-bool StartsWith(const std::string& bytes, const char* mark, size_t length)
+// The toolkit's byte-order mark of a whole file; one too short to tell that
+// starts as the UTF-16 LE mark is UTF-16 LE.
+wxBOM FileMark(const std::string& bytes)
 {
-    return bytes.size() >= length && std::memcmp(bytes.data(), mark, length) == 0;
+    const wxBOM mark = wxConvAuto::DetectBOM(bytes.data(), bytes.size());
+    if (mark != wxBOM_Unknown)
+        return mark;
+    return bytes.compare(0, 2, "\xFF\xFE") == 0 ? wxBOM_UTF16LE : wxBOM_None;
 }
 
 // Appends code points as UTF-8, a zero as a space and CR LF or a lone CR as LF.
@@ -48,6 +54,8 @@ unsigned Unit16(const unsigned char* p, bool bigEndian)
     return bigEndian ? (p[0] << 8 | p[1]) : (p[1] << 8 | p[0]);
 }
 
+// The toolkit's UTF-16 and UTF-32 refuse a whole file for one broken unit,
+// where this gives U+FFFD for it.
 void DecodeUtf16(const std::string& bytes, size_t from, bool bigEndian, CleanUtf8& out)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -84,7 +92,7 @@ void DecodeUtf32(const std::string& bytes, size_t from, bool bigEndian, CleanUtf
 }
 
 // Windows-1252; the five bytes it leaves undefined keep their own code point,
-// as Windows itself decodes them.
+// as Windows itself decodes them, where the C library's CP1252 refuses them.
 void DecodeWindows1252(const std::string& bytes, size_t from, CleanUtf8& out)
 {
     static const unsigned short High[32] = {
@@ -96,20 +104,6 @@ void DecodeWindows1252(const std::string& bytes, size_t from, CleanUtf8& out)
         const auto b = static_cast<unsigned char>(bytes[i]);
         out.Put((b >= 0x80 && b < 0xA0) ? High[b - 0x80] : b);
     }
-}
-
-bool IsUtf8(const std::string& bytes, size_t from)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + from;
-    const auto* end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
-    unsigned cp;
-    while (p < end) {
-        if (*p < 0x80)
-            ++p;
-        else if (!ReadUtf8Sequence(p, end, cp))
-            return false;
-    }
-    return true;
 }
 
 // Cleans UTF-8 where it lies: every change makes the text shorter or keeps its length.
@@ -172,34 +166,36 @@ bool DecodeLocal(const std::string& bytes, const wxString& charset, CleanUtf8& o
 
 void DecodeTextToUtf8(std::string& bytes, const wxString& localCharset)
 {
-    const bool utf8Mark = StartsWith(bytes, "\xEF\xBB\xBF", 3);
-    const size_t utf8From = utf8Mark ? 3 : 0;
-    const bool otherMark = !utf8Mark && (StartsWith(bytes, "\xFF\xFE", 2) || StartsWith(bytes, "\xFE\xFF", 2) ||
-                                         StartsWith(bytes, "\0\0\xFE\xFF", 4));
-    if (!otherMark && IsUtf8(bytes, utf8From)) {
+    const wxBOM mark = FileMark(bytes);
+    const size_t utf8From = mark == wxBOM_UTF8 ? 3 : 0;
+    if ((mark == wxBOM_None || mark == wxBOM_UTF8) &&
+        TextPool::IsStrictUtf8(bytes.data() + utf8From, bytes.size() - utf8From)) {
         CleanInPlace(bytes, utf8From);
         return;
     }
     std::string text;
     CleanUtf8 out(text);
-    if (utf8Mark) {
+    switch (mark) {
+    case wxBOM_UTF32LE:
+    case wxBOM_UTF32BE:
+        DecodeUtf32(bytes, 4, mark == wxBOM_UTF32BE, out);
+        break;
+    case wxBOM_UTF16LE:
+    case wxBOM_UTF16BE:
+        DecodeUtf16(bytes, 2, mark == wxBOM_UTF16BE, out);
+        break;
+    case wxBOM_UTF8:
         text.reserve(bytes.size() + bytes.size() / 2);
         DecodeWindows1252(bytes, 3, out);
-    } else if (StartsWith(bytes, "\xFF\xFE\0\0", 4))
-        DecodeUtf32(bytes, 4, false, out);
-    else if (StartsWith(bytes, "\0\0\xFE\xFF", 4))
-        DecodeUtf32(bytes, 4, true, out);
-    else if (StartsWith(bytes, "\xFF\xFE", 2))
-        DecodeUtf16(bytes, 2, false, out);
-    else if (StartsWith(bytes, "\xFE\xFF", 2))
-        DecodeUtf16(bytes, 2, true, out);
-    else {
+        break;
+    default:
         text.reserve(bytes.size() + bytes.size() / 2);
         if (!DecodeLocal(bytes, localCharset, out)) {
             text.clear();
             CleanUtf8 again(text);
             DecodeWindows1252(bytes, 0, again);
         }
+        break;
     }
     bytes.swap(text);
 }

@@ -37,6 +37,11 @@ TEST(TextDecoder, DecodesEveryKindOfFile)
         {"UTF-16 NUL", "\xFF\xFE\x61\x00\x00\x00"s, "UTF-8", L"a "},
         {"line ends", "a\r\nb\rc\n\r\nd\r", "UTF-8", L"a\nb\nc\n\nd\n"},
         {"mark alone", "\xEF\xBB\xBF", "UTF-8", L""},
+        // Files too short to tell a mark from the start of a longer one.
+        {"UTF-16 LE mark alone", "\xFF\xFE", "UTF-8", L""},
+        {"UTF-16 LE mark and one byte", "\xFF\xFE\0"s, "UTF-8", L"\xFFFD"},
+        {"start of a UTF-8 mark", "\xEF\xBB", "UTF-8", L"\x00EF\x00BB"},
+        {"start of a UTF-32 BE mark", "\0\0\xFE"s, "UTF-8", L"  \x00FE"},
     };
     for (const Case& c : cases) {
         std::string utf8 = c.bytes;
