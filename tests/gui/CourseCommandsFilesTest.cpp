@@ -159,9 +159,8 @@ TEST_F(CourseCommandsFilesTest, OpenListsTheCoursesSortedAndOpensTheRowDoubleCli
         SCOPED_TRACE(sorted[opening.row].utf8_string());
         std::vector<wxString> rows;
         int preselected = wxNOT_FOUND;
-        wxTheApp->CallAfter([&] {
-            wxDialog* dialog = SimulatedInput::ShownModalDialog();
-            ASSERT_NE(dialog, nullptr);
+        SimulatedInput::ModalWatch watch([&](wxDialog& shown) {
+            wxDialog* dialog = &shown;
             wxListBox* list = nullptr;
             for (wxWindow* child : dialog->GetChildren()) {
                 if (auto* box = dynamic_cast<wxListBox*>(child))
@@ -192,6 +191,7 @@ TEST_F(CourseCommandsFilesTest, OpenListsTheCoursesSortedAndOpensTheRowDoubleCli
         });
         ExpectRealDialog expected;
         RunMenu("Dictionary", "Open...");
+        ASSERT_TRUE(watch.done);
         EXPECT_EQ(rows, sorted);
         ASSERT_GE(preselected, 0);
         EXPECT_EQ(rows[static_cast<size_t>(preselected)], opening.preselected);

@@ -4,6 +4,7 @@
 #include "data/CData.h"
 #include "data/TimeSource.h"
 #include "tests/gui/FakeCommandDialogs.h"
+#include "tests/gui/SimulatedInput.h"
 #include "tests/gui/TabClick.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/TempHome.h"
@@ -112,13 +113,23 @@ protected:
     wxString HintText() const { return Find<wxTextCtrl>("ID_TEXTCTRL1")->GetValue(); }
     wxString StatusCourse() const { return frame->GetStatusBar()->GetStatusText(1); }
 
+    // Clicks the tab of the page index with the mouse, on the window as it is shown.
+    void ClickPageTab(size_t index)
+    {
+        if (!frame->IsShownOnScreen())
+            ShowWindow();
+        ASSERT_TRUE(TabClick::Click(Notebook(), index)) << index;
+    }
+
+    // Clicks the button with the mouse, on the window as it is shown.
     void Click(const wxString& buttonName)
     {
         wxButton* button = Find<wxButton>(buttonName);
         ASSERT_NE(button, nullptr) << buttonName;
-        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-        event.SetEventObject(button);
-        button->ProcessWindowEvent(event);
+        if (!frame->IsShownOnScreen())
+            ShowWindow();
+        ASSERT_TRUE(button->IsShownOnScreen()) << buttonName;
+        ASSERT_TRUE(SimulatedInput::ClickButton(button)) << buttonName;
     }
 
     wxMenuItem* MenuItem(const wxString& menu, const wxString& item) const
@@ -127,15 +138,25 @@ protected:
         return id == wxNOT_FOUND ? nullptr : frame->GetMenuBar()->FindItem(id);
     }
 
-    // Chooses a menu entry; a check item is toggled first, as a click does.
+    // Chooses a menu entry with the keys, on the window as it is shown; a
+    // check item toggles itself.
     void RunMenu(const wxString& menu, const wxString& item)
     {
         wxMenuItem* entry = MenuItem(menu, item);
         ASSERT_NE(entry, nullptr) << menu.utf8_string() << " > " << item.utf8_string();
-        if (entry->IsCheckable())
-            entry->Check(!entry->IsChecked());
+        if (!frame->IsShownOnScreen())
+            ShowWindow();
+        ASSERT_TRUE(SimulatedInput::ChooseMenuItem(frame, entry->GetId()))
+            << menu.utf8_string() << " > " << item.utf8_string();
+    }
+
+    // Sends a menu command straight to the window, as one queued before a
+    // close arrives after it: no learner can choose it any more.
+    void SendMenu(const wxString& menu, const wxString& item)
+    {
+        wxMenuItem* entry = MenuItem(menu, item);
+        ASSERT_NE(entry, nullptr) << menu.utf8_string() << " > " << item.utf8_string();
         wxCommandEvent event(wxEVT_MENU, entry->GetId());
-        event.SetInt(entry->IsCheckable() && entry->IsChecked() ? 1 : 0);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
     }

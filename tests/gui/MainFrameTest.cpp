@@ -330,9 +330,9 @@ TEST_F(MainFrameTest, CloseRunsOnceAndLaterEventsFindNothing)
     frame->ProcessWindowEvent(hotKey);
     frame->RefreshCurrentPage();
     Notebook()->SetSelection(3);
-    RunMenu("Dictionary", "New");
-    RunMenu("Options", "Show hints");
-    RunMenu("Options", "Options...");
+    SendMenu("Dictionary", "New");
+    SendMenu("Options", "Show hints");
+    SendMenu("Options", "Options...");
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_TRUE(dialogs.modalTitles.empty());
     EXPECT_EQ(HintText(), hint) << "no page was activated";

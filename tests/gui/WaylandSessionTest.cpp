@@ -93,9 +93,12 @@ protected:
         return std::set<wxString>(files.begin(), files.end());
     }
 
+    // Sent, not chosen with the keys: on the Wayland session the test has no
+    // X connection for the input simulator, and the window must go before
+    // any answer of the portal is handled.
     void ChooseScreenshot()
     {
-        RunMenu("Options", "Screenshot");
+        SendMenu("Options", "Screenshot");
         wxTheApp->ProcessPendingEvents();
     }
 
