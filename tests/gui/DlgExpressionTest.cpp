@@ -1,5 +1,6 @@
 #include "dictionary/DlgExpression.h"
 #include "tests/gui/ModalRun.h"
+#include "tests/gui/SimulatedInput.h"
 #include "tests/support/DataTest.h"
 
 #include <wx/app.h>
@@ -33,17 +34,20 @@ protected:
     }
     static void Press(wxDialog& dialog, int id)
     {
-        wxWindow* button = dialog.FindWindow(id);
+        auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
         ASSERT_NE(button, nullptr);
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(event);
+        ASSERT_TRUE(SimulatedInput::ClickButton(button));
     }
-    static void Enter(wxTextCtrl* box)
+    // Types into an empty box; a text the keys cannot give (a tab, a no-break
+    // space) is put in as a paste would.
+    static void Fill(wxTextCtrl* box, const wxString& text)
     {
-        wxCommandEvent event(wxEVT_TEXT_ENTER, box->GetId());
-        event.SetEventObject(box);
-        box->GetEventHandler()->ProcessEvent(event);
+        ASSERT_TRUE(box->IsEmpty());
+        if (text.IsAscii() && !text.Contains("\t"))
+            SimulatedInput::Type(box, text.c_str().AsChar());
+        else
+            box->SetValue(text);
+        ASSERT_EQ(box->GetValue(), text);
     }
 
     wxFrame* frame = nullptr;
@@ -59,13 +63,12 @@ TEST_F(DlgExpressionTest, BlankExpressionIsRefusedWithAWarning)
     bool stayedOpen = false;
     wxWindow* focused = nullptr;
     const int result = RunModal(dialog, [&] {
-        Box(dialog, "ID_TEXTCTRL1")->SetValue(" \t ");
-        Box(dialog, "ID_TEXTCTRL2")->SetValue("nur Leerzeichen");
-        Box(dialog, "ID_TEXTCTRL2")->SetFocus();
+        Fill(Box(dialog, "ID_TEXTCTRL1"), " \t ");
+        Fill(Box(dialog, "ID_TEXTCTRL2"), "nur Leerzeichen");
         Press(dialog, wxID_OK);
         focused = wxWindow::FindFocus();
-        Enter(Box(dialog, "ID_TEXTCTRL1"));
-        Enter(Box(dialog, "ID_TEXTCTRL2"));
+        SimulatedInput::PressEnter(Box(dialog, "ID_TEXTCTRL1"));
+        SimulatedInput::PressEnter(Box(dialog, "ID_TEXTCTRL2"));
         stayedOpen = dialog.IsModal();
     });
     EXPECT_TRUE(stayedOpen);
@@ -101,12 +104,12 @@ TEST_F(DlgExpressionTest, OkAndEnterAcceptAnExpression)
         SCOPED_TRACE(c.how);
         DlgExpression dialog(frame, wxID_ANY);
         const int result = RunModal(dialog, [&] {
-            Box(dialog, "ID_TEXTCTRL1")->SetValue(c.foreign);
-            Box(dialog, "ID_TEXTCTRL2")->SetValue(c.native);
+            Fill(Box(dialog, "ID_TEXTCTRL1"), c.foreign);
+            Fill(Box(dialog, "ID_TEXTCTRL2"), c.native);
             if (wxString(c.how) == "ok")
                 Press(dialog, wxID_OK);
             else
-                Enter(Box(dialog, wxString(c.how) == "enter in foreign" ? "ID_TEXTCTRL1" : "ID_TEXTCTRL2"));
+                SimulatedInput::PressEnter(Box(dialog, wxString(c.how) == "enter in foreign" ? "ID_TEXTCTRL1" : "ID_TEXTCTRL2"));
         });
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(dialog.GetForeign(), c.gotForeign);
@@ -123,7 +126,14 @@ TEST_F(DlgExpressionTest, OpensWithTheGivenTextsAndCancelKeepsThem)
     wxString shown;
     const int result = RunModal(dialog, [&] {
         shown = Box(dialog, "ID_TEXTCTRL1")->GetValue() + "|" + Box(dialog, "ID_TEXTCTRL2")->GetValue();
-        Box(dialog, "ID_TEXTCTRL1")->SetValue("");
+        // The foreign text is wiped with the keys before Cancel.
+        wxTextCtrl* foreign = Box(dialog, "ID_TEXTCTRL1");
+        SimulatedInput::FocusForKeys(foreign);
+        wxUIActionSimulator keys;
+        keys.Char('a', wxMOD_CONTROL);
+        keys.Char(WXK_DELETE);
+        SimulatedInput::Settle(50);
+        EXPECT_EQ(foreign->GetValue(), "");
         Press(dialog, wxID_CANCEL);
     });
     EXPECT_EQ(shown, "good dog|guter Hund");

@@ -1,5 +1,6 @@
 #include "dictionary/DlgGroup.h"
 #include "tests/gui/ModalRun.h"
+#include "tests/gui/SimulatedInput.h"
 #include "tests/support/DataTest.h"
 
 #include <wx/app.h>
@@ -54,13 +55,11 @@ protected:
                 *shown = Shown(list);
             if (checks != nullptr) {
                 for (unsigned i = 0; i < checks->size() && i < list->GetCount(); ++i)
-                    list->Check(i, (*checks)[i]);
+                    ASSERT_TRUE(SimulatedInput::CheckRow(list, i, (*checks)[i])) << i;
             }
-            wxWindow* b = dialog.FindWindow(button);
+            auto* b = dynamic_cast<wxButton*>(dialog.FindWindow(button));
             ASSERT_NE(b, nullptr);
-            wxCommandEvent event(wxEVT_BUTTON, button);
-            event.SetEventObject(b);
-            b->GetEventHandler()->ProcessEvent(event);
+            ASSERT_TRUE(SimulatedInput::ClickButton(b));
         });
     }
     std::vector<bool> Active()
@@ -118,13 +117,13 @@ TEST_F(DlgGroupTest, EscapeAndTheCloseBoxCancel)
         SCOPED_TRACE(how);
         DlgGroup dialog(frame, wxID_ANY);
         const int result = RunModal(dialog, [&] {
-            List(dialog)->Check(0, true);
+            ASSERT_TRUE(SimulatedInput::CheckRow(List(dialog), 0, true));
             if (wxString(how) == "escape") {
-                wxKeyEvent key(wxEVT_CHAR_HOOK);
-                key.m_keyCode = WXK_ESCAPE;
-                key.SetEventObject(&dialog);
-                dialog.GetEventHandler()->ProcessEvent(key);
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+                SimulatedInput::WaitUntil([&] { return !dialog.IsModal(); }, 1000);
             } else {
+                // The close box is the window manager's, which asks the
+                // dialog to close: there is none without one.
                 dialog.Close();
             }
         });

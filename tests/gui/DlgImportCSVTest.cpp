@@ -56,34 +56,31 @@ protected:
         return rows;
     }
 
+    // The controls are driven on the dialog as shown, which the first of
+    // them puts on the screen.
+    static void Shown(wxWindow& dialog)
+    {
+        if (!dialog.IsShownOnScreen()) {
+            ASSERT_TRUE(SimulatedInput::ShowWindow(&dialog));
+        }
+    }
+
     static void Choose(wxWindow& dialog, const char* name, int item)
     {
-        auto* choice = Find<wxChoice>(dialog, name);
-        choice->SetSelection(item);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
-        event.SetInt(item);
-        choice->ProcessWindowEvent(event);
+        Shown(dialog);
+        ASSERT_TRUE(SimulatedInput::Choose(Find<wxChoice>(dialog, name), item)) << name;
     }
 
     static void SetRow(wxWindow& dialog, int row)
     {
-        auto* spin = Find<wxSpinCtrl>(dialog, "fromRow");
-        spin->SetValue(row);
-        wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-        event.SetEventObject(spin);
-        event.SetPosition(row);
-        spin->ProcessWindowEvent(event);
+        Shown(dialog);
+        ASSERT_TRUE(SimulatedInput::StepTo(Find<wxSpinCtrl>(dialog, "fromRow"), row));
     }
 
     static void Pick(wxWindow& dialog, const char* name)
     {
-        auto* button = Find<wxRadioButton>(dialog, name);
-        button->SetValue(true);
-        wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
-        event.SetEventObject(button);
-        event.SetInt(1);
-        button->ProcessWindowEvent(event);
+        Shown(dialog);
+        ASSERT_TRUE(SimulatedInput::Pick(Find<wxRadioButton>(dialog, name))) << name;
     }
 };
 

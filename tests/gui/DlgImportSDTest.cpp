@@ -1,4 +1,5 @@
 #include "dictionary/DlgImportSD.h"
+#include "tests/gui/SimulatedInput.h"
 
 #include <wx/checkbox.h>
 #include <wx/frame.h>
@@ -72,6 +73,7 @@ TEST_F(DlgImportSDTest, LabelsAndDefaults)
         {DlgImportSD::ID_CHECKBOX10, "Ignore expressions", true, &DlgImportSD::IsIgnoreExpressions},
         {DlgImportSD::ID_CHECKBOX11, "Apply options to foreign word", false, &DlgImportSD::IsApplyToForeign},
     };
+    ASSERT_TRUE(SimulatedInput::ShowWindow(&dialog));
     for (const Check& c : checks) {
         auto* box = Find<wxCheckBox>(dialog, c.id);
         if (!box)
@@ -79,8 +81,8 @@ TEST_F(DlgImportSDTest, LabelsAndDefaults)
         EXPECT_EQ(box->GetLabel(), c.label);
         EXPECT_EQ(box->GetValue(), c.checked) << c.label;
         EXPECT_EQ((dialog.*c.getter)(), c.checked) << c.label;
-        // Each getter reads its own box.
-        box->SetValue(!c.checked);
+        // Each getter reads its own box, clicked.
+        ASSERT_TRUE(SimulatedInput::SetCheck(box, !c.checked)) << c.label;
         EXPECT_EQ((dialog.*c.getter)(), !c.checked) << c.label;
     }
     for (long id : {DlgImportSD::ID_TEXTCTRL1, DlgImportSD::ID_TEXTCTRL2, DlgImportSD::ID_TEXTCTRL3}) {
@@ -111,7 +113,9 @@ TEST_F(DlgImportSDTest, TextsComeBackUntrimmedAndFillingSendsNoEvent)
     EXPECT_EQ(dialog.GetIgnoreStart(), "#; ");
     auto* till = Find<wxTextCtrl>(dialog, DlgImportSD::ID_TEXTCTRL3);
     ASSERT_NE(till, nullptr);
-    till->ChangeValue("  => ");
+    ASSERT_TRUE(SimulatedInput::ShowWindow(&dialog));
+    SimulatedInput::TypeOver(till, "  => ");
+    ASSERT_EQ(till->GetValue(), "  => ");
     EXPECT_EQ(dialog.GetIgnoreTill(), "  => ");
     const StarDictOptions o = dialog.GetOptions();
     EXPECT_EQ(o.ignore, " 1.;2. ");

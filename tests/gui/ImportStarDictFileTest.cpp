@@ -1,5 +1,6 @@
 #include "dictionary/DlgImportSD.h"
 #include "dictionary/ImportStarDictFile.h"
+#include "tests/gui/SimulatedInput.h"
 #include "tests/support/DataTest.h"
 #include "tests/support/StarDictBytes.h"
 
@@ -56,9 +57,27 @@ protected:
     int refreshes = 0;
 };
 
+// The dialog as the learner meets it: on the screen, filled with the keys
+// and the mouse.
+void Shown(DlgImportSD& dialog)
+{
+    if (!dialog.IsShownOnScreen()) {
+        ASSERT_TRUE(SimulatedInput::ShowWindow(&dialog));
+    }
+}
+
 void Check(DlgImportSD& dialog, long id)
 {
-    static_cast<wxCheckBox*>(dialog.FindWindow(id))->SetValue(true);
+    Shown(dialog);
+    ASSERT_TRUE(SimulatedInput::SetCheck(static_cast<wxCheckBox*>(dialog.FindWindow(id)), true));
+}
+
+void Fill(DlgImportSD& dialog, long id, const char* text)
+{
+    Shown(dialog);
+    auto* box = static_cast<wxTextCtrl*>(dialog.FindWindow(id));
+    SimulatedInput::TypeOver(box, text);
+    ASSERT_EQ(box->GetValue(), text);
 }
 
 } // namespace
@@ -68,10 +87,10 @@ TEST_F(ImportStarDictFileTest, ImportsWithTheChosenOptionsAndKeepsTheLists)
     wxString shownIgnore = "unset";
     ASSERT_TRUE(Run(folder + "/de.idx", [&](DlgImportSD& dialog) {
         shownIgnore = dialog.GetIgnore();
-        dialog.SetIgnore("1. ");
-        dialog.SetIgnoreStart(" #");
+        Fill(dialog, DlgImportSD::ID_TEXTCTRL1, "1. ");
+        Fill(dialog, DlgImportSD::ID_TEXTCTRL2, " #");
         Check(dialog, DlgImportSD::ID_CHECKBOX7); // "<>"
-        static_cast<wxTextCtrl*>(dialog.FindWindow(DlgImportSD::ID_TEXTCTRL3))->ChangeValue("zzz");
+        Fill(dialog, DlgImportSD::ID_TEXTCTRL3, "zzz");
         return wxID_OK;
     }));
     EXPECT_EQ(shownIgnore, "");
@@ -108,7 +127,7 @@ TEST_F(ImportStarDictFileTest, CancelStoresNothing)
 {
     data->SetSetting('i', "ignore", "kept", true);
     EXPECT_FALSE(Run(folder + "/de.idx", [](DlgImportSD& dialog) {
-        dialog.SetIgnore("edited");
+        Fill(dialog, DlgImportSD::ID_TEXTCTRL1, "edited");
         return wxID_CANCEL;
     }));
     EXPECT_EQ(data->GetSetting('i', "ignore"), "kept");
@@ -124,7 +143,7 @@ TEST_F(ImportStarDictFileTest, MissingArticleFileIsAnError)
     StarDictBytes::AppendEntry(index, "w", 0, 1);
     ASSERT_TRUE(StarDictBytes::WriteFile(folder + "/alone.idx", index));
     EXPECT_FALSE(Run(folder + "/alone.idx", [](DlgImportSD& dialog) {
-        dialog.SetIgnore("x");
+        Fill(dialog, DlgImportSD::ID_TEXTCTRL1, "x");
         return wxID_OK;
     }));
     EXPECT_EQ(data->GetSetting('i', "ignore"), "x");
