@@ -125,7 +125,7 @@ TEST_F(HintsBarTest, ShowHintsHidesTheBarAndStopsStepping)
     EXPECT_FALSE(Find<wxButton>("ID_BUTTON1")->IsShown());
     EXPECT_FALSE(Find<wxButton>("ID_BUTTON2")->IsShown());
     const wxString hint = HintText();
-    Notebook()->SetSelection(1);
+    ClickPageTab(1);
     EXPECT_EQ(HintText(), hint);
 
     RunMenu("Options", "Show hints");
@@ -134,7 +134,7 @@ TEST_F(HintsBarTest, ShowHintsHidesTheBarAndStopsStepping)
     EXPECT_TRUE(Find<wxButton>("ID_BUTTON1")->IsShown());
     EXPECT_EQ(theData->GetIntSetting('o', "hint"), 1);
     EXPECT_TRUE(theData->GetSettings().at({'o', "hint"}).global);
-    Notebook()->SetSelection(2);
+    ClickPageTab(2);
     EXPECT_NE(HintText(), hint);
 
     RunMenu("Options", "Show hints");

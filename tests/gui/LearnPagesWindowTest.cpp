@@ -103,13 +103,11 @@ TEST_F(LearnPagesWindowTest, APageSwitchStopsTheLearnTimer)
 {
     AddEntries();
     Build();
-    frame->Show();
-    Settle(20);
-    Notebook()->SetSelection(1);
+    ClickPageTab(1);
     Settle(5);
     EXPECT_EQ(Counter(), "Word 1 / 3");
     StartAuto();
-    Notebook()->SetSelection(2);
+    ClickPageTab(2);
     EXPECT_EQ(OnPage<wxButton>(1, "ID_BUTTON3")->GetLabel(), "Start Auto");
     const wxString stopped = Counter();
     Settle(30);
@@ -120,9 +118,7 @@ TEST_F(LearnPagesWindowTest, ARebuiltWindowTakesNoTickOfTheOldPage)
 {
     AddEntries();
     Build();
-    frame->Show();
-    Settle(20);
-    Notebook()->SetSelection(1);
+    ClickPageTab(1);
     Settle(5);
     StartAuto();
     // As a language switch does: no close event, so no StopAuto from the window.
@@ -135,9 +131,10 @@ TEST_F(LearnPagesWindowTest, ARebuiltWindowTakesNoTickOfTheOldPage)
 TEST_F(LearnPagesWindowTest, ProgressTextsSurviveASaveAndReload)
 {
     Build();
+    ShowWindow();
     auto* box = dynamic_cast<wxTextCtrl*>(Notebook()->GetPage(0)->FindWindow("ID_TEXTCTRL3"));
     ASSERT_NE(box, nullptr);
-    box->SetValue("Kim"); // a change event, as typing gives
+    SimulatedInput::TypeOver(box, "Kim");
     EXPECT_EQ(theData->GetSetting('l', "student"), "Kim");
     frame->Close(true);
     wxTheApp->ProcessIdle();

@@ -104,14 +104,16 @@ TEST_F(MainWindowTabs, NotificationsOfAnotherNotebookActivateNothing)
 {
     WriteHints("one\ntwo\nthree\nfour\n");
     Open();
+    ASSERT_TRUE(TabClick::Click(Notebook(), 6));
     const wxString hint = HintText();
-    // As a notebook inside a page sends its own up through the main one.
-    wxAuiNotebook inner(Notebook()->GetPage(6), wxID_ANY);
-    wxAuiNotebookEvent event(wxEVT_AUINOTEBOOK_PAGE_CHANGING, inner.GetId());
-    event.SetEventObject(&inner);
-    event.SetSelection(8);
-    event.SetOldSelection(0);
-    inner.GetEventHandler()->ProcessEvent(event);
+    // A click on a game's tab sends the games notebook's notification up
+    // through the main one.
+    wxAuiNotebook* games = GamesNotebook();
+    ASSERT_NE(games, nullptr);
+    ASSERT_GT(games->GetPageCount(), 3u);
+    const size_t other = games->GetSelection() == 2 ? 3 : 2;
+    ASSERT_TRUE(TabClick::Click(games, other));
+    TabClick::Settle(100);
     EXPECT_EQ(HintText(), hint);
-    EXPECT_EQ(Notebook()->GetSelection(), 0);
+    EXPECT_EQ(Notebook()->GetSelection(), 6);
 }

@@ -1,5 +1,6 @@
 #include "tests/gui/MainFrameFixture.h"
 #include "tests/gui/ModalRun.h"
+#include "tests/gui/SimulatedInput.h"
 
 #include <wx/checklst.h>
 #include <wx/listbox.h>
@@ -70,7 +71,7 @@ TEST_F(PageActivationTest, ActiveGroupsRefreshOnlyAfterOk)
 {
     WriteManyHints();
     Build();
-    Notebook()->SetSelection(7);
+    ClickPageTab(7);
     const wxString hint = HintText();
     dialogs.modalResults = {wxID_CANCEL, wxID_OK};
     RunMenu("Options", "Active group...");
@@ -90,7 +91,7 @@ TEST_F(PageActivationTest, ActiveGroupsDialogStoresAndTheVisiblePageShowsThem)
         theData->SetWordGroup(word, name, true);
     }
     Build();
-    Notebook()->SetSelection(8);
+    ClickPageTab(8);
     auto* words = dynamic_cast<wxListCtrl*>(Notebook()->GetPage(8)->FindWindow("ID_LISTBOX1"));
     ASSERT_NE(words, nullptr);
     ASSERT_EQ(words->GetItemCount(), 3);
@@ -99,13 +100,11 @@ TEST_F(PageActivationTest, ActiveGroupsDialogStoresAndTheVisiblePageShowsThem)
     dialogs.runModal = [](wxDialog& dialog) {
         return RunModal(dialog, [&dialog] {
             auto* list = dynamic_cast<wxCheckListBox*>(dialog.FindWindow("ID_CHECKLISTBOX1"));
-            wxWindow* ok = dialog.FindWindow(wxID_OK);
+            auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
             ASSERT_TRUE(list != nullptr && ok != nullptr);
-            list->Check(0, true);
-            list->Check(2, true);
-            wxCommandEvent event(wxEVT_BUTTON, wxID_OK);
-            event.SetEventObject(ok);
-            ok->GetEventHandler()->ProcessEvent(event);
+            ASSERT_TRUE(SimulatedInput::CheckRow(list, 0, true));
+            ASSERT_TRUE(SimulatedInput::CheckRow(list, 2, true));
+            ASSERT_TRUE(SimulatedInput::ClickButton(ok));
         });
     };
     RunMenu("Options", "Active group...");

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 #include "app/TarmeloApp.h"
 #include "data/CData.h"
+#include "tests/gui/TabClick.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TestLog.h"
 
@@ -22,7 +23,9 @@ TEST(WindowRebuild, NewWindowKeepsTheCourseAndWritesNothing)
     theData->AddWord("kept");
     auto* notebook = dynamic_cast<wxAuiNotebook*>(wxWindow::FindWindowByName("ID_AUINOTEBOOK1", first));
     ASSERT_NE(notebook, nullptr);
-    notebook->SetSelection(4);
+    ASSERT_TRUE(TabClick::WaitFor([first] { return first->IsShownOnScreen(); }));
+    TabClick::Settle(200);
+    ASSERT_TRUE(TabClick::Click(notebook, 4));
 
     app.CreateMainFrame(true);
     wxWindow* second = app.GetTopWindow();
