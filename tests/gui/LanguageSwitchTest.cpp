@@ -210,16 +210,17 @@ protected:
             ids.push_back(item->GetId());
         return ids;
     }
-    // Chooses the item at index of the Language menu, as a click does.
+    // Chooses the item at index of the Language menu with the keys and waits
+    // until the rebuilt window is on the screen.
     static void Choose(size_t index)
     {
         MainFrame* frame = Frame();
         wxMenuItem* item = LanguageMenu()->FindItemByPosition(index);
         ASSERT_FALSE(item->IsCheckable());
-        wxCommandEvent event(wxEVT_MENU, item->GetId());
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
+        ASSERT_TRUE(ChooseMenuItem(frame, item->GetId()));
         wxGetApp().ProcessIdle(); // deletes the old window
+        ASSERT_TRUE(WaitUntil([] { return Frame() != nullptr && Frame()->IsShownOnScreen(); }));
+        Settle(50);
     }
 
     // Every menu title and item label in order, but the language names,
@@ -527,12 +528,7 @@ TEST_F(LanguageSwitchTest, AfterASwitchToGermanEveryPartOfTheWindowIsGerman)
     // The about box, answered in process.
     FakeUserInterface ui;
     SetUserInterface(&ui);
-    {
-        wxMenuBar* bar = Frame()->GetMenuBar();
-        wxCommandEvent event(wxEVT_MENU, bar->FindMenuItem("Hilfe", wxString::FromUTF8("Über")));
-        event.SetEventObject(Frame());
-        Frame()->ProcessWindowEvent(event);
-    }
+    EXPECT_TRUE(ChooseMenuItem(Frame(), Frame()->GetMenuBar()->FindMenuItem("Hilfe", wxString::FromUTF8("Über"))));
     SetUserInterface(nullptr);
     ASSERT_EQ(ui.messages.size(), 1u);
     for (const char* english : {"Author", "developers", "Language learning software", "Help us"})
