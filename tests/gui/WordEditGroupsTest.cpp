@@ -26,12 +26,16 @@ protected:
         SelectWord("dog");
     }
 
-    void SelectGroup(const wxString& name) { Groups()->SetSelection(Groups()->FindString(name, true)); }
+    // The group's row by the arrow keys, its box by Space.
+    void SelectGroup(const wxString& name)
+    {
+        ASSERT_TRUE(SimulatedInput::ArrowTo(Groups(), Groups()->FindString(name, true))) << name;
+    }
     void ToggleGroup(const wxString& name, bool tick)
     {
         const int item = Groups()->FindString(name, true);
-        Groups()->Check(static_cast<unsigned>(item), tick);
-        Send(Groups(), wxEVT_CHECKLISTBOX, item);
+        ASSERT_NE(Groups()->IsChecked(static_cast<unsigned>(item)), tick) << name;
+        ASSERT_TRUE(SimulatedInput::CheckRow(Groups(), static_cast<unsigned>(item), tick)) << name;
     }
     std::vector<wxString> GroupsOf(int word)
     {
@@ -150,7 +154,8 @@ TEST_F(WordEditGroups, TicksChangeTheShownWordsMemberships)
     ToggleGroup("Animals", false);
     EXPECT_EQ(GroupsOf(dog), (std::vector<wxString>{"Pets", "Verbs"}));
     EXPECT_EQ(GroupsOf(cat), (std::vector<wxString>{"Animals"}));
-    ToggleGroup("Verbs", true); // never a member twice
+    // A second tick of a ticked box, which no click gives, adds no second membership.
+    Send(Groups(), wxEVT_CHECKLISTBOX, Groups()->FindString("Verbs", true));
     EXPECT_EQ(GroupsOf(dog), (std::vector<wxString>{"Pets", "Verbs"}));
     SelectWord("cat");
     EXPECT_EQ(Checked(Groups()), (std::vector<wxString>{"Animals"}));
