@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/gui/SimulatedInput.h"
 #include "tests/gui/UnexpectedDialogHook.h"
 
 #include <wx/dialog.h>
@@ -14,6 +15,10 @@ const int kLeftOpen = -2;
 inline int RunModal(wxDialog& dialog, std::function<void()> actions)
 {
     dialog.CallAfter([&dialog, actions] {
+        // Clicks and keys reach the dialog only once it is on the screen
+        // (under a window manager, once it has been placed).
+        SimulatedInput::WaitUntil([&dialog] { return dialog.IsShownOnScreen(); });
+        SimulatedInput::Settle(150);
         actions();
         if (dialog.IsModal())
             dialog.EndModal(kLeftOpen);
