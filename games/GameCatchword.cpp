@@ -144,11 +144,14 @@ void GameCatchword::NewRound()
     const int source = NextWordRestartingOnce(*theData, 3);
     if (source == -1)
         return;
-    m_round.SetUp(FromCourse(theData->GetWordText(source)), std::rand());
+    // Converted once: the source is also a candidate, and a long word's
+    // conversion is what the round costs.
+    const wxString sourceText = FromCourse(theData->GetWordText(source));
+    m_round.SetUp(sourceText, std::rand());
     m_answers->Clear();
     m_computerAnswers->Clear();
     for (int id : UsableWordIds(*theData))
-        m_round.AddCandidate(FromCourse(theData->GetWordText(id)), id);
+        m_round.AddCandidate(id == source ? sourceText : FromCourse(theData->GetWordText(id)), id);
 
     // The letters come from the course: an '&' among them is text, not a mnemonic.
     m_letters->SetLabelText(m_round.LettersText());
