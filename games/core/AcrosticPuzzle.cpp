@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -15,9 +18,11 @@ LetterPair PairOf(wxUniChar first, wxUniChar last)
     return (static_cast<LetterPair>(first.GetValue()) << 32) | static_cast<LetterPair>(last.GetValue());
 }
 
-bool CanBeKey(const wxString& text)
+// Read in the course's UTF-8, where a space or a hyphen is never part of
+// another character: a long word is not converted to be passed over.
+bool CanBeKey(std::string_view text)
 {
-    return !text.empty() && text.find(' ') == wxString::npos && text.find('-') == wxString::npos;
+    return !text.empty() && text.find(' ') == std::string_view::npos && text.find('-') == std::string_view::npos;
 }
 
 // Fills the rows for key the plain way: each row walks the usable words of the
@@ -67,6 +72,7 @@ struct UsableWord
     int index; // in the order
     int id;
     wxString text;
+    bool canBeKey;
 };
 
 // The usable words in the order's sequence, and their ids by first and last
@@ -88,11 +94,14 @@ PairIndex IndexUsableWords(CData& data)
     std::sort(ids.begin(), ids.end());
     const size_t idLimit = ids.empty() || ids.back() < 0 ? 0 : static_cast<size_t>(ids.back()) + 1;
     std::vector<char> usable(idLimit, 0);
+    std::vector<char> keys(idLimit, 0);
     std::vector<wxString> texts(idLimit);
     for (int id : ids) {
         if (id >= 0 && data.IsWordToLearn(id) && data.IsWordActive(id)) {
             usable[static_cast<size_t>(id)] = 1;
-            texts[static_cast<size_t>(id)] = FromUtf8(data.GetWordText(id));
+            const std::string bytes = data.GetWordText(id);
+            keys[static_cast<size_t>(id)] = CanBeKey(bytes) ? 1 : 0;
+            texts[static_cast<size_t>(id)] = FromUtf8(bytes);
         }
     }
 
@@ -101,8 +110,10 @@ PairIndex IndexUsableWords(CData& data)
         const int id = order[position];
         if (id < 0 || !usable[static_cast<size_t>(id)])
             continue;
-        const wxString& text = texts[static_cast<size_t>(id)];
-        index.words.push_back({static_cast<int>(position), id, text});
+        // Each id is in the order once: its text moves, a long one is not copied.
+        index.words.push_back({static_cast<int>(position), id, std::move(texts[static_cast<size_t>(id)]),
+                               keys[static_cast<size_t>(id)] != 0});
+        const wxString& text = index.words.back().text;
         if (!text.empty())
             index.lists[PairOf(text[0], text.Last())].push_back(id);
     }
@@ -164,7 +175,7 @@ bool AcrosticPuzzle::Search(CData& data)
     // The first key is tried the plain way, which is quick when it fits; once
     // it has cost a good part of a walk, the index takes over.
     int keyId = data.GetNextWord(true, -2);
-    while (keyId != -1 && !CanBeKey(FromUtf8(data.GetWordText(keyId))))
+    while (keyId != -1 && !CanBeKey(data.GetWordText(keyId)))
         keyId = data.GetNextWord(true, -2);
     if (keyId == -1)
         return false;
@@ -190,7 +201,7 @@ bool AcrosticPuzzle::Search(CData& data)
         ++candidate;
     for (; candidate < words.size(); ++candidate) {
         const UsableWord& word = words[candidate];
-        if (CanBeKey(word.text) && FillRowsByIndex(index, word.id, word.text, rows)) {
+        if (word.canBeKey && FillRowsByIndex(index, word.id, word.text, rows)) {
             data.FindNextWordIndex(true, word.index - 1);
             m_keyWord = word.text;
             m_keyId = word.id;
@@ -216,7 +227,7 @@ bool AcrosticPuzzle::IsTheOnlyPuzzle(CData& data) const
     }
     // Another key: every pair it needs has words enough.
     for (const UsableWord& word : index.words) {
-        if (word.id == m_keyId || !CanBeKey(word.text))
+        if (word.id == m_keyId || !word.canBeKey)
             continue;
         bool fits = true;
         for (const auto& [pair, rows] : PairsNeeded(word.text))

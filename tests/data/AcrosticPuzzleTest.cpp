@@ -117,6 +117,9 @@ TEST_F(AcrosticPuzzleTest, KeysWhoseRowsAllFindAWord)
         // Words with a space or a hyphen are never keys, but may be rows.
         {{L"im", L"ice cream", L"maxi", L"well-known"}, L"im", {L"ice cream", L"maxi"}},
         {{L"ice cream", L"well-known", L"ice-cream"}, L"", {}},
+        // ... also beside letters of several bytes: "\u00e9-a" would have its rows.
+        {{L"\u00e9-a", L"\u00e9xa", L"-x-", L"a\u00e9"}, L"", {}},
+        {{L"\u00e9ya", L"\u00e9xa", L"yxy", L"a\u00e9"}, L"\u00e9ya", {L"\u00e9xa", L"yxy", L"a\u00e9"}},
         // The key is never its own row: "ana" lacks a second a...a word, "a" has one.
         {{L"ana", L"nun"}, L"", {}},
         {{L"ana", L"nun", L"a"}, L"a", {L"ana"}},
