@@ -23,25 +23,15 @@ void CData::Reserve(size_t words, size_t natives)
 
 // --- foreign words -----------------------------------------------------------
 
-bool CData::AddWord(std::string_view text, int& foreignId)
+bool CData::AddWord(std::string_view text, int& foreignId, bool checked)
 {
-    return AddWord(PrepareWord(text), foreignId);
+    return Adding([&] { return m_records.AddWord(text, checked, foreignId); });
 }
 
 bool CData::AddWord(std::string_view text)
 {
     int id;
     return AddWord(text, id);
-}
-
-CData::PreparedWord CData::PrepareWord(std::string_view text, bool checked) const
-{
-    return m_records.PrepareWord(text, checked);
-}
-
-bool CData::AddWord(const PreparedWord& word, int& foreignId)
-{
-    return Adding([&] { return m_records.AddWord(word, foreignId); });
 }
 
 int CData::FindWord(std::string_view text) const

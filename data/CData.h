@@ -48,16 +48,11 @@ public:
     void Reserve(size_t words, size_t natives);
 
     // Foreign words. Texts come and go in UTF-8 (the pool's form); a window
-    // shows and reads them through widgets/WindowText.
-    bool AddWord(std::string_view text, int& foreignId);
+    // shows and reads them through widgets/WindowText. With checked, the
+    // caller knows the text to be strict UTF-8 without a line feed (a line of
+    // a file checked whole): only its length is looked at. AddNatives likewise.
+    bool AddWord(std::string_view text, int& foreignId, bool checked = false);
     bool AddWord(std::string_view text);
-    // A word looked up in two steps (CourseRecords::PrepareWord).
-    using PreparedWord = CourseRecords::PreparedWord;
-    // With checked, the caller knows the text to be strict UTF-8 without a
-    // line feed (a line of a file checked whole): only its length is looked
-    // at. AddNatives likewise.
-    PreparedWord PrepareWord(std::string_view text, bool checked = false) const;
-    bool AddWord(const PreparedWord& word, int& foreignId);
     int FindWord(std::string_view text) const;
     bool GetWord(int foreignId, ForeignWord& out) const;
     std::string GetWordText(int foreignId) const;

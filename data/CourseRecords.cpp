@@ -508,31 +508,18 @@ void CourseRecords::Reserve(size_t words, size_t natives)
     ReserveMore(m_nativeMarks, nativeRecords);
 }
 
-CourseRecords::PreparedWord CourseRecords::PrepareWord(std::string_view text, bool checked) const
+bool CourseRecords::AddWord(std::string_view text, bool checked, int& foreignId)
 {
-    PreparedWord word;
-    word.text = text;
-    word.courseBytes = !text.empty() && ToCourseBytes(word.text, checked);
-    if (word.courseBytes) {
-        word.hash = HashText(word.text, 0);
-        m_wordIndex.Prefetch(word.hash);
-    }
-    return word;
-}
-
-bool CourseRecords::AddWord(const PreparedWord& word, int& foreignId)
-{
-    if (word.text.empty()) {
+    if (text.empty()) {
         foreignId = -1;
         return false;
     }
-    std::string_view bytes = word.text;
-    uint32_t hash = word.hash;
-    if (!word.courseBytes) {
+    std::string_view bytes = text;
+    if (!ToCourseBytes(bytes, checked)) {
         thread_local std::string buffer;
-        bytes = CourseForm(word.text, false, buffer);
-        hash = HashText(bytes, 0);
+        bytes = CourseForm(text, false, buffer);
     }
+    const uint32_t hash = HashText(bytes, 0);
     const int found = FindWordBytes(bytes, hash);
     if (found != -1) {
         foreignId = found;

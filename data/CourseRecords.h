@@ -55,20 +55,10 @@ public:
     void Reserve(size_t words, size_t natives);
 
     // Foreign words
-    // A word looked up in two steps: preparing it starts fetching its place
-    // in the word index, and an import adds it after the rest of its line's
-    // work. The text must stay as it is until then.
-    struct PreparedWord
-    {
-        std::string_view text;
-        uint32_t hash = 0;
-        bool courseBytes = false; // the text has the course's form already
-    };
     // With checked, the caller knows the text to be strict UTF-8 without a
     // line feed (a line of a file checked whole): only its length is looked
     // at. AddNative likewise.
-    PreparedWord PrepareWord(std::string_view text, bool checked) const;
-    bool AddWord(const PreparedWord& word, int& foreignId);
+    bool AddWord(std::string_view text, bool checked, int& foreignId);
     int FindWord(std::string_view text) const;
     bool HasWord(int foreignId) const { return FindWordRecord(foreignId) != nullptr; }
     // The word's text and spelling, empty for an unknown id; valid until the

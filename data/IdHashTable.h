@@ -30,14 +30,6 @@ public:
         }
     }
 
-    // Starts bringing the slot a probe of hash begins at into the cache, so
-    // that a caller with other work to do meanwhile does not wait for it.
-    void Prefetch(uint32_t hash) const
-    {
-        if (!m_slots.empty())
-            __builtin_prefetch(&m_slots[hash & m_mask]);
-    }
-
     void Insert(uint32_t hash, int id);
     // False when the id was not there.
     bool Erase(uint32_t hash, int id);

@@ -50,15 +50,12 @@ int ImportCsvWords(const wxString& path, CsvCharset charset, const CsvChoices& c
         if (IsBlankUtf8(foreign) || IsBlankUtf8(natives))
             continue;
 
-        // The word's place in the index is fetched while the rest of the
-        // line is cut.
-        const CData::PreparedWord word = theData->PrepareWord(foreign, checked);
         const bool grouped = !IsBlankUtf8(group) && IsStorableGroupNameUtf8(group);
         size_t taken = SplitPiecesUtf8(natives, ";,", pieces, PiecesAtOnce);
         for (std::string_view& piece : pieces)
             piece = TrimmedUtf8(piece);
         int wordId = -1;
-        const bool added = theData->AddWord(word, wordId);
+        const bool added = theData->AddWord(foreign, wordId, checked);
         if (added)
             ++count;
         if (grouped)
