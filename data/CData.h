@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CourseFileLoad.h"
 #include "data/CourseFiles.h"
 #include "data/CourseRecords.h"
 #include "data/CourseSettings.h"
@@ -25,9 +26,7 @@ class wxTimer;
 class CDataEventHandler;
 class wxControlWithItems;
 class wxTextFile;
-class CourseFileReader;
 class LineWriter;
-class RecordFields;
 
 // The one course-data object: the whole course in memory and the settings.
 // Its operations show no message: they report refusals through their results,
@@ -202,6 +201,8 @@ public:
     // The lines of the course file's entry, as SaveCourse writes them.
     void WriteCourseLines(LineWriter& out) const;
     void ParseSettingLine(wxChar section, const wxString& text, bool global);
+    // The course as a course file's reader fills it (CourseFileReader).
+    CourseFileTarget& FileTarget();
     // Reads the settings file. When it names no course that has a file (a
     // damaged file that lost the name counts so), the course saved last
     // becomes the current one, and a damaged file's warning names it.
@@ -237,12 +238,6 @@ public:
     bool IsAutosaveHeld() const { return m_autosaveHolds > 0; }
 
 private:
-    // Course file: the record loaders and the writer's walk (CDataStorage.cpp).
-    friend class CourseFileReader;
-    bool LoadWordRecord(const RecordFields& fields, int& wordId);
-    bool LoadNativeRecord(int wordId, const RecordFields& fields);
-    bool LoadExpressionRecord(int wordId, const RecordFields& fields);
-    void LoadGroupRecord(int wordId, const RecordFields& fields);
     // The course files use the public members and these: the records'
     // lines, whether there are none, and StoreTotalTime before a save.
     friend class CourseFiles;
@@ -266,6 +261,7 @@ private:
     LearningOrders m_orders{m_records};
     int64_t m_addedSessionSeconds = 0;
     SessionClock m_sessionClock;
+    CourseFileLoad m_fileLoad{m_settings, m_records, m_orders};
     CourseFiles m_courseFiles{*this};
 };
 

@@ -1,9 +1,7 @@
 // The course files' members, which the course files answer, the web
 // address, and the records as the course file holds them.
 #include "data/CData.h"
-#include "data/IntText.h"
 #include "data/LineWriter.h"
-#include "data/RecordFields.h"
 #include "data/UserInterface.h"
 
 #include <wx/translation.h>
@@ -68,43 +66,9 @@ bool CData::OpenUrl(const wxString& url)
 
 // --- course file ------------------------------------------------------------------
 
-bool CData::LoadWordRecord(const RecordFields& fields, int& wordId)
+CourseFileTarget& CData::FileTarget()
 {
-    const std::string_view text = fields.Get('F');
-    if (text.empty()) {
-        wordId = 0; // the records after it have no word to attach to
-        return false;
-    }
-    return Adding([&] { return m_records.LoadWord(text, fields.Get('s'), wordId); });
-}
-
-bool CData::LoadNativeRecord(int wordId, const RecordFields& fields)
-{
-    const std::string_view text = fields.Get('N');
-    if (wordId == 0 || text.empty())
-        return false;
-    const bool toLearn = !fields.Has('l') || ReadIntFromBytes(fields.Get('l')) != 0;
-    return Adding([&] {
-        return m_records.LoadNative(wordId, text, toLearn, ReadIntFromBytes(fields.Get('r')),
-                                    ReadIntFromBytes(fields.Get('w')));
-    });
-}
-
-bool CData::LoadExpressionRecord(int wordId, const RecordFields& fields)
-{
-    const std::string_view text = fields.Get('E');
-    if (wordId == 0 || text.empty())
-        return false;
-    m_records.LoadExpression(wordId, text, fields.Get('t'));
-    return true;
-}
-
-void CData::LoadGroupRecord(int wordId, const RecordFields& fields)
-{
-    const std::string_view bytes = fields.Get('G');
-    if (wordId == 0 || bytes.empty())
-        return;
-    SetWordGroup(wordId, bytes, true);
+    return m_fileLoad;
 }
 
 void CData::WriteRecordLines(LineWriter& out) const

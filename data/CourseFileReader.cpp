@@ -1,6 +1,6 @@
 #include "data/CourseFileReader.h"
 
-#include "data/CData.h"
+#include "data/CourseFileTarget.h"
 #include "data/Utf8Text.h"
 #include "data/ZipLineReader.h"
 
@@ -17,7 +17,7 @@ bool IsRecordTag(unsigned char tag)
 
 const char* const CourseFileReader::EntryName = "data.txt";
 
-CourseFileReader::CourseFileReader(CData& data) : m_data(data), m_lines(*this)
+CourseFileReader::CourseFileReader(CourseFileTarget& target) : m_target(target), m_lines(*this)
 {
 }
 
@@ -79,7 +79,7 @@ void CourseFileReader::OnLine(unsigned char tag, const char* text, size_t length
     if (m_record == 'O') {
         if (!DecodeUtf8(text, length, m_settingLine))
             m_damaged = true;
-        m_data.ParseSettingLine(static_cast<wxChar>(tag), m_settingLine, false);
+        m_target.ReadSettingLine(static_cast<wxChar>(tag), m_settingLine);
     } else if (!m_fields.Set(tag, text, length)) {
         m_damaged = true;
     }
@@ -113,16 +113,16 @@ void CourseFileReader::CompleteRecord()
         return;
     switch (m_record) {
     case 'F':
-        m_data.LoadWordRecord(m_fields, m_word);
+        m_word = m_target.ReadWord(m_fields);
         break;
     case 'N':
-        m_data.LoadNativeRecord(m_word, m_fields);
+        m_target.ReadNative(m_word, m_fields);
         break;
     case 'E':
-        m_data.LoadExpressionRecord(m_word, m_fields);
+        m_target.ReadExpression(m_word, m_fields);
         break;
     case 'G':
-        m_data.LoadGroupRecord(m_word, m_fields);
+        m_target.ReadGroup(m_word, m_fields);
         break;
     default:
         break;

@@ -8,10 +8,11 @@
 #include <cstddef>
 #include <vector>
 
-class CData;
+class CourseFileTarget;
 class wxInputStream;
 
-// Reads the lines of a course file into a course that the caller has emptied.
+// Reads the lines of a course file into a target, a course that the caller
+// has emptied.
 // Five tags open a record ("O" settings, "F" word, "N" native entry, "E"
 // expression, "G" membership); every other line is a field of the record
 // opened last, and a line of the "O" record is a setting line.
@@ -24,7 +25,7 @@ public:
     static constexpr size_t MaxRecords = 32 * 1000 * 1000;
     static constexpr size_t MaxRecordsPerWord = 250 * 1000; // entries, expressions and memberships
 
-    explicit CourseFileReader(CData& data);
+    explicit CourseFileReader(CourseFileTarget& target);
 
     // Each returns true when the data was read to its end; what was read
     // before a failure stays in the course either way. A line that is not
@@ -46,7 +47,7 @@ private:
     bool TakeRecord();
     bool Finish(bool complete);
 
-    CData& m_data;
+    CourseFileTarget& m_target;
     LineSplitter m_lines;
     RecordFields m_fields;
     wxString m_settingLine;

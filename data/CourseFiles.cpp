@@ -208,7 +208,7 @@ void CourseFiles::LoadCourse()
         m_data.ResetCourseSettings();
         m_unreadableCourseFile.clear();
         m_courseName = m_data.GetSetting('d', "file");
-        CourseFileReader reader(m_data);
+        CourseFileReader reader(m_data.FileTarget());
         m_unreadCourseFile = reader.ReadFile(path) ? wxString() : path;
         m_made = true;
         m_data.SetActiveGroups(ToUtf8(m_data.GetSetting('g', "active")));

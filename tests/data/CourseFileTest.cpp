@@ -162,7 +162,7 @@ TEST_F(CourseFile, ReaderCases)
     };
     for (const Case& c : cases) {
         data->Clear();
-        CourseFileReader reader(*data);
+        CourseFileReader reader(data->FileTarget());
         const bool complete = reader.ReadEntry(c.content.data(), c.content.size());
         EXPECT_EQ(DumpCourse(*data), c.course) << c.name;
         EXPECT_EQ(complete, c.complete) << c.name;
@@ -179,7 +179,7 @@ TEST_F(CourseFile, WordWithVeryManyEntriesAndGroups)
         content += "Nx" + std::to_string(i) + "\nGg" + std::to_string(i) + "\n";
     content += "Fb\nNx0\nGg0\nFa\nNx5\nGg5\nNx99999\nGg99999\nNnew\nGnew\nNx40\nGg40\n";
     data->Clear();
-    CourseFileReader(*data).ReadEntry(content.data(), content.size());
+    CourseFileReader(data->FileTarget()).ReadEntry(content.data(), content.size());
 
     EXPECT_EQ(data->CountNatives(1), many + 1);
     EXPECT_EQ(data->CountNatives(2), 1);
@@ -206,7 +206,7 @@ TEST_F(CourseFile, SettingLines)
                                 "Fa\n";
     data->SetSetting('l', "license", "x", false);
     data->Clear();
-    CourseFileReader(*data).ReadEntry(content.data(), content.size());
+    CourseFileReader(data->FileTarget()).ReadEntry(content.data(), content.size());
     EXPECT_EQ(data->GetSetting('l', "student"), "a=b");
     EXPECT_EQ(data->GetSetting('l', "author"), "");
     EXPECT_EQ(data->GetSetting('l', "license"), "");

@@ -174,7 +174,7 @@ TEST_F(DeflatedZip, CourseReaderReadsACourseOfManyChunks)
     Restart();
     {
         wxFFileInputStream file(ArchivePath(), "rb");
-        CourseFileReader reader(*data);
+        CourseFileReader reader(data->FileTarget());
         EXPECT_TRUE(reader.ReadArchive(file));
     }
     EXPECT_EQ(DumpCourse(*data), before);

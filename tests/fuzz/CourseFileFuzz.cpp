@@ -43,7 +43,7 @@ void CheckWrittenCourse(const CData& data)
 {
     const std::string first = Written(data);
     CData again;
-    if (!CourseFileReader(again).ReadEntry(first.data(), first.size()) || Records(Written(again)) != Records(first))
+    if (!CourseFileReader(again.FileTarget()).ReadEntry(first.data(), first.size()) || Records(Written(again)) != Records(first))
         std::abort();
 }
 
@@ -54,14 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     {
         CData data;
         theData = &data;
-        CourseFileReader(data).ReadEntry(reinterpret_cast<const char*>(bytes), size);
+        CourseFileReader(data.FileTarget()).ReadEntry(reinterpret_cast<const char*>(bytes), size);
         CheckWrittenCourse(data);
         theData = nullptr;
     }
     {
         CData data;
         wxMemoryInputStream archive(bytes, size);
-        CourseFileReader(data).ReadArchive(archive);
+        CourseFileReader(data.FileTarget()).ReadArchive(archive);
     }
     return 0;
 }
