@@ -1,31 +1,41 @@
 // The course's records and learning orders, as the course data offers them:
 // the records hold the texts, the orders follow every add and removal.
-#include "data/CData.h"
+#include "data/CDataParts.h"
 
 CData* theData = nullptr;
 
-CData::CData()
+template <typename Change> auto CData::Adding(Change change)
+{
+    const int words = m_parts->records.LastWordId();
+    const int natives = m_parts->records.LastNativeId();
+    const auto result = change();
+    m_parts->orders.AddWords(words + 1, m_parts->records.LastWordId());
+    m_parts->orders.AddNatives(natives + 1, m_parts->records.LastNativeId());
+    return result;
+}
+
+CData::CData() : m_parts(std::make_unique<Parts>(*this))
 {
     DefineSettings();
 }
 
 void CData::Clear()
 {
-    m_records.Clear();
-    m_orders.Clear();
+    m_parts->records.Clear();
+    m_parts->orders.Clear();
 }
 
 void CData::Reserve(size_t words, size_t natives)
 {
-    m_records.Reserve(words, natives);
-    m_orders.Reserve(words, natives);
+    m_parts->records.Reserve(words, natives);
+    m_parts->orders.Reserve(words, natives);
 }
 
 // --- foreign words -----------------------------------------------------------
 
 bool CData::AddWord(std::string_view text, int& foreignId, bool checked)
 {
-    return Adding([&] { return m_records.AddWord(text, checked, foreignId); });
+    return Adding([&] { return m_parts->records.AddWord(text, checked, foreignId); });
 }
 
 bool CData::AddWord(std::string_view text)
@@ -36,31 +46,31 @@ bool CData::AddWord(std::string_view text)
 
 int CData::FindWord(std::string_view text) const
 {
-    return m_records.FindWord(text);
+    return m_parts->records.FindWord(text);
 }
 
 bool CData::GetWord(int foreignId, ForeignWord& out) const
 {
-    if (!m_records.HasWord(foreignId))
+    if (!m_parts->records.HasWord(foreignId))
         return false;
-    out.text = m_records.WordText(foreignId);
-    out.spelling = m_records.Spelling(foreignId);
+    out.text = m_parts->records.WordText(foreignId);
+    out.spelling = m_parts->records.Spelling(foreignId);
     return true;
 }
 
 std::string CData::GetWordText(int foreignId) const
 {
-    return std::string(m_records.WordText(foreignId));
+    return std::string(m_parts->records.WordText(foreignId));
 }
 
 void CData::SetSpelling(int foreignId, std::string_view spelling)
 {
-    m_records.SetSpelling(foreignId, spelling);
+    m_parts->records.SetSpelling(foreignId, spelling);
 }
 
 bool CData::RenameWord(int foreignId, std::string_view newText)
 {
-    return m_records.RenameWord(foreignId, newText);
+    return m_parts->records.RenameWord(foreignId, newText);
 }
 
 bool CData::RenameWord(std::string_view oldText, std::string_view newText)
@@ -72,11 +82,11 @@ bool CData::RenameWord(std::string_view oldText, std::string_view newText)
 bool CData::RemoveWord(int foreignId)
 {
     const bool hadNatives = CountNatives(foreignId) > 0;
-    if (!m_records.RemoveWord(foreignId))
+    if (!m_parts->records.RemoveWord(foreignId))
         return false;
-    m_orders.RemoveWord(foreignId);
+    m_parts->orders.RemoveWord(foreignId);
     if (hadNatives)
-        m_orders.RemoveDroppedNatives();
+        m_parts->orders.RemoveDroppedNatives();
     return true;
 }
 
@@ -84,7 +94,7 @@ bool CData::RemoveWord(int foreignId)
 
 bool CData::AddNative(int foreignId, std::string_view text, int& nativeId)
 {
-    return Adding([&] { return m_records.AddNative(foreignId, text, false, nativeId); });
+    return Adding([&] { return m_parts->records.AddNative(foreignId, text, false, nativeId); });
 }
 
 bool CData::AddNative(int foreignId, std::string_view text)
@@ -96,46 +106,46 @@ bool CData::AddNative(int foreignId, std::string_view text)
 void CData::AddNatives(int foreignId, const std::vector<std::string_view>& texts, bool checked, bool newWord)
 {
     Adding([&] {
-        m_records.AddNatives(foreignId, texts, checked, newWord);
+        m_parts->records.AddNatives(foreignId, texts, checked, newWord);
         return true;
     });
 }
 
 int CData::FindNative(int foreignId, std::string_view text) const
 {
-    return m_records.FindNative(foreignId, text);
+    return m_parts->records.FindNative(foreignId, text);
 }
 
 bool CData::SetNativeText(int nativeId, std::string_view text)
 {
-    return m_records.SetNativeText(nativeId, text);
+    return m_parts->records.SetNativeText(nativeId, text);
 }
 
 bool CData::GetNative(int nativeId, NativeEntry& out) const
 {
-    return m_records.GetNative(nativeId, out);
+    return m_parts->records.GetNative(nativeId, out);
 }
 
 std::string CData::GetNativeText(int nativeId) const
 {
-    return std::string(m_records.NativeText(nativeId));
+    return std::string(m_parts->records.NativeText(nativeId));
 }
 
 int CData::GetNativeWordId(int nativeId) const
 {
-    const NativeSlot* slot = m_records.FindNativeSlot(nativeId);
+    const NativeSlot* slot = m_parts->records.FindNativeSlot(nativeId);
     return slot ? slot->foreignId : -1;
 }
 
 std::string CData::GetNativeWordText(int nativeId) const
 {
-    const NativeSlot* slot = m_records.FindNativeSlot(nativeId);
+    const NativeSlot* slot = m_parts->records.FindNativeSlot(nativeId);
     return slot ? GetWordText(slot->foreignId) : std::string();
 }
 
 bool CData::IsNativeToLearn(int nativeId) const
 {
-    const NativeSlot* slot = m_records.FindNativeSlot(nativeId);
+    const NativeSlot* slot = m_parts->records.FindNativeSlot(nativeId);
     return slot && slot->toLearn;
 }
 
@@ -146,49 +156,49 @@ bool CData::IsNativeActive(int nativeId) const
 
 void CData::SetRight(int nativeId, int n, bool add)
 {
-    m_records.SetRight(nativeId, n, add);
+    m_parts->records.SetRight(nativeId, n, add);
 }
 
 void CData::SetWrong(int nativeId, int n, bool add)
 {
-    m_records.SetWrong(nativeId, n, add);
+    m_parts->records.SetWrong(nativeId, n, add);
 }
 
 void CData::SetNativeToLearn(int nativeId, bool toLearn)
 {
-    m_records.SetNativeToLearn(nativeId, toLearn);
+    m_parts->records.SetNativeToLearn(nativeId, toLearn);
 }
 
 void CData::SetWordToLearn(int foreignId, bool toLearn)
 {
-    m_records.SetWordToLearn(foreignId, toLearn);
+    m_parts->records.SetWordToLearn(foreignId, toLearn);
 }
 
 bool CData::IsWordToLearn(int foreignId) const
 {
-    return m_records.IsWordToLearn(foreignId);
+    return m_parts->records.IsWordToLearn(foreignId);
 }
 
 void CData::MarkAllToLearn()
 {
-    m_records.MarkAllToLearn();
+    m_parts->records.MarkAllToLearn();
 }
 
 int CData::CountNatives(int foreignId) const
 {
-    return m_records.CountNatives(foreignId);
+    return m_parts->records.CountNatives(foreignId);
 }
 
 bool CData::NextNativeOf(LinkPosition& position, int foreignId) const
 {
-    return m_records.NextNativeOf(position, foreignId);
+    return m_parts->records.NextNativeOf(position, foreignId);
 }
 
 bool CData::RemoveNative(int nativeId)
 {
-    if (!m_records.RemoveNative(nativeId))
+    if (!m_parts->records.RemoveNative(nativeId))
         return false;
-    m_orders.RemoveNative(nativeId);
+    m_parts->orders.RemoveNative(nativeId);
     return true;
 }
 
@@ -212,76 +222,76 @@ CData::PreparedExpression CData::PrepareExpression(std::string_view text, std::s
 
 bool CData::AddExpression(int foreignId, const PreparedExpression& expression, int& expressionId)
 {
-    return m_records.AddExpression(foreignId, expression, expressionId);
+    return m_parts->records.AddExpression(foreignId, expression, expressionId);
 }
 
 bool CData::SetExpression(int expressionId, std::string_view text, std::string_view translation)
 {
-    return m_records.SetExpression(expressionId, text, translation);
+    return m_parts->records.SetExpression(expressionId, text, translation);
 }
 
 std::string CData::GetExpressionText(int expressionId) const
 {
-    return std::string(m_records.ExpressionText(expressionId));
+    return std::string(m_parts->records.ExpressionText(expressionId));
 }
 
 std::string CData::GetExpressionTranslation(int expressionId) const
 {
-    return std::string(m_records.ExpressionTranslation(expressionId));
+    return std::string(m_parts->records.ExpressionTranslation(expressionId));
 }
 
 int CData::CountExpressions(int foreignId) const
 {
-    return m_records.CountExpressions(foreignId);
+    return m_parts->records.CountExpressions(foreignId);
 }
 
 bool CData::NextExpressionOf(LinkPosition& position, int foreignId) const
 {
-    return m_records.NextExpressionOf(position, foreignId);
+    return m_parts->records.NextExpressionOf(position, foreignId);
 }
 
 bool CData::RemoveExpression(int expressionId)
 {
-    return m_records.RemoveExpression(expressionId);
+    return m_parts->records.RemoveExpression(expressionId);
 }
 
 // --- groups ------------------------------------------------------------------------
 
 bool CData::AddGroup(std::string_view text, int& groupId)
 {
-    return m_records.AddGroup(text, groupId);
+    return m_parts->records.AddGroup(text, groupId);
 }
 
 int CData::FindGroup(std::string_view name) const
 {
-    return m_records.FindGroup(name);
+    return m_parts->records.FindGroup(name);
 }
 
 std::string CData::GetGroupName(int groupId) const
 {
-    return std::string(m_records.GroupName(groupId));
+    return std::string(m_parts->records.GroupName(groupId));
 }
 
 void CData::SetWordGroup(int foreignId, std::string_view groupName, bool member)
 {
-    m_records.SetWordGroup(foreignId, groupName, member);
+    m_parts->records.SetWordGroup(foreignId, groupName, member);
 }
 
 bool CData::NextGroupOf(LinkPosition& position, int foreignId) const
 {
-    return m_records.NextGroupOf(position, foreignId);
+    return m_parts->records.NextGroupOf(position, foreignId);
 }
 
 bool CData::RemoveGroup(std::string_view name)
 {
-    return m_records.RemoveGroup(name);
+    return m_parts->records.RemoveGroup(name);
 }
 
 // --- active groups -------------------------------------------------------------------
 
 bool CData::SetActiveGroups(std::string_view names)
 {
-    m_records.SetActiveGroups(names);
+    m_parts->records.SetActiveGroups(names);
     if (names.empty()) {
         ResetSetting('g', "active");
         return false;
@@ -292,12 +302,12 @@ bool CData::SetActiveGroups(std::string_view names)
 
 void CData::ClearActiveGroups()
 {
-    m_records.ClearActiveGroups();
+    m_parts->records.ClearActiveGroups();
 }
 
 bool CData::IsGroupActive(int groupId) const
 {
-    return m_records.IsGroupActive(groupId);
+    return m_parts->records.IsGroupActive(groupId);
 }
 
 bool CData::IsGroupActive(std::string_view name) const
@@ -307,72 +317,88 @@ bool CData::IsGroupActive(std::string_view name) const
 
 bool CData::IsWordActive(int foreignId) const
 {
-    return m_records.IsWordActive(foreignId);
+    return m_parts->records.IsWordActive(foreignId);
 }
 
 // --- learning orders -----------------------------------------------------------------
 
 void CData::ShuffleWords()
 {
-    m_orders.ShuffleWords();
+    m_parts->orders.ShuffleWords();
 }
 
 void CData::ShuffleNatives()
 {
-    m_orders.ShuffleNatives();
+    m_parts->orders.ShuffleNatives();
 }
 
 void CData::ResetWordCursor()
 {
-    m_orders.ResetWordCursor();
+    m_parts->orders.ResetWordCursor();
 }
 
 void CData::ResetNativeCursor()
 {
-    m_orders.ResetNativeCursor();
+    m_parts->orders.ResetNativeCursor();
 }
 
 int CData::GetWordAt(int index) const
 {
-    return m_orders.GetWordAt(index);
+    return m_parts->orders.GetWordAt(index);
 }
 
 int CData::GetCurrentNative() const
 {
-    return m_orders.GetCurrentNative();
+    return m_parts->orders.GetCurrentNative();
 }
 
 int CData::NextNative(bool move)
 {
-    return m_orders.NextNative(move);
+    return m_parts->orders.NextNative(move);
 }
 
 int CData::PrevNative(bool move)
 {
-    return m_orders.PrevNative(move);
+    return m_parts->orders.PrevNative(move);
 }
 
 int CData::FindNextWordIndex(bool move, int start)
 {
-    return m_orders.FindNextWordIndex(move, start);
+    return m_parts->orders.FindNextWordIndex(move, start);
 }
 
 int CData::GetNextWord(bool move, int start)
 {
-    return m_orders.GetNextWord(move, start);
+    return m_parts->orders.GetNextWord(move, start);
 }
 
 int CData::CountNativesToLearn() const
 {
-    return m_orders.CountNativesToLearn();
+    return m_parts->orders.CountNativesToLearn();
 }
 
 std::vector<ListItem> CData::CollectNativeChoices(int foreignId, int rightNativeId, int count) const
 {
-    return m_orders.CollectNativeChoices(foreignId, rightNativeId, count);
+    return m_parts->orders.CollectNativeChoices(foreignId, rightNativeId, count);
 }
 
 std::vector<ListItem> CData::CollectWordChoices(int nativeId, int count)
 {
-    return m_orders.CollectWordChoices(nativeId, count);
+    return m_parts->orders.CollectWordChoices(nativeId, count);
+}
+
+const std::vector<int>& CData::GetWordOrder() const
+{
+    return m_parts->orders.GetWordOrder();
+}
+
+const std::vector<int>& CData::GetNativeOrder() const
+{
+    return m_parts->orders.GetNativeOrder();
+}
+
+std::vector<NativeSlot> CData::GetNativeSlots() const
+{
+    const auto& slots = m_parts->records.NativeSlots();
+    return std::vector<NativeSlot>(slots.begin(), slots.end());
 }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "data/CourseFileLoad.h"
-#include "data/CourseFiles.h"
-#include "data/CourseRecords.h"
-#include "data/CourseSettings.h"
-#include "data/LearningOrders.h"
+#include "data/CourseText.h"
+#include "data/LinkPosition.h"
 #include "data/ListItem.h"
 #include "data/Records.h"
-#include "data/SessionClock.h"
 #include "data/WordStats.h"
 
 #include <wx/arrstr.h>
@@ -26,6 +22,7 @@ class wxTimer;
 class CDataEventHandler;
 class wxControlWithItems;
 class wxTextFile;
+class CourseFileTarget;
 class LineWriter;
 
 // The one course-data object: the whole course in memory and the settings.
@@ -89,7 +86,7 @@ public:
     bool AddExpression(int foreignId, std::string_view text, std::string_view translation);
     // An expression in the course's form, made once for many words: an
     // imported line goes to every word it names.
-    using PreparedExpression = CourseRecords::PreparedExpression;
+    using PreparedExpression = ::PreparedExpression;
     static PreparedExpression PrepareExpression(std::string_view text, std::string_view translation);
     bool AddExpression(int foreignId, const PreparedExpression& expression, int& expressionId);
     bool SetExpression(int expressionId, std::string_view text, std::string_view translation);
@@ -132,10 +129,10 @@ public:
     // The answers offered for the foreign word of nativeId; reshuffles the word order.
     std::vector<ListItem> CollectWordChoices(int nativeId, int count);
     // The two orders as they stand, for checks of the shuffles.
-    const std::vector<int>& GetWordOrder() const { return m_orders.GetWordOrder(); }
-    const std::vector<int>& GetNativeOrder() const { return m_orders.GetNativeOrder(); }
+    const std::vector<int>& GetWordOrder() const;
+    const std::vector<int>& GetNativeOrder() const;
     // The entries' slots by id, for checks that they agree with the entries.
-    const BigVector<NativeSlot>& GetNativeSlots() const { return m_records.NativeSlots(); }
+    std::vector<NativeSlot> GetNativeSlots() const;
 
     // --- Views of the course (CDataViews.cpp) ---
     wxString GetSpelling(int foreignId, int view) const;
@@ -171,7 +168,7 @@ public:
     void ResetSetting(wxChar section, const wxString& key);
     void ResetCourseSettings();
     // The store in its order (by section, then key), as the file writers walk it.
-    const SettingsMap& GetSettings() const { return m_settings.GetSettings(); }
+    const SettingsMap& GetSettings() const;
     // The entries that belong in a file: set, of its scope, and not at their default.
     std::vector<const SettingEntry*> SettingsToWrite(bool global) const;
 
@@ -218,7 +215,7 @@ public:
     // The autosave timer's period in milliseconds, 0 while there is no timer.
     int GetAutosavePeriod() const;
     // Whether a save is under way (its message box may be showing).
-    bool IsSaving() const { return m_courseFiles.IsSaving(); }
+    bool IsSaving() const;
 
     // While one lives no autosave tick runs: a save, a load or a whole course
     // switch is one step. The timer runs again, a full period from then, when
@@ -256,24 +253,11 @@ private:
     CDataEventHandler* m_timerOwner = nullptr;
     int m_autosaveHolds = 0;
     bool m_autosaveWanted = false; // the timer is to run once the holds end
-    CourseSettings m_settings;
-    CourseRecords m_records;
-    LearningOrders m_orders{m_records};
     int64_t m_addedSessionSeconds = 0;
-    SessionClock m_sessionClock;
-    CourseFileLoad m_fileLoad{m_settings, m_records, m_orders};
-    CourseFiles m_courseFiles{*this};
+    // The settings, records, learning orders, clock and files (CDataParts.h).
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
 };
-
-template <typename Change> auto CData::Adding(Change change)
-{
-    const int words = m_records.LastWordId();
-    const int natives = m_records.LastNativeId();
-    const auto result = change();
-    m_orders.AddWords(words + 1, m_records.LastWordId());
-    m_orders.AddNatives(natives + 1, m_records.LastNativeId());
-    return result;
-}
 
 // The course-data object of the running program.
 extern CData* theData;

@@ -1,6 +1,6 @@
 // The course files' members, which the course files answer, the web
 // address, and the records as the course file holds them.
-#include "data/CData.h"
+#include "data/CDataParts.h"
 #include "data/LineWriter.h"
 #include "data/UserInterface.h"
 
@@ -8,52 +8,52 @@
 
 wxString CData::GetDictFolder() const
 {
-    return m_courseFiles.GetDictFolder();
+    return m_parts->courseFiles.GetDictFolder();
 }
 
 int CData::ListCourses(wxArrayString& names) const
 {
-    return m_courseFiles.ListCourses(names);
+    return m_parts->courseFiles.ListCourses(names);
 }
 
 bool CData::ImportCourse(const wxString& path)
 {
-    return m_courseFiles.ImportCourse(path);
+    return m_parts->courseFiles.ImportCourse(path);
 }
 
 void CData::RemoveStaleTemporaries() const
 {
-    m_courseFiles.RemoveStaleTemporaries();
+    m_parts->courseFiles.RemoveStaleTemporaries();
 }
 
 void CData::LoadCourse()
 {
-    m_courseFiles.LoadCourse();
+    m_parts->courseFiles.LoadCourse();
 }
 
 bool CData::SaveCourse()
 {
-    return m_courseFiles.SaveCourse();
+    return m_parts->courseFiles.SaveCourse();
 }
 
 bool CData::SaveCourseAs(const wxString& name)
 {
-    return m_courseFiles.SaveCourseAs(name);
+    return m_parts->courseFiles.SaveCourseAs(name);
 }
 
 wxString CData::CourseName() const
 {
-    return m_courseFiles.CourseName();
+    return m_parts->courseFiles.CourseName();
 }
 
 void CData::NameCourse(const wxString& name)
 {
-    m_courseFiles.NameCourse(name);
+    m_parts->courseFiles.NameCourse(name);
 }
 
 void CData::WriteCourseLines(LineWriter& out) const
 {
-    m_courseFiles.WriteCourseLines(out);
+    m_parts->courseFiles.WriteCourseLines(out);
 }
 
 bool CData::OpenUrl(const wxString& url)
@@ -68,15 +68,20 @@ bool CData::OpenUrl(const wxString& url)
 
 CourseFileTarget& CData::FileTarget()
 {
-    return m_fileLoad;
+    return m_parts->fileLoad;
 }
 
 void CData::WriteRecordLines(LineWriter& out) const
 {
-    m_records.WriteRecords(out);
+    m_parts->records.WriteRecords(out);
 }
 
 bool CData::IsEmpty() const
 {
-    return m_records.WordCount() == 0;
+    return m_parts->records.WordCount() == 0;
+}
+
+bool CData::IsSaving() const
+{
+    return m_parts->courseFiles.IsSaving();
 }

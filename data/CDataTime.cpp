@@ -1,5 +1,5 @@
 // The session clock, the total learning time and the autosave timer.
-#include "data/CData.h"
+#include "data/CDataParts.h"
 #include "data/CDataEventHandler.h"
 
 #include <wx/timer.h>
@@ -17,17 +17,17 @@ CData::~CData()
 
 void CData::ResumeTime()
 {
-    m_sessionClock.Resume();
+    m_parts->sessionClock.Resume();
 }
 
 void CData::PauseTime()
 {
-    m_sessionClock.Pause();
+    m_parts->sessionClock.Pause();
 }
 
 int64_t CData::GetSessionTime() const
 {
-    return m_sessionClock.Elapsed();
+    return m_parts->sessionClock.Elapsed();
 }
 
 int64_t CData::GetTotalTime() const

@@ -1,7 +1,7 @@
 // Read-only views of the course: display texts, lists, statistics, export
 // lines and pronunciation.
 #include "data/AppFolders.h"
-#include "data/CData.h"
+#include "data/CDataParts.h"
 #include "data/UserInterface.h"
 
 #include <wx/filefn.h>
@@ -25,7 +25,7 @@ const char* SpellingViewKey(int view)
 
 wxString CData::GetSpelling(int foreignId, int view) const
 {
-    const wxString spelling = FromUtf8(m_records.Spelling(foreignId));
+    const wxString spelling = FromUtf8(m_parts->records.Spelling(foreignId));
     if (view == 0)
         return spelling;
     const char* key = SpellingViewKey(view);
@@ -51,8 +51,8 @@ wxString CData::GetNativesText(int foreignId) const
 wxString CData::GetActiveGroupsText() const
 {
     wxString text;
-    for (int groupId : m_records.ActiveGroups()) {
-        const std::string_view name = m_records.GroupName(groupId);
+    for (int groupId : m_parts->records.ActiveGroups()) {
+        const std::string_view name = m_parts->records.GroupName(groupId);
         if (name.empty())
             continue; // a group removed while active has no name left to show
         if (!text.empty())
@@ -68,11 +68,11 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
 {
     // Per-word flags from one walk over the entries: on a large course, going
     // through every word's own entries costs several times the walk.
-    const std::vector<char> active = m_records.ActiveWordFlags();
+    const std::vector<char> active = m_parts->records.ActiveWordFlags();
     std::vector<char> hasEntries(active.size(), 0);
     std::vector<char> toLearn(active.size(), 0);
     if (filter >= 2 && filter <= 4) {
-        for (const NativeSlot& slot : m_records.NativeSlots()) {
+        for (const NativeSlot& slot : m_parts->records.NativeSlots()) {
             const size_t word = static_cast<size_t>(slot.foreignId);
             if (!slot.present || word >= active.size())
                 continue; // every entry's word id lies within the word counter
@@ -82,7 +82,7 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
         }
     }
     std::vector<ListItem> items;
-    for (const int id : m_records.SortedWords()) {
+    for (const int id : m_parts->records.SortedWords()) {
         const size_t at = static_cast<size_t>(id);
         const bool known = at < active.size();
         const bool isActive = known ? active[at] != 0 : IsWordActive(id);
@@ -97,7 +97,7 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
         default: break;
         }
         if (accepted)
-            items.push_back({FromUtf8(m_records.WordText(id)), id});
+            items.push_back({FromUtf8(m_parts->records.WordText(id)), id});
     }
     return items;
 }
@@ -105,8 +105,8 @@ std::vector<ListItem> CData::CollectWordList(int filter) const
 std::vector<ListItem> CData::CollectGroupList() const
 {
     std::vector<ListItem> items;
-    items.reserve(m_records.Groups().size());
-    for (const auto& group : m_records.Groups())
+    items.reserve(m_parts->records.Groups().size());
+    for (const auto& group : m_parts->records.Groups())
         items.push_back({FromUtf8(group.first), group.second, IsGroupActive(group.second)});
     return items;
 }
@@ -129,17 +129,17 @@ std::vector<ListItem> CData::CollectExpressionList(int foreignId) const
 void CData::GetStats(WordStats& stats) const
 {
     stats = WordStats();
-    stats.words = m_records.WordCount();
-    stats.natives = m_records.NativeCount();
-    stats.expressions = m_records.ExpressionCount();
+    stats.words = m_parts->records.WordCount();
+    stats.natives = m_parts->records.NativeCount();
+    stats.expressions = m_parts->records.ExpressionCount();
     stats.activeGroupsText = GetActiveGroupsText();
 
     // One pass over the entries gives every word's number of entries and of
     // entries to learn, so the words need no look-ups of their own.
-    const std::vector<char> active = m_records.ActiveWordFlags();
+    const std::vector<char> active = m_parts->records.ActiveWordFlags();
     std::vector<int> entries(active.size(), 0);
     std::vector<int> toLearn(active.size(), 0);
-    for (const NativeSlot& native : m_records.NativeSlots()) {
+    for (const NativeSlot& native : m_parts->records.NativeSlots()) {
         const size_t word = static_cast<size_t>(native.foreignId);
         if (!native.present || word >= active.size())
             continue; // every entry's word id lies within the word counter
@@ -155,7 +155,7 @@ void CData::GetStats(WordStats& stats) const
         }
     }
     // The word order holds every word id once and is read in memory order.
-    for (int wordId : m_orders.GetWordOrder()) {
+    for (int wordId : m_parts->orders.GetWordOrder()) {
         const size_t id = static_cast<size_t>(wordId);
         if (id >= active.size())
             continue;
@@ -178,17 +178,17 @@ int CData::ExportLines(wxTextFile& file, bool perNative) const
     int lines = 0;
     // Each line is put together from the pool's bytes and decoded once.
     std::string line;
-    for (const int id : m_records.SortedWords()) {
+    for (const int id : m_parts->records.SortedWords()) {
         if (!IsWordActive(id))
             continue;
-        const std::string_view text = m_records.WordText(id);
-        const std::string_view spelling = m_records.Spelling(id);
+        const std::string_view text = m_parts->records.WordText(id);
+        const std::string_view spelling = m_parts->records.Spelling(id);
         if (perNative) {
             LinkPosition native;
-            while (m_records.NextNativeOf(native, id)) {
+            while (m_parts->records.NextNativeOf(native, id)) {
                 line.assign(text);
                 line += '\t';
-                line += m_records.NativeText(native.Id());
+                line += m_parts->records.NativeText(native.Id());
                 line += '\t';
                 line += spelling;
                 file.AddLine(FromUtf8(line), wxTextFileType_Dos);
@@ -200,10 +200,10 @@ int CData::ExportLines(wxTextFile& file, bool perNative) const
         line += '\t';
         bool first = true;
         LinkPosition native;
-        while (m_records.NextNativeOf(native, id)) {
+        while (m_parts->records.NextNativeOf(native, id)) {
             if (!first)
                 line += ';';
-            line += m_records.NativeText(native.Id());
+            line += m_parts->records.NativeText(native.Id());
             first = false;
         }
         line += '\t';

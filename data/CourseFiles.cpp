@@ -3,6 +3,7 @@
 #include "data/AppFolders.h"
 #include "data/AtomicFileWriter.h"
 #include "data/CData.h"
+#include "data/CourseSettings.h"
 #include "data/CourseFileReader.h"
 #include "data/CourseName.h"
 #include "data/DamagedFile.h"

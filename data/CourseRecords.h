@@ -3,6 +3,7 @@
 #include "data/HugePageAllocator.h"
 #include "data/IdHashTable.h"
 #include "data/LinkList.h"
+#include "data/LinkPosition.h"
 #include "data/Records.h"
 #include "data/TextPool.h"
 
@@ -15,31 +16,6 @@
 #include <vector>
 
 class LineWriter;
-
-// A position in the links of one word (entries, expressions or memberships).
-// It starts "not started".
-class LinkPosition
-{
-public:
-    // The linked id at the position (native entry, expression or group).
-    int Id() const { return m_id; }
-
-private:
-    friend class CourseRecords;
-    size_t m_index = 0;
-    int m_id = -1;
-    bool m_started = false;
-};
-
-// What the walks over all native entries need of one entry, kept by entry id
-// apart from the entry's text and marks: such a walk reads only this array,
-// in order.
-struct NativeSlot
-{
-    int foreignId = 0;
-    bool toLearn = false;
-    bool present = false; // false for an id that was never given or whose entry was removed
-};
 
 // The course's words, entries, expressions and groups, with their text pool
 // and indexes. Texts are UTF-8 in the pool's form; a text handed in takes
@@ -94,12 +70,7 @@ public:
     // Expressions
     // An expression in the course's form, made once for many words: an
     // imported line goes to every word it names.
-    struct PreparedExpression
-    {
-        std::string text;
-        std::string translation;
-        uint32_t hash = 0;
-    };
+    using PreparedExpression = ::PreparedExpression;
     static PreparedExpression PrepareExpression(std::string_view text, std::string_view translation);
     bool AddExpression(int foreignId, const PreparedExpression& expression, int& expressionId);
     bool SetExpression(int expressionId, std::string_view text, std::string_view translation);

@@ -8,14 +8,6 @@
 #include <utility>
 #include <vector>
 
-// Orders settings by section, then by key in UTF-16 code units.
-struct SettingKeyLess
-{
-    bool operator()(const std::pair<wxChar, wxString>& a, const std::pair<wxChar, wxString>& b) const;
-};
-
-using SettingsMap = std::map<std::pair<wxChar, wxString>, SettingEntry, SettingKeyLess>;
-
 // The settings store, of both scopes, and the settings file that keeps the
 // global ones; the course file keeps the others. CData's members of the same
 // names say what each does.

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <string>
 #include <string_view>
 
 // A text as a course file can hold it: a line feed would end its line, so it
@@ -15,3 +16,10 @@ wxString CourseText(const wxString& text);
 // The same cut on the bytes of a strict UTF-8 text without a line feed,
 // which needs no other change: the text itself, or its start.
 std::string_view CourseTextBytes(std::string_view utf8);
+
+// The one conversion between the toolkit's strings and the course data's
+// texts, which are UTF-8: used where a window hands a text in or shows one.
+// What UTF-8 cannot carry, or what is not valid UTF-8, becomes U+FFFD
+// (AppendUtf8CodePoint, ReadUtf8Char).
+std::string ToUtf8(const wxString& text);
+wxString FromUtf8(std::string_view bytes);

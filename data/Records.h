@@ -2,7 +2,10 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
 // One foreign word of the course.
 struct ForeignWord
@@ -19,6 +22,25 @@ struct NativeEntry
     bool toLearn = false;
     int right = 0;
     int wrong = 0;
+};
+
+// What the walks over all native entries need of one entry, kept by entry id
+// apart from the entry's text and marks: such a walk reads only this array,
+// in order.
+struct NativeSlot
+{
+    int foreignId = 0;
+    bool toLearn = false;
+    bool present = false; // false for an id that was never given or whose entry was removed
+};
+
+// An expression in the course's form with its hash, made once for many
+// words (CourseRecords::PrepareExpression).
+struct PreparedExpression
+{
+    std::string text;
+    std::string translation;
+    uint32_t hash = 0;
 };
 
 // An example phrase of a foreign word.
@@ -39,6 +61,14 @@ struct SettingEntry
     bool isSet = false;
     bool global = false;
 };
+
+// Orders settings by section, then by key in UTF-16 code units.
+struct SettingKeyLess
+{
+    bool operator()(const std::pair<wxChar, wxString>& a, const std::pair<wxChar, wxString>& b) const;
+};
+
+using SettingsMap = std::map<std::pair<wxChar, wxString>, SettingEntry, SettingKeyLess>;
 
 // Where the main window stands, as the settings file keeps it.
 struct WindowPlacement

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CourseText.h"
 #include "data/HugePageAllocator.h"
 
 #include <wx/string.h>
@@ -132,11 +133,3 @@ private:
     size_t m_liveBytes = 0;
     size_t m_wasteBytes = 0;
 };
-
-// The one conversion between the toolkit's strings and the course data's
-// texts, which are UTF-8: used where a window hands a text in or shows one.
-// What UTF-8 cannot carry, or what is not valid UTF-8, becomes U+FFFD
-// (AppendUtf8CodePoint, ReadUtf8Char).
-std::string ToUtf8(const wxString& text);
-wxString FromUtf8(std::string_view bytes);
-

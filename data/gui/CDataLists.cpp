@@ -1,6 +1,6 @@
 // The thin list fillers: the course data collects the items, these put them
 // into the toolkit's list controls.
-#include "data/CData.h"
+#include "data/CDataParts.h"
 #include "data/gui/ListItemRows.h"
 
 #include <wx/checklst.h>

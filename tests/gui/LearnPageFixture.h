@@ -134,7 +134,8 @@ protected:
     // Leaves only the given entries to learn.
     void OnlyToLearn(const std::vector<int>& ids)
     {
-        for (size_t id = 1; id < data->GetNativeSlots().size(); ++id)
+        const size_t slots = data->GetNativeSlots().size();
+        for (size_t id = 1; id < slots; ++id)
             data->SetNativeToLearn(static_cast<int>(id), false);
         for (int id : ids)
             data->SetNativeToLearn(id, true);
