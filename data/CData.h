@@ -146,10 +146,6 @@ public:
     void PlayWord(int foreignId) const;
 
     // --- List fillers (data/gui/CDataLists.cpp, window library) ---
-    void FillWordList(wxControlWithItems* list, int filter) const;
-    // The same, handing back the rows' texts in list order, so that a page can
-    // search its rows without reading them out of the control.
-    void FillWordList(wxControlWithItems* list, int filter, std::vector<wxString>& texts) const;
     void FillGroupList(wxControlWithItems* list, bool check) const;
     void FillExpressionList(wxControlWithItems* list, int foreignId) const;
     void FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count) const;

@@ -6,16 +6,6 @@
 #include <wx/checklst.h>
 #include <wx/ctrlsub.h>
 
-void CData::FillWordList(wxControlWithItems* list, int filter) const
-{
-    if (list == nullptr)
-        return;
-    list->Freeze();
-    list->Clear();
-    AppendListItems(list, CollectWordList(filter), true);
-    list->Thaw();
-}
-
 void CData::FillGroupList(wxControlWithItems* list, bool check) const
 {
     if (list == nullptr)
@@ -53,19 +43,4 @@ int CData::FillWordChoices(wxControlWithItems* list, int nativeId, int count)
     list->Clear();
     AppendListItems(list, CollectWordChoices(nativeId, count), true);
     return GetNativeWordId(nativeId);
-}
-
-void CData::FillWordList(wxControlWithItems* list, int filter, std::vector<wxString>& texts) const
-{
-    texts.clear();
-    if (list == nullptr)
-        return;
-    const std::vector<ListItem> items = CollectWordList(filter);
-    texts.reserve(items.size());
-    for (const ListItem& item : items)
-        texts.push_back(item.text);
-    list->Freeze();
-    list->Clear();
-    AppendListItems(list, items, true);
-    list->Thaw();
 }

@@ -1,3 +1,4 @@
+#include "data/gui/ListItemRows.h"
 #include "tests/support/DataTest.h"
 
 #include <wx/app.h>
@@ -70,12 +71,6 @@ protected:
 TEST_F(CDataLists, FillersShowTheCollectedItemsWithTheirIds)
 {
     list->Append("stale");
-    data->FillWordList(list, 0);
-    ExpectSame(Items(list), data->CollectWordList(0));
-    EXPECT_EQ(list->GetString(0), "a");
-    EXPECT_EQ(Items(list)[0].id, 2);
-    EXPECT_FALSE(list->IsFrozen());
-
     data->FillExpressionList(list, 1);
     ExpectSame(Items(list), data->CollectExpressionList(1));
     EXPECT_EQ(list->GetString(1), "bees - Bienen");
@@ -116,20 +111,8 @@ TEST_F(CDataLists, GroupListsCarryNamesAndChecks)
     EXPECT_FALSE(checks->IsChecked(0));
 
     // A plain list after one with ids: names only.
-    data->FillWordList(list, 0);
+    AppendListItems(list, data->CollectWordList(0), true);
     data->FillGroupList(list, true);
     ASSERT_EQ(list->GetCount(), 3u);
     EXPECT_EQ(list->GetString(2), "gc");
-}
-
-TEST_F(CDataLists, WordFillerHandsBackTheTextsOfItsRows)
-{
-    data->SetActiveGroups("ga;gc;");
-    std::vector<wxString> texts = {"stale"};
-    data->FillWordList(list, 1, texts);
-    ExpectSame(Items(list), data->CollectWordList(1));
-    EXPECT_EQ(texts, (std::vector<wxString>{"a", "c"}));
-    EXPECT_FALSE(list->IsFrozen());
-    data->FillWordList(nullptr, 1, texts);
-    EXPECT_TRUE(texts.empty());
 }
