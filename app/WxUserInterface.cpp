@@ -1,5 +1,6 @@
 #include "app/WxUserInterface.h"
 
+#include "data/TrimmedText.h"
 #include "platform/SoundPlayer.h"
 #include "widgets/StandardButtonLabels.h"
 
@@ -69,7 +70,7 @@ bool WxUserInterface::AskForText(const TextQuestion& question, wxString& answer)
         return false;
     answer = dialog.GetValue();
     if (question.trimmed)
-        answer.Trim(true).Trim(false);
+        answer = Trimmed(answer);
     return true;
 }
 

@@ -1,13 +1,10 @@
 #include "data/CourseName.h"
 
+#include "data/TrimmedText.h"
+
 const char* const CourseExtension = ".tml";
 
 namespace {
-
-wxString Trimmed(wxString text)
-{
-    return text.Trim(true).Trim(false);
-}
 
 wxString PlainOrEmpty(const wxString& name)
 {

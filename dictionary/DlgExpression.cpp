@@ -1,5 +1,6 @@
 #include "dictionary/DlgExpression.h"
 
+#include "data/TrimmedText.h"
 #include "data/UserInterface.h"
 #include "widgets/StandardButtonLabels.h"
 
@@ -16,13 +17,6 @@ const long ID_STATICTEXT2 = wxNewId();
 const long ID_TEXTCTRL2 = wxNewId();
 
 const int kClientWidth = 500;
-
-wxString Trimmed(wxString text)
-{
-    text.Trim(true);
-    text.Trim(false);
-    return text;
-}
 
 } // namespace
 

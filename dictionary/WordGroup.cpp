@@ -2,6 +2,7 @@
 
 #include "data/CData.h"
 #include "data/LowerCase.h"
+#include "data/TrimmedText.h"
 #include "data/UserInterface.h"
 #include "dictionary/core/FileBytes.h"
 #include "dictionary/core/GroupName.h"
@@ -63,13 +64,6 @@ const long ID_BUTTON10 = wxNewId();
 const char* const FileFilter = "Word files|*.txt;*.srt;*.sub|Text files (*.txt)|*.txt|"
                                "SubRip Subtitles (*.srt)|*.srt|MicroDVD Subtitles (*.sub)|*.sub|"
                                "All files (*.*)|*.*";
-
-wxString Trimmed(wxString text)
-{
-    text.Trim(true);
-    text.Trim(false);
-    return text;
-}
 
 wxStaticText* NewLabel(wxWindow* parent, long id, const wxString& text, const char* name)
 {

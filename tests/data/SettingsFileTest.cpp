@@ -316,8 +316,9 @@ TEST_F(SettingsFile, SettingsThatNameNoCourseOpenTheCourseSavedLast)
     for (const Case& c : cases) {
         std::filesystem::remove(std::string(Path().fn_str()));
         std::filesystem::remove(std::string((Path() + ".bak").fn_str()));
-        if (c.present)
+        if (c.present) {
             ASSERT_TRUE(WriteBytes(Path(), c.file)) << c.what;
+        }
         Restart();
         ui.messages.clear();
         data->LoadSettings();

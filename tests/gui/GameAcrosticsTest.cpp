@@ -190,10 +190,12 @@ TEST_F(GameAcrosticsTest, EachHeadingStandsOverItsColumn)
                 EXPECT_LE(middle, cell.GetRight());
             }
             // The letters keep to their column: no further than the heading's room.
-            if (column == 0)
+            if (column == 0) {
                 EXPECT_LE(cell.GetRight(), cells[1]->GetRect().GetLeft());
-            if (column == 2)
+            }
+            if (column == 2) {
                 EXPECT_GE(cell.GetLeft(), cells[1]->GetRect().GetRight());
+            }
         }
     }
     EXPECT_FALSE(Find<WrappingText>("ID_STATICTEXT2")->IsShown());
