@@ -72,6 +72,14 @@ void ShowCount(wxSpinCtrl* spin, int value, int ownMax)
     spin->SetRange(std::min({0, value, old}), std::max({ownMax, value, old}));
     spin->SetValue(value);
     spin->SetRange(std::min(0, value), std::max(ownMax, value));
+    // The toolkit widens the text to the range's digits: a counter left
+    // narrower than that cannot be drawn.
+    spin->InvalidateBestSize();
+    const int width = std::max(kCounterWidth, spin->GetBestSize().GetWidth());
+    if (spin->GetMinSize().GetWidth() != width) {
+        spin->SetMinSize(wxSize(width, -1));
+        spin->GetParent()->Layout();
+    }
 }
 
 // The page scrolls with the wheel: a counter passing under the pointer would
