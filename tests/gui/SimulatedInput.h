@@ -6,8 +6,11 @@
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
@@ -21,6 +24,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Mouse and keys as a person gives them, through the X server: each step
@@ -354,6 +358,84 @@ inline bool ClickTab(wxAuiNotebook* notebook, size_t index)
     const wxRect rect = tabs->GetPage(static_cast<size_t>(position)).rect;
     ClickAt(tabs->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
     return WaitUntil([&] { return notebook->GetSelection() == static_cast<int>(index); }, 2000);
+}
+
+// Where a list box draws row, scrolled into view, on the screen; the list's
+// own hit test finds it, as rows differ in height between themes.
+inline wxPoint RowPoint(wxListBox* list, int row)
+{
+    list->EnsureVisible(row);
+    Settle(30);
+    const wxSize size = list->GetClientSize();
+    const int x = size.GetWidth() / 3;
+    int top = -1, bottom = -1;
+    for (int y = 0; y < size.GetHeight(); ++y) {
+        if (list->HitTest(wxPoint(x, y)) == row) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    return top < 0 ? wxDefaultPosition : list->ClientToScreen(wxPoint(x, (top + bottom) / 2));
+}
+
+// Clicks a row of a list box, twice for a double click; false when the row
+// is not drawn.
+inline bool ClickRow(wxListBox* list, int row, bool twice = false)
+{
+    const wxPoint at = RowPoint(list, row);
+    if (at == wxDefaultPosition)
+        return false;
+    MoveTo(at);
+    wxUIActionSimulator simulator;
+    if (twice)
+        simulator.MouseDblClick();
+    else
+        simulator.MouseClick();
+    Settle(80);
+    return true;
+}
+
+// Types text (ASCII) at the end of a box's text, a key at a time: every key
+// is one change.
+inline void TypeAtEnd(wxTextCtrl* box, const char* text)
+{
+    Click(box);
+    wxUIActionSimulator simulator;
+    simulator.Char(WXK_END);
+    simulator.Text(text);
+    Settle(50);
+}
+
+// Pastes text over the whole of a box's text with Ctrl+V: into an empty box
+// as one change. The text is put on the clipboard first, so it may hold
+// letters that no key of the simulator's keyboard gives. Waits until the box
+// has changed.
+inline bool PasteOver(wxTextCtrl* box, const wxString& text)
+{
+    if (!wxTheClipboard->Open())
+        return false;
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+    Click(box);
+    const wxString before = box->GetValue();
+    wxUIActionSimulator simulator;
+    simulator.Char('a', wxMOD_CONTROL);
+    simulator.Char('v', wxMOD_CONTROL);
+    return WaitUntil([&] { return box->GetValue() != before; }, 2000);
+}
+
+// Types a number into a spin control and confirms it with Return.
+inline void EnterNumber(wxSpinCtrl* spin, int value)
+{
+    const wxRect rect = spin->GetScreenRect();
+    // The left part of a GTK spin control is its text; the buttons are on the right.
+    ClickAt(wxPoint(rect.x + rect.width / 5, rect.y + rect.height / 2));
+    wxUIActionSimulator simulator;
+    simulator.Char('a', wxMOD_CONTROL);
+    simulator.Text(std::to_string(value).c_str());
+    simulator.Char(WXK_RETURN);
+    Settle(50);
 }
 
 } // namespace SimulatedInput

@@ -125,6 +125,7 @@ protected:
         return row == wxNOT_FOUND ? wxString("<none>") : list->GetString(static_cast<unsigned>(row));
     }
 
+    // An event made by hand, for the group ticks that no click gives yet.
     void Send(wxWindow* control, wxEventType type, int value = 0)
     {
         wxCommandEvent event(type, control->GetId());
@@ -132,17 +133,37 @@ protected:
         event.SetInt(value);
         control->GetEventHandler()->ProcessEvent(event);
     }
-    // The user's clicks, choices and edits.
-    void Click(const char* button) { Send(Find<wxButton>(button), wxEVT_BUTTON); }
+    // The learner's clicks, choices and edits, on the page as it is shown. A
+    // button that takes clicks must have handled this one; a disabled one
+    // takes it as the learner's click, without effect.
+    void Click(const char* name)
+    {
+        wxButton* button = Find<wxButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        ExpectOnScreen(button);
+        if (button->IsEnabled())
+            EXPECT_TRUE(SimulatedInput::ClickButton(button)) << name;
+        else
+            SimulatedInput::Click(button);
+    }
     void ChooseFilter(int position)
     {
-        Filter()->SetSelection(position);
-        Send(Filter(), wxEVT_CHOICE, position);
+        ExpectOnScreen(Filter());
+        EXPECT_TRUE(SimulatedInput::Choose(Filter(), position)) << position;
     }
     void SelectRow(wxListBox* list, int row)
     {
-        list->SetSelection(row);
-        Send(list, wxEVT_LISTBOX, row);
+        WaitPastDoubleClick();
+        EXPECT_TRUE(SimulatedInput::ClickRow(list, row)) << row;
+        lastClick = std::chrono::steady_clock::now();
+        EXPECT_TRUE(SimulatedInput::WaitUntil([&] { return list->GetSelection() == row; })) << row;
+    }
+    // A control clicked must lie inside the frame's client area, or the click
+    // would land elsewhere.
+    void ExpectOnScreen(wxWindow* control)
+    {
+        const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+        EXPECT_TRUE(client.Contains(SimulatedInput::CentreOf(control))) << control->GetName();
     }
     // Where the word list shows row, scrolled into view, on the screen.
     wxPoint RowPoint(long row)
@@ -185,28 +206,35 @@ protected:
         lastClick = std::chrono::steady_clock::now();
         SimulatedInput::Settle(80);
     }
-    void DoubleClick(wxListBox* list) { Send(list, wxEVT_LISTBOX_DCLICK, list->GetSelection()); }
+    void DoubleClick(wxListBox* list)
+    {
+        WaitPastDoubleClick();
+        EXPECT_TRUE(SimulatedInput::ClickRow(list, list->GetSelection(), true));
+        lastClick = std::chrono::steady_clock::now();
+    }
+    // Clicks the box; it must show the other state first.
     void Tick(wxCheckBox* box, bool state)
     {
-        box->SetValue(state);
-        Send(box, wxEVT_CHECKBOX, state ? 1 : 0);
+        ASSERT_NE(box->GetValue(), state) << box->GetName();
+        ExpectOnScreen(box);
+        SimulatedInput::Click(box);
     }
     void Spin(wxSpinCtrl* spin, int value)
     {
-        spin->SetValue(value);
-        wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-        event.SetEventObject(spin);
-        event.SetPosition(value);
-        spin->GetEventHandler()->ProcessEvent(event);
+        ExpectOnScreen(spin);
+        SimulatedInput::EnterNumber(spin, value);
     }
-    // Types text into a box one character at a time; every keystroke is one change.
-    void Type(wxTextCtrl* box, const wxString& text)
+    // Types text at the end of a box, a key at a time: every key is one change.
+    void Type(wxTextCtrl* box, const char* text)
     {
-        wxString shown = box->GetValue();
-        for (wxUniChar c : text) {
-            shown += c;
-            box->SetValue(shown);
-        }
+        ExpectOnScreen(box);
+        SimulatedInput::TypeAtEnd(box, text);
+    }
+    // Types text over the box's whole text; an empty text deletes it.
+    void TypeOver(wxTextCtrl* box, const char* text)
+    {
+        ExpectOnScreen(box);
+        SimulatedInput::TypeOver(box, text);
     }
 
     // Lets the toolkit lay out and draw, which scrolling needs.

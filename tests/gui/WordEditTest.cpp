@@ -49,6 +49,9 @@ TEST_F(WordEditTest, ReloadListsTheWordsOfEachFilter)
         {"Fruit;", 2, {}},
         {"Empty;", 0, {}},
     };
+    // The first case chooses the filter already shown, which changes nothing:
+    // the activation lists its words.
+    page->Reload();
     for (const Case& c : cases) {
         data->SetActiveGroups(ToUtf8(c.active));
         ChooseFilter(c.filter);
@@ -155,39 +158,39 @@ TEST_F(WordEditTest, SearchSelectsAsTheBeginningIsTyped)
     EXPECT_EQ(Selected(Words()), "dog");
 
     // A text that no row begins with leaves the selection and the display.
-    Search()->SetValue("zebra");
+    TypeOver(Search(), "zebra");
     EXPECT_EQ(Selected(Words()), "dog");
-    Search()->SetValue("");
+    TypeOver(Search(), "");
     EXPECT_EQ(Selected(Words()), "dog");
-    Search()->SetValue("  b");
+    TypeOver(Search(), "  b");
     EXPECT_EQ(Selected(Words()), "bird");
     EXPECT_FALSE(WordInUse()->GetValue());
-    Search()->SetValue("Cat");
+    TypeOver(Search(), "Cat");
     EXPECT_EQ(Selected(Words()), "bird");
 
     // A word appended by the page is found, and equality wins over an
     // earlier row that merely begins with the text.
     wxTEST_DIALOG(Click("ID_BUTTON1"), TextAnswer(wxString("ap")));
     SelectWord("cat");
-    Search()->SetValue("ap");
+    TypeOver(Search(), "ap");
     EXPECT_EQ(Selected(Words()), "ap");
     EXPECT_EQ(Words()->GetSelection(), 4L);
-    Search()->SetValue("app");
+    TypeOver(Search(), "app");
     EXPECT_EQ(Selected(Words()), "apple");
 
     // A new text and a removal keep the search in step with the rows.
     wxTEST_DIALOG(Click("ID_BUTTON2"), TextAnswer(wxString("zoo")));
-    Search()->SetValue("zo");
+    TypeOver(Search(), "zo");
     EXPECT_EQ(Selected(Words()), "zoo");
     wxTEST_DIALOG(Click("ID_BUTTON3"), MessageAnswer(wxYES));
-    Search()->SetValue("ap");
+    TypeOver(Search(), "ap");
     EXPECT_EQ(Selected(Words()), "ap");
-    Search()->SetValue("do");
+    TypeOver(Search(), "do");
     EXPECT_EQ(Selected(Words()), "dog");
 
     // The filter's rows only: the search never reaches a word not listed.
     ChooseFilter(3);
-    Search()->SetValue("dog");
+    TypeOver(Search(), "dog");
     EXPECT_EQ(Selected(Words()), "ap");
 }
 
@@ -203,12 +206,12 @@ TEST_F(WordEditTest, SearchScrollsTenRowsAboveTheChoice)
             Settle();
         return Words()->GetTopItem();
     };
-    Search()->SetValue("w25");
+    TypeOver(Search(), "w25");
     EXPECT_EQ(Selected(Words()), "w25");
     const std::vector<wxString> rows = Rows(Words());
     const long w15 = std::find(rows.begin(), rows.end(), "w15") - rows.begin();
     EXPECT_EQ(topSettlesAt(w15), w15);
-    Search()->SetValue("w03");
+    TypeOver(Search(), "w03");
     EXPECT_EQ(topSettlesAt(0), 0L);
 }
 
@@ -220,7 +223,7 @@ TEST_F(WordEditTest, SpellingIsStoredOnEveryKeystroke)
     EXPECT_EQ(data->GetSpelling(cat, 0), " k");
     Type(Spelling(), "a t ");
     EXPECT_EQ(data->GetSpelling(cat, 0), " ka t ");
-    Spelling()->SetValue("");
+    TypeOver(Spelling(), "");
     EXPECT_EQ(data->GetSpelling(cat, 0), "");
     EXPECT_EQ(data->GetSpelling(apple, 0), "ap");
 
