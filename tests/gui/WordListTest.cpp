@@ -1,6 +1,7 @@
 #include "learn/WordList.h"
 #include "tests/gui/FirstStartSize.h"
 #include "tests/gui/ShownInFull.h"
+#include "tests/gui/SimulatedInput.h"
 #include "tests/support/DataTest.h"
 
 #include <wx/app.h>
@@ -8,12 +9,14 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -58,7 +61,11 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "test");
         frame->SetClientSize(FirstStartPageSize());
         page = new WordList(frame, wxID_ANY);
-        frame->Show();
+        // The page is clicked as the learner clicks it, in the window that
+        // gives it the focus as the main window does.
+        ASSERT_TRUE(SimulatedInput::ShowWindow(frame));
+        SimulatedInput::FocusForKeys(page);
+        SimulatedInput::Settle(100);
     }
 
     void TearDown() override
@@ -82,22 +89,30 @@ protected:
     wxString Answer() { return Box("ID_TEXTCTRL1")->GetValue(); }
     wxString Counter() { return Find<wxStaticText>("ID_STATICTEXT1")->GetLabel(); }
 
+    // A button that takes clicks must have handled this one; a disabled one
+    // takes it as the learner's click, without effect.
     void Click(const char* name)
     {
         wxButton* button = Find<wxButton>(name);
-        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-        event.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(event);
+        ASSERT_NE(button, nullptr) << name;
+        if (button->IsEnabled())
+            EXPECT_TRUE(SimulatedInput::ClickButton(button)) << name;
+        else
+            SimulatedInput::Click(button);
     }
+    // Clicks the choice's row, apart from the click before, which would
+    // otherwise make a double click; the choice is made once the list
+    // selects it.
     void Choose(int index)
     {
-        wxListBox* list = Choices();
         ASSERT_GE(index, 0);
-        list->SetSelection(index);
-        wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-        event.SetEventObject(list);
-        event.SetInt(index);
-        list->GetEventHandler()->ProcessEvent(event);
+        const auto apart = std::chrono::milliseconds(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) + 50);
+        const auto since = std::chrono::steady_clock::now() - lastChoice;
+        if (since < apart)
+            SimulatedInput::Settle(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(apart - since).count()));
+        ASSERT_TRUE(SimulatedInput::ClickRow(Choices(), index)) << index;
+        lastChoice = std::chrono::steady_clock::now();
+        EXPECT_TRUE(SimulatedInput::WaitUntil([&] { return Choices()->GetSelection() == index; })) << index;
     }
     int IdAt(int index) { return static_cast<int>(reinterpret_cast<intptr_t>(Choices()->GetClientData(index))); }
     int IndexOf(int id)
@@ -148,6 +163,7 @@ protected:
     wxFrame* frame = nullptr;
     WordList* page = nullptr;
     std::map<int, wxString> soundOf;
+    std::chrono::steady_clock::time_point lastChoice;
 };
 
 } // namespace
@@ -210,6 +226,8 @@ TEST_F(WordListPage, EachPageBooksOnTheEntryItAsked)
 {
     // The second page draws from the same shared order and moves its cursor.
     auto* other = new WordList(frame, wxID_ANY);
+    // As another page of the notebook, it is not shown with this one.
+    other->Hide();
     page->Start(0);
     const int asked = data->GetCurrentNative();
     other->Start(1);
@@ -391,6 +409,8 @@ TEST_F(WordListPage, NatForAnswerTextsAndSounds)
         const int word = data->FindWord(c.word);
         data->SetIntSetting('x', "nat_for", c.display, false);
         ui.sounds.clear();
+        // The page opens from another one: the focus is not on the answers.
+        SimulatedInput::Click(Box("ID_TEXTCTRL2"));
         page->Start(1);
         EXPECT_TRUE(ui.sounds.empty()) << "mode 1 pronounces only chosen words";
         EXPECT_EQ(Question(), c.native);
