@@ -1,6 +1,7 @@
 #include "learn/WordSpell.h"
 #include "tests/gui/LearnPageFixture.h"
 #include "tests/gui/ShownInFull.h"
+#include "tests/gui/SimulatedInput.h"
 
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -194,16 +195,17 @@ TEST_F(WordSpellTest, PastingIsCutBackToTheAgreeingBeginning)
 {
     Build();
     const int entry = StartWith("hund", "dog");
-    AnswerBox()->SetValue("hundert"); // as a paste: one change event
+    ASSERT_TRUE(SimulatedInput::PasteOver(AnswerBox(), "hundert")); // one change event
     EXPECT_EQ(Answer(), "hund");
     EXPECT_EQ(Colour(), Red);
     EXPECT_EQ(Box("ID_TEXTCTRL2")->GetValue(), "") << "the completion waits for a later change";
     EXPECT_EQ(EntryOf(entry).wrong, 1);
     page->Start();
-    AnswerBox()->SetValue("hund");
+    ASSERT_TRUE(SimulatedInput::PasteOver(AnswerBox(), "hund"));
     EXPECT_EQ(Colour(), Green);
     EXPECT_EQ(EntryOf(entry).right, 1);
-    AnswerBox()->SetValue("");
+    SimulatedInput::TypeOver(AnswerBox(), "");
+    ASSERT_EQ(Answer(), "");
     EXPECT_EQ(Colour(), Green) << "an empty box keeps its colour";
 }
 
