@@ -1,6 +1,7 @@
 // The Groups page inside the real main window, driven by simulated clicks and keys.
 #include "dictionary/WordGroup.h"
 #include "tests/gui/MainFrameFixture.h"
+#include "tests/gui/SimulatedInput.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/checkbox.h>
@@ -445,10 +446,10 @@ TEST_F(WordGroupTest, FileThatCannotBeOpenedKeepsTheText)
 
 TEST_F(WordGroupTest, LowerCaseUnderTheCLocale)
 {
+    TypeInto(GroupBox(), "People");
+    ASSERT_TRUE(SimulatedInput::PasteOver(TextBox(), L"ČLOVĚK ÜBER Ж"));
     const std::string old = std::setlocale(LC_ALL, nullptr);
     std::setlocale(LC_ALL, "C");
-    TypeInto(GroupBox(), "People");
-    TextBox()->SetValue(L"ČLOVĚK ÜBER Ж");
     Press("ID_BUTTON3");
     std::setlocale(LC_ALL, old.c_str());
     EXPECT_EQ(Messages(), std::vector<wxString>{"Information: 2 words added to group(s) 'People'."});
@@ -457,7 +458,7 @@ TEST_F(WordGroupTest, LowerCaseUnderTheCLocale)
 
 TEST_F(WordGroupTest, FindThroughTheDialog)
 {
-    TextBox()->SetValue(L"cat catalog über cat\nhotdog dog");
+    ASSERT_TRUE(SimulatedInput::PasteOver(TextBox(), L"cat catalog über cat\nhotdog dog"));
     Press("ID_BUTTON2");
     wxFindReplaceDialog* dialog = FindDialog();
     ASSERT_NE(dialog, nullptr);
