@@ -5,6 +5,7 @@
 #include "app/PageContentSize.h"
 #include "app/ProductInfo.h"
 #include "app/TabStripWidth.h"
+#include "app/WindowFrame.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
@@ -104,7 +105,7 @@ int MainFrame::ScreenshotId()
     return ID_SCREENSHOT;
 }
 
-MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
+MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const WindowPlacement* replaced)
     : wxFrame(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id")
 {
     // Centring is implied: this toolkit rejects an alignment flag next to wxEXPAND.
@@ -219,7 +220,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     m_mainSizer->Layout();
     m_soundItem->Check(theData && theData->GetIntSetting('s', "enabled") != 0);
     // Once the pages and the link button are in: a first window is sized by them.
-    PlaceWindow();
+    PlaceWindow(replaced);
 }
 
 MainFrame::~MainFrame()
@@ -271,44 +272,56 @@ void MainFrame::BuildMenus()
     SetMenuBar(menuBar);
 }
 
-void MainFrame::PlaceWindow()
+void MainFrame::PlaceWindow(const WindowPlacement* replaced)
 {
     if (!theData)
         return;
-    int totalWidth = 0;
-    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
-        totalWidth += wxDisplay(i).GetGeometry().GetWidth();
-
-    int left = theData->GetIntSetting('w', "left");
-    if (left > totalWidth)
-        left = -1;
-    const int top = theData->GetIntSetting('w', "top");
-    const int width = theData->GetIntSetting('w', "width");
-    const int height = theData->GetIntSetting('w', "height");
-    m_centred = top == -1 || left == -1;
+    // The window of another language stands where the one it replaces stood,
+    // as large; a maximized one leaves the stored size to return to.
+    const bool handedOver = replaced && !replaced->maximized;
+    WindowPlacement placement = handedOver ? *replaced : StoredPlacement();
+    if (replaced)
+        placement.maximized = replaced->maximized;
+    m_centred = placement.top == -1 || placement.left == -1;
 
     // The window is sized by its client area. A whole size set before the
     // window is shown makes the toolkit wait for the window manager's frame:
     // the window then comes up at 0,0 and is laid out in a window 1 pixel
     // wide first, which GTK reports as critical.
-    m_frameParts = GetSize() - GetClientSize();
-    m_fitOnShow = !HasStoredSize();
+    m_frameParts = WindowFrame::OwnParts(*this);
+    m_fitOnShow = !handedOver && !HasStoredSize();
     FitFirstWindow();
     if (!m_fitOnShow) {
         wxSize client = GetClientSize();
-        if (width > 0)
-            client.x = width - m_frameParts.x;
-        if (height > 0)
-            client.y = height - m_frameParts.y;
+        if (placement.width > 0)
+            client.x = placement.width - m_frameParts.x;
+        if (placement.height > 0)
+            client.y = placement.height - m_frameParts.y;
         SetClientSize(client);
     }
-    if (m_centred) {
+    if (m_centred)
         Centre(wxBOTH);
-        return;
-    }
-    Move(left, top);
-    if (theData->GetIntSetting('w', "maximized") == 1)
+    else
+        Move(placement.left, placement.top);
+    if (placement.maximized && (replaced || !m_centred))
         Maximize();
+}
+
+WindowPlacement MainFrame::StoredPlacement() const
+{
+    int totalWidth = 0;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        totalWidth += wxDisplay(i).GetGeometry().GetWidth();
+
+    WindowPlacement placement;
+    placement.left = theData->GetIntSetting('w', "left");
+    if (placement.left > totalWidth)
+        placement.left = -1;
+    placement.top = theData->GetIntSetting('w', "top");
+    placement.width = theData->GetIntSetting('w', "width");
+    placement.height = theData->GetIntSetting('w', "height");
+    placement.maximized = theData->GetIntSetting('w', "maximized") == 1;
+    return placement;
 }
 
 bool MainFrame::HasStoredSize() const
@@ -324,7 +337,7 @@ bool MainFrame::HasStoredSize() const
 
 wxRect MainFrame::PlacementRect() const
 {
-    return wxRect(GetPosition(), GetClientSize() + m_frameParts);
+    return wxRect(WindowFrame::Corner(*this), GetClientSize() + m_frameParts);
 }
 
 WindowPlacement MainFrame::CurrentPlacement() const

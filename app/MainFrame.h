@@ -35,7 +35,9 @@ class WordSpell;
 class MainFrame : public wxFrame
 {
 public:
-    MainFrame(wxWindow* parent, wxWindowID id);
+    // A window that replaces another (the interface language changed) takes
+    // its placement; the first takes the stored one.
+    MainFrame(wxWindow* parent, wxWindowID id, const WindowPlacement* replaced = nullptr);
     ~MainFrame() override;
 
     // A first window takes its size when it is first shown.
@@ -109,7 +111,10 @@ private:
     // Shows the next page (or game on the Games page), or the one before.
     void StepPage(bool forward);
     void BuildMenus();
-    void PlaceWindow();
+    void PlaceWindow(const WindowPlacement* replaced);
+    // The placement the settings hold; a left edge beyond every display is
+    // taken as none.
+    WindowPlacement StoredPlacement() const;
     // Whether the settings hold a window size the learner left.
     bool HasStoredSize() const;
     // Sizes a first window to show every learning page whole and every tab
@@ -119,8 +124,8 @@ private:
     int TabStripClientWidth();
     // Moves the window back inside area where it sticks out.
     void KeepInside(const wxRect& area);
-    // The position and size that placement restores: the size without the
-    // window manager's frame.
+    // The position and size that placement restores: the corner of the
+    // window manager's frame, and the size without it.
     wxRect PlacementRect() const;
     void RegisterScreenshotHotKey();
     // Captures the screen or the stored area and saves it in the screenshot

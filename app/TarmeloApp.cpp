@@ -22,6 +22,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 // The entry point is in main.cpp, so that tests can create the application
@@ -217,14 +218,17 @@ void TarmeloApp::CreateMainFrame(bool switchLanguage)
         m_languageManager->SelectLanguage(theData->GetIntSetting('l', "language"));
 
     wxWindow* old = GetTopWindow();
+    std::optional<WindowPlacement> placement;
     if (old) {
         SetTopWindow(nullptr);
-        if (auto* frame = dynamic_cast<MainFrame*>(old))
+        if (auto* frame = dynamic_cast<MainFrame*>(old)) {
+            placement = frame->CurrentPlacement();
             frame->ReleaseHotKey();
+        }
         old->Destroy();
     }
 
-    auto* frame = new MainFrame(nullptr, wxID_ANY);
+    auto* frame = new MainFrame(nullptr, wxID_ANY, placement ? &*placement : nullptr);
     // The other language's captions may be wider than the tabs had room for.
     if (switchLanguage)
         frame->WidenToTabStrip();

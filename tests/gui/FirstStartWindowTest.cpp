@@ -3,6 +3,7 @@
 // used as it stands.
 #include "tests/gui/FirstStartSize.h"
 #include "tests/gui/MainFrameFixture.h"
+#include "tests/gui/PlaceOnScreen.h"
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -206,10 +207,10 @@ TEST_F(FirstStartWindow, TheStoredPositionIsUsedAndKept)
             theData->SetIntSetting('w', "height", c.height, true);
         }
         Open();
-        EXPECT_EQ(frame->GetPosition(), wxPoint(21, 40));
-        // Where the server put it: the menu bar is the window's top left.
-        EXPECT_EQ(frame->GetMenuBar()->GetScreenPosition(), wxPoint(21, 40));
-        const wxSize size = frame->GetSize();
+        // Where the server put it: the corner of the manager's frame, or
+        // without one the menu bar's, the window's own top left.
+        EXPECT_EQ(PlaceOnScreen(frame).GetPosition(), wxPoint(21, 40));
+        const wxSize size = PlaceOnScreen(frame).GetSize();
         if (c.width > 0) {
             EXPECT_EQ(size, wxSize(c.width, c.height));
         }
@@ -225,8 +226,7 @@ TEST_F(FirstStartWindow, TheStoredPositionIsUsedAndKept)
         EXPECT_EQ(theData->GetIntSetting('w', "width"), size.x);
         EXPECT_EQ(theData->GetIntSetting('w', "height"), size.y);
         Open();
-        EXPECT_EQ(frame->GetMenuBar()->GetScreenPosition(), wxPoint(21, 40));
-        EXPECT_EQ(frame->GetSize(), size);
+        EXPECT_EQ(PlaceOnScreen(frame), wxRect(wxPoint(21, 40), size));
         frame->Destroy();
         wxTheApp->ProcessIdle();
         frame = nullptr;

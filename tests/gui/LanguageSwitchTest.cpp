@@ -3,6 +3,7 @@
 #include "app/WxUserInterface.h"
 #include "data/CData.h"
 #include "tests/gui/MessageAnswer.h"
+#include "tests/gui/PlaceOnScreen.h"
 #include "tests/gui/UnexpectedDialogHook.h"
 #include "tests/gui/SimulatedInput.h"
 #include "tests/gui/TabClick.h"
@@ -389,6 +390,47 @@ TEST_F(LanguageSwitchTest, AStoredLanguageIsInstalledAtStartUp)
     EXPECT_TRUE(Frame()->Close());
     app.ProcessIdle();
     app.OnExit();
+    errors.CheckNoUnexpectedErrors();
+}
+
+// The window of the new language stands where the old one stood, as large,
+// and that is what the settings keep.
+TEST_F(LanguageSwitchTest, TheNewWindowTakesTheOldOnesPlaceAndSize)
+{
+    // Short texts: the tabs still fit, so the window need not widen.
+    AddCatalog("de", {{"Dictionary", "Wortschatz"}});
+    TempHome home;
+    TestLog errors;
+    const wxRect stored(130, 70, 820, 760);
+    {
+        CData settings;
+        WindowPlacement placement;
+        placement.left = stored.x;
+        placement.top = stored.y;
+        placement.width = stored.width;
+        placement.height = stored.height;
+        ASSERT_TRUE(settings.SaveSettings(placement));
+    }
+    TarmeloApp& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    ASSERT_TRUE(WaitUntil([] { return Frame()->IsShownOnScreen(); }));
+    WaitUntil([&] { return PlaceOnScreen(Frame()) == stored; });
+    EXPECT_EQ(PlaceOnScreen(Frame()), stored);
+
+    ChooseByKeys("German");
+    WaitUntil([&] { return PlaceOnScreen(Frame()) == stored; });
+    EXPECT_EQ(PlaceOnScreen(Frame()), stored);
+
+    EXPECT_TRUE(Frame()->Close());
+    app.ProcessIdle();
+    app.OnExit();
+    {
+        CData reread;
+        reread.LoadSettings();
+        EXPECT_EQ(wxRect(reread.GetIntSetting('w', "left"), reread.GetIntSetting('w', "top"),
+                         reread.GetIntSetting('w', "width"), reread.GetIntSetting('w', "height")),
+                  stored);
+    }
     errors.CheckNoUnexpectedErrors();
 }
 

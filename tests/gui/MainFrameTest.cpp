@@ -232,12 +232,15 @@ TEST_F(MainFrameTest, PlacementFromStoredWindowSettings)
         theData->SetIntSetting('w', "width", c.width, true);
         theData->SetIntSetting('w', "height", c.height, true);
         Rebuild();
+        // The size as the settings keep it, without a window manager's frame,
+        // which the toolkit's whole size counts once it has seen one.
+        const WindowPlacement placement = frame->CurrentPlacement();
+        EXPECT_EQ(placement.width, c.width);
+        EXPECT_EQ(placement.height, c.height);
         const wxRect rect = frame->GetRect();
-        EXPECT_EQ(rect.width, c.width);
-        EXPECT_EQ(rect.height, c.height);
         if (c.centred) {
-            EXPECT_NEAR(rect.x, area.x + (area.width - c.width) / 2, 1);
-            EXPECT_NEAR(rect.y, area.y + (area.height - c.height) / 2, 1);
+            EXPECT_NEAR(rect.x, area.x + (area.width - rect.width) / 2, 1);
+            EXPECT_NEAR(rect.y, area.y + (area.height - rect.height) / 2, 1);
         } else {
             EXPECT_EQ(rect.x, c.left);
             EXPECT_EQ(rect.y, c.top);
