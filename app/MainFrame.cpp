@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -105,8 +106,9 @@ int MainFrame::ScreenshotId()
     return ID_SCREENSHOT;
 }
 
-MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const WindowPlacement* replaced)
-    : wxFrame(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id")
+MainFrame::MainFrame(wxWindow* parent, wxWindowID id, MainFrameHooks hooks, const WindowPlacement* replaced)
+    : wxFrame(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id"),
+      m_hooks(std::move(hooks))
 {
     // Centring is implied: this toolkit rejects an alignment flag next to wxEXPAND.
     const int sizerFlags = wxALL | wxEXPAND;

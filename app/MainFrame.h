@@ -6,9 +6,12 @@
 #include "platform/PortalScreenshot.h"
 
 #include <wx/arrstr.h>
+#include <wx/dynarray.h>
 #include <wx/frame.h>
 #include <wx/string.h>
 #include <wx/timer.h>
+
+#include <functional>
 
 
 class wxAuiNotebook;
@@ -29,15 +32,27 @@ class WordList;
 class WordProgress;
 class WordSpell;
 
+// What the main window asks of the application that builds it.
+struct MainFrameHooks
+{
+    // The interface languages on offer, "English" first, with their codes.
+    std::function<void(wxArrayString& names, wxArrayInt& codes)> listLanguages;
+    // Builds the window anew in the language the settings now name; the
+    // window that asks is destroyed.
+    std::function<void()> switchLanguage;
+};
+
 // The program's only top-level window: the notebook of the nine pages, the
 // hint bar, the menus and the status bar, and the commands that change the
 // current course.
 class MainFrame : public wxFrame
 {
 public:
-    // A window that replaces another (the interface language changed) takes
-    // its placement; the first takes the stored one.
-    MainFrame(wxWindow* parent, wxWindowID id, const WindowPlacement* replaced = nullptr);
+    // Without hooks the Language menu offers nothing. A window that replaces
+    // another (the interface language changed) takes its placement; the
+    // first takes the stored one.
+    MainFrame(wxWindow* parent, wxWindowID id, MainFrameHooks hooks = {},
+              const WindowPlacement* replaced = nullptr);
     ~MainFrame() override;
 
     // A first window takes its size when it is first shown.
@@ -165,6 +180,7 @@ private:
     WordEdit* m_dictionaryPage = nullptr;
     wxArrayString m_hints;
 
+    MainFrameHooks m_hooks;
     GlobalHotKey m_hotKey;
     PortalScreenshot m_portalScreenshot;
     // No stored position: the window stands in the middle of its display.

@@ -1,7 +1,6 @@
 // The main window's Language menu and the switch to another language.
 #include "app/MainFrame.h"
 
-#include "app/TarmeloApp.h"
 #include "data/CData.h"
 
 #include <wx/menu.h>
@@ -24,13 +23,16 @@ wxWindowID LanguageItemId(size_t index)
 
 void MainFrame::BuildLanguageMenu()
 {
-    // The constructor left a single placeholder item.
+    // The constructor left a single placeholder item, which stays where
+    // nothing offers languages.
+    if (!m_hooks.listLanguages)
+        return;
     while (m_languageMenu->GetMenuItemCount() > 0)
         m_languageMenu->Destroy(m_languageMenu->FindItemByPosition(0));
 
     wxArrayString names;
     wxArrayInt codes;
-    wxGetApp().ListLanguages(names, codes);
+    m_hooks.listLanguages(names, codes);
     for (size_t i = 0; i < names.size(); ++i) {
         const wxWindowID id = LanguageItemId(i);
         m_languageMenu->Append(id, names[i], wxEmptyString, wxITEM_NORMAL);
@@ -40,7 +42,7 @@ void MainFrame::BuildLanguageMenu()
 
 void MainFrame::OnLanguage(wxCommandEvent& event)
 {
-    if (IsClosed() || !GetMenuBar())
+    if (IsClosed() || !GetMenuBar() || !m_hooks.listLanguages || !m_hooks.switchLanguage)
         return;
     const wxMenuItem* item = GetMenuBar()->FindItem(event.GetId());
     if (!item)
@@ -48,11 +50,11 @@ void MainFrame::OnLanguage(wxCommandEvent& event)
     const wxString label = item->GetItemLabelText();
     wxArrayString names;
     wxArrayInt codes;
-    wxGetApp().ListLanguages(names, codes);
+    m_hooks.listLanguages(names, codes);
     const int index = names.Index(label, true);
     if (index == wxNOT_FOUND)
         return;
     theData->SetIntSetting('l', "language", codes[index], true);
     // Destroys this window: nothing of it may be touched afterwards.
-    wxGetApp().CreateMainFrame(true);
+    m_hooks.switchLanguage();
 }

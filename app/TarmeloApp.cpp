@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 // The entry point is in main.cpp, so that tests can create the application
 // object without running its event loop.
@@ -228,7 +229,10 @@ void TarmeloApp::CreateMainFrame(bool switchLanguage)
         old->Destroy();
     }
 
-    auto* frame = new MainFrame(nullptr, wxID_ANY, placement ? &*placement : nullptr);
+    MainFrameHooks hooks;
+    hooks.listLanguages = [this](wxArrayString& names, wxArrayInt& codes) { ListLanguages(names, codes); };
+    hooks.switchLanguage = [this] { CreateMainFrame(true); };
+    auto* frame = new MainFrame(nullptr, wxID_ANY, std::move(hooks), placement ? &*placement : nullptr);
     // The other language's captions may be wider than the tabs had room for.
     if (switchLanguage)
         frame->WidenToTabStrip();
