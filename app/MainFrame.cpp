@@ -110,6 +110,29 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, MainFrameHooks hooks, cons
     : wxFrame(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id"),
       m_hooks(std::move(hooks))
 {
+    BuildLayout();
+    BuildMenus();
+    BuildStatusBar();
+    m_mainSizer->Fit(this);
+    m_mainSizer->SetSizeHints(this);
+    BindCommands();
+    SetTitle("tarmelo 1.72");
+    AddPages();
+
+    RegisterScreenshotHotKey();
+    UpdateStatusCourse();
+    BuildLanguageMenu();
+    LoadHints();
+    const wxString course = theData ? theData->GetSetting('d', "file") : wxString();
+    m_linkButton->Show(course.empty() || course == "default");
+    m_mainSizer->Layout();
+    m_soundItem->Check(theData && theData->GetIntSetting('s', "enabled") != 0);
+    // Once the pages and the link button are in: a first window is sized by them.
+    PlaceWindow(replaced);
+}
+
+void MainFrame::BuildLayout()
+{
     // Centring is implied: this toolkit rejects an alignment flag next to wxEXPAND.
     const int sizerFlags = wxALL | wxEXPAND;
 
@@ -120,7 +143,13 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, MainFrameHooks hooks, cons
                                    wxBORDER_NONE | wxAUI_NB_SCROLL_BUTTONS);
     m_notebook->SetName("ID_AUINOTEBOOK1");
     m_mainSizer->Add(m_notebook, 1, sizerFlags, 0);
+    BuildHintBar(sizerFlags);
+    BuildLinkButton(sizerFlags);
+    SetSizer(m_mainSizer);
+}
 
+void MainFrame::BuildHintBar(int sizerFlags)
+{
     m_hintSizer = new wxBoxSizer(wxHORIZONTAL);
     m_prevHintButton = new wxButton(this, ID_BUTTON2, "<", wxDefaultPosition, wxSize(20, -1), wxBORDER_NONE,
                                     wxDefaultValidator, "ID_BUTTON2");
@@ -134,7 +163,10 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, MainFrameHooks hooks, cons
                                     wxDefaultValidator, "ID_BUTTON1");
     m_hintSizer->Add(m_nextHintButton, 0, sizerFlags, 0);
     m_mainSizer->Add(m_hintSizer, 0, sizerFlags, 0);
+}
 
+void MainFrame::BuildLinkButton(int sizerFlags)
+{
     // TRANSLATORS: %s is the product's web site address.
     const wxString linkLabel =
         wxString::Format(_("You can get dictionaries at %s\nStart downloading dictionaries?"), ProductInfo::WebSite);
@@ -148,19 +180,20 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, MainFrameHooks hooks, cons
     // own markup carries it.
     m_linkButton->SetLabelMarkup("<b><u>" + MarkupText(linkLabel) + "</u></b>");
     m_mainSizer->Add(m_linkButton, 0, sizerFlags, 0);
-    SetSizer(m_mainSizer);
+}
 
-    BuildMenus();
+void MainFrame::BuildStatusBar()
+{
     m_statusBar = new wxStatusBar(this, ID_STATUSBAR1, wxSTB_SIZEGRIP, "ID_STATUSBAR1");
     const int widths[] = {-100, 250};
     const int styles[] = {wxSB_NORMAL, wxSB_NORMAL};
     m_statusBar->SetFieldsCount(2, widths);
     m_statusBar->SetStatusStyles(2, styles);
     SetStatusBar(m_statusBar);
+}
 
-    m_mainSizer->Fit(this);
-    m_mainSizer->SetSizeHints(this);
-
+void MainFrame::BindCommands()
+{
     m_prevHintButton->Bind(wxEVT_BUTTON, &MainFrame::ShowPreviousHint, this);
     m_nextHintButton->Bind(wxEVT_BUTTON, &MainFrame::ShowNextHint, this);
     m_linkButton->Bind(wxEVT_BUTTON, &MainFrame::OnLinkButton, this);
@@ -188,9 +221,10 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, MainFrameHooks hooks, cons
     Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &MainFrame::OnPageChanged, this);
     Bind(TARMELO_EVT_HOTKEY, &MainFrame::OnHotKey, this, ID_SCREENSHOT);
+}
 
-    SetTitle("tarmelo 1.72");
-
+void MainFrame::AddPages()
+{
     m_learnPage = nullptr;
     // Adding the first page selects it, which activates the Progress page.
     m_progressPage = new WordProgress(m_notebook, ID_PROGRESS_PAGE);
@@ -212,17 +246,6 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, MainFrameHooks hooks, cons
     m_notebook->AddPage(m_groupsPage, _("Groups"), false);
     m_dictionaryPage = new WordEdit(m_notebook, ID_DICTIONARY_PAGE);
     m_notebook->AddPage(m_dictionaryPage, _("Dictionary"), false);
-
-    RegisterScreenshotHotKey();
-    UpdateStatusCourse();
-    BuildLanguageMenu();
-    LoadHints();
-    const wxString course = theData ? theData->GetSetting('d', "file") : wxString();
-    m_linkButton->Show(course.empty() || course == "default");
-    m_mainSizer->Layout();
-    m_soundItem->Check(theData && theData->GetIntSetting('s', "enabled") != 0);
-    // Once the pages and the link button are in: a first window is sized by them.
-    PlaceWindow(replaced);
 }
 
 MainFrame::~MainFrame()

@@ -125,7 +125,15 @@ private:
     void OnCharHook(wxKeyEvent& event);
     // Shows the next page (or game on the Games page), or the one before.
     void StepPage(bool forward);
+    // The parts of the window's layout, in the order the constructor builds them.
+    void BuildLayout();
+    void BuildHintBar(int sizerFlags);
+    void BuildLinkButton(int sizerFlags);
     void BuildMenus();
+    void BuildStatusBar();
+    void BindCommands();
+    // The nine pages; adding the first activates it.
+    void AddPages();
     void PlaceWindow(const WindowPlacement* replaced);
     // The placement the settings hold; a left edge beyond every display is
     // taken as none.
