@@ -1005,10 +1005,10 @@ TEST_F(TarmeloEndToEnd, ThePlaceAfterAnImportIsStoredAndRestoredAsItWas)
             wxUIActionSimulator simulator;
             simulator.Char(WXK_F10);
             for (int i = 0; i < 7; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
                 simulator.Char(WXK_DOWN);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
             simulator.Char(WXK_RETURN);
             ASSERT_TRUE(WaitFor([&] { return Shown(display, "Choose a file"); }, 15));
             // The chooser reads its folder after it is shown.
