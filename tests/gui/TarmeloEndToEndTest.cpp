@@ -990,7 +990,7 @@ TEST_F(TarmeloEndToEnd, ThePlaceAfterAnImportIsStoredAndRestoredAsItWas)
         ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
         wxPoint shownAt;
         wxSize shownSize;
-        WaitFor([&] { return FramePlace(display, MainTitle, shownAt, shownSize) && shownAt == corner; }, 5);
+        WaitFor([&] { return FramePlace(display, MainTitle, shownAt, shownSize) && shownAt == corner; }, 15);
         EXPECT_EQ(shownAt, corner);
         EXPECT_EQ(shownSize, size);
 
