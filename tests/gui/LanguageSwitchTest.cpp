@@ -101,30 +101,20 @@ wxString DrawnLabel(wxWindow* button)
 class WhenModal
 {
 public:
-    explicit WhenModal(std::function<void(wxDialog&)> read) : m_read(std::move(read))
+    explicit WhenModal(std::function<void(wxDialog&)> read)
+        : m_watch([read = std::move(read)](wxDialog& dialog) {
+              SimulatedInput::Settle(100);
+              read(dialog);
+              FocusForKeys(&dialog);
+              wxUIActionSimulator().Char(WXK_ESCAPE);
+          })
     {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows) {
-                auto* dialog = dynamic_cast<wxDialog*>(window);
-                if (dialog == nullptr || !dialog->IsModal() || !dialog->IsShownOnScreen())
-                    continue;
-                m_timer.Stop();
-                SimulatedInput::Settle(200);
-                m_read(*dialog);
-                seen = true;
-                FocusForKeys(dialog);
-                wxUIActionSimulator().Char(WXK_ESCAPE);
-                return;
-            }
-        });
-        m_timer.Start(50);
     }
 
-    bool seen = false;
+    bool Seen() const { return m_watch.done; }
 
 private:
-    std::function<void(wxDialog&)> m_read;
-    wxTimer m_timer;
+    ModalWatch m_watch;
     ExpectRealDialog m_expected;
 };
 
@@ -631,7 +621,7 @@ TEST_F(LanguageSwitchTest, AfterASwitchToGermanTheDialogButtonsAreGerman)
             cancel = DrawnLabel(dialog.FindWindow(wxID_CANCEL));
         });
         chooseByKeys(1, options);
-        ASSERT_TRUE(WaitUntil([&reader] { return reader.seen; }));
+        ASSERT_TRUE(WaitUntil([&reader] { return reader.Seen(); }));
         Settle(200);
         EXPECT_EQ(ok, "OK");
         EXPECT_EQ(cancel, "Abbrechen");
@@ -646,7 +636,7 @@ TEST_F(LanguageSwitchTest, AfterASwitchToGermanTheDialogButtonsAreGerman)
         });
         wxString answer;
         EXPECT_FALSE(WxUserInterface().AskForText(TextQuestion("Name", "Tarmelo", "", Frame()), answer));
-        EXPECT_TRUE(reader.seen);
+        EXPECT_TRUE(reader.Seen());
         EXPECT_EQ(ok, "OK");
         EXPECT_EQ(cancel, "Abbrechen");
     }
