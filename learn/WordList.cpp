@@ -157,8 +157,7 @@ WordList::WordList(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_BUTTON, &WordList::ShowAnswer, this, ID_BUTTON3);
     Bind(wxEVT_BUTTON, &WordList::ShowAnswer, this, ID_BUTTON6);
     Bind(wxEVT_LISTBOX, &WordList::CheckAnswer, this, ID_LISTBOX2);
-    m_choices->Bind(wxEVT_SET_FOCUS, &WordList::OnChoicesFocus, this);
-    // The learner's own key or click comes after whatever the focus did.
+    // What the learner does on the answers, apart from what the focus does.
     m_choices->Bind(wxEVT_KEY_DOWN, &WordList::OnChoicesInput, this);
     m_choices->Bind(wxEVT_LEFT_DOWN, &WordList::OnChoicesInput, this);
 }
@@ -173,6 +172,7 @@ void WordList::Start(int mode)
     m_askedEntry = -1;
     m_mode = mode;
     m_choices->Clear();
+    m_learnerInput = false;
     m_expressions->Clear();
     m_answer->ChangeValue(wxEmptyString);
     if (theData == nullptr)
@@ -246,6 +246,7 @@ void WordList::DoNext()
     // The rows keep their ids: the answers are told apart by them, not by
     // the texts shown.
     m_choices->Clear();
+    m_learnerInput = false;
     if (m_mode == 0) {
         AppendListItems(m_choices, data.CollectNativeChoices(word, entry, ChoiceCount), true, ShownRows(m_choices));
         m_currentId = entry;
@@ -372,9 +373,8 @@ void WordList::ShowAnswer(wxCommandEvent&)
 
 void WordList::CheckAnswer(wxCommandEvent&)
 {
-    if (m_focusSelects) {
+    if (!m_learnerInput) {
         // The cursor stays on the row: Space or Return there picks it.
-        m_focusSelects = false;
         m_choices->SetSelection(wxNOT_FOUND);
         return;
     }
@@ -382,22 +382,13 @@ void WordList::CheckAnswer(wxCommandEvent&)
         DoCheck();
 }
 
-void WordList::OnChoicesFocus(wxFocusEvent& event)
-{
-    event.Skip();
-    // A list that gets the focus with no cursor gets one on its first row,
-    // selected, at once. A click selects its row before the focus comes.
-    if (m_choices->GetSelection() != wxNOT_FOUND)
-        return;
-    m_focusSelects = true;
-    CallAfter([this] { m_focusSelects = false; });
-}
-
 void WordList::OnChoicesInput(wxEvent& event)
 {
-    m_focusSelects = false;
     auto* key = dynamic_cast<wxKeyEvent*>(&event);
     const int code = key != nullptr ? key->GetKeyCode() : WXK_NONE;
+    // Tab only passes through, and Alt or Ctrl keys belong to the window.
+    if (key == nullptr || (code != WXK_TAB && (key->GetModifiers() & (wxMOD_ALT | wxMOD_CONTROL)) == 0))
+        m_learnerInput = true;
     const bool choosing = code == WXK_DOWN || code == WXK_UP || code == WXK_NUMPAD_DOWN || code == WXK_NUMPAD_UP ||
                           code == WXK_SPACE || code == WXK_RETURN || code == WXK_NUMPAD_ENTER;
     // After a new question GTK's cursor has no row: its first arrow key would

@@ -24,7 +24,6 @@ private:
     void Next(wxCommandEvent& event);
     void ShowAnswer(wxCommandEvent& event);
     void CheckAnswer(wxCommandEvent& event);
-    void OnChoicesFocus(wxFocusEvent& event);
     void OnChoicesInput(wxEvent& event);
 
     void DoNext();
@@ -44,9 +43,11 @@ private:
     // multiple-choice page and the games, so it may hold another entry by now.
     int m_askedEntry = -1;
     bool m_answered = false;
-    // Set while the choices list takes the focus with nothing selected: the
-    // row GTK selects then is the focus's doing, not the learner's choice.
-    bool m_focusSelects = false;
+    // Whether the learner's own key or click has reached the answers since
+    // they were filled. Before it, a row GTK selects is the focus's doing
+    // (the list taking the focus, or keeping it while it is filled anew),
+    // not the learner's choice.
+    bool m_learnerInput = false;
     int m_total = 0;
     int m_position = 0;
 

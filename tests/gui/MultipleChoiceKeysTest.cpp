@@ -176,3 +176,31 @@ TEST_F(MultipleChoiceKeysTest, TheFirstArrowKeyOfAQuestionChoosesTheFirstAnswer)
         }
     }
 }
+
+// A command that refreshes the page shown (here the course's rename) starts
+// it again with the focus still on its answers: that chooses nothing either.
+TEST_F(MultipleChoiceKeysTest, ARefreshWithTheFocusOnTheAnswersBooksNothing)
+{
+    FillCourse();
+    Open();
+    for (int page : {3, 4}) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        GoToPage(page);
+        wxListBox* choices = Choices(page);
+        ASSERT_NE(choices, nullptr);
+        ASSERT_TRUE(SimulatedInput::WaitUntil([&] { return wxWindow::FindFocus() == choices; }, 1000));
+        SimulatedInput::Settle(100);
+        const std::map<int, Booked> before = Bookings();
+        ui.answers = {wxString::Format("course%d", page)};
+        RunMenu("Dictionary", "Rename...");
+        SimulatedInput::Settle(300);
+        ASSERT_EQ(wxWindow::FindFocus(), choices);
+        EXPECT_EQ(choices->GetSelection(), wxNOT_FOUND);
+        EXPECT_TRUE(Bookings() == before);
+        const std::map<int, Booked> expected = AfterChoosing(page, 0, before);
+        Press(WXK_DOWN);
+        SimulatedInput::WaitUntil([&] { return Bookings() == expected; }, 1000);
+        EXPECT_EQ(choices->GetSelection(), 0);
+        EXPECT_TRUE(Bookings() == expected);
+    }
+}

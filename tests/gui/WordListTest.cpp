@@ -12,6 +12,7 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -426,6 +427,47 @@ TEST_F(WordListPage, NatForAnswerTextsAndSounds)
         EXPECT_EQ(Entry(entry).right, 1);
         EXPECT_EQ(ui.sounds, std::vector<wxString>{soundOf[word]});
         data->SetRight(entry, 0, false);
+    }
+}
+
+// A page started again with the focus already on its answers (a course
+// switch or an import refreshes the page shown) chooses nothing either.
+TEST_F(WordListPage, AStartWithTheFocusOnTheAnswersChoosesNothing)
+{
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        page->Start(mode);
+        ASSERT_TRUE(SimulatedInput::WaitUntil([&] { return wxWindow::FindFocus() == Choices(); }));
+        SimulatedInput::Settle(100);
+        for (int start = 0; start < 3; ++start) {
+            page->Start(mode);
+            SimulatedInput::Settle(200);
+            ASSERT_EQ(wxWindow::FindFocus(), Choices());
+            EXPECT_EQ(Choices()->GetSelection(), wxNOT_FOUND);
+            EXPECT_EQ(TotalBookings(), 0);
+        }
+        // Without a window manager the window takes the focus only when the
+        // pointer comes in, after the page has started.
+        const wxRect screen = frame->GetScreenRect();
+        SimulatedInput::MoveTo(wxPoint(screen.GetRight() + 20, screen.GetBottom() + 20));
+        SimulatedInput::Settle(100);
+        page->Start(mode);
+        SimulatedInput::Settle(200);
+        SimulatedInput::MoveTo(SimulatedInput::CentreOf(page));
+        ASSERT_TRUE(SimulatedInput::WaitUntil([&] { return wxWindow::FindFocus() == Choices(); }));
+        SimulatedInput::Settle(200);
+        EXPECT_EQ(Choices()->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(TotalBookings(), 0);
+        // The learner's first arrow key chooses the first answer.
+        const int first = IdAt(0);
+        wxUIActionSimulator().Char(WXK_DOWN);
+        EXPECT_TRUE(SimulatedInput::WaitUntil([&] { return TotalBookings() == 1; }));
+        EXPECT_EQ(Choices()->GetSelection(), 0);
+        EXPECT_EQ(first == RightId(mode), Entry(data->GetCurrentNative()).right == 1);
+        for (int id = 1; id <= 7; ++id) {
+            data->SetRight(id, 0, false);
+            data->SetWrong(id, 0, false);
+        }
     }
 }
 
