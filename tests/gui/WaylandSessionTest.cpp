@@ -23,9 +23,6 @@
 #include <sys/wait.h>
 #include <vector>
 
-// Xlib last: its macros clash with the toolkit's names.
-#include <X11/Xlib.h>
-
 extern char** environ;
 
 using namespace SimulatedInput;
@@ -229,11 +226,12 @@ TEST_F(WaylandSessionTest, NoHotKeyIsClaimedAndTheOptionsPageSaysWhy)
     ShowWindow();
     // No box: the key was not tried, not refused.
     EXPECT_TRUE(ui.messages.empty());
-    if (Display* x = XOpenDisplay(nullptr)) {
-        XCloseDisplay(x);
-        // The key is left free for the X server's other clients.
+    {
+        // The key is left free for the X server's other clients, where there is one.
         XKeyHolder other(WXK_F9 - WXK_F1, wxMOD_ALT | wxMOD_SHIFT);
-        EXPECT_TRUE(other.Holds());
+        if (other.Connected()) {
+            EXPECT_TRUE(other.Holds());
+        }
     }
 
     // The options page says so beside the key, which is still kept.

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
+
+class X11Connection;
+
 // Holds a function key on the X display from a connection of its own, as
-// another program would, for as long as the object lives.
+// another program would (also with Caps Lock and Num Lock), for as long as
+// the object lives.
 class XKeyHolder
 {
 public:
@@ -11,12 +16,12 @@ public:
     XKeyHolder(const XKeyHolder&) = delete;
     XKeyHolder& operator=(const XKeyHolder&) = delete;
 
+    // Whether an X server answered; on a Wayland session none may.
+    bool Connected() const { return m_connection != nullptr; }
     // Whether the grab succeeded.
     bool Holds() const { return m_holds; }
 
 private:
-    void* m_display = nullptr;
-    unsigned m_keycode = 0;
-    unsigned m_mask = 0;
+    std::unique_ptr<X11Connection> m_connection;
     bool m_holds = false;
 };
