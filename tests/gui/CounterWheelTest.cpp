@@ -1,35 +1,11 @@
 // The Dictionary page scrolls with the mouse wheel; its answer counters pass
 // under the pointer as it does, and must not take the turns meant for the page.
+#include "platform/x11/X11TestClient.h"
 #include "tests/gui/MainFrameFixture.h"
 
 #include <wx/spinctrl.h>
 
-#include <dlfcn.h>
-
-// Xlib last: its macros clash with the toolkit's names.
-#include <X11/Xlib.h>
-
 namespace {
-
-// Turns the wheel one notch on the X display as a mouse does: buttons 4 (up)
-// and 5 (down) through the XTest extension, which the input simulator lacks.
-bool TurnWheel(bool up)
-{
-    using FakeButton = int (*)(Display*, unsigned int, int, unsigned long);
-    static void* library = dlopen("libXtst.so.6", RTLD_NOW);
-    if (library == nullptr)
-        return false;
-    auto fake = reinterpret_cast<FakeButton>(dlsym(library, "XTestFakeButtonEvent"));
-    Display* display = XOpenDisplay(nullptr);
-    if (fake == nullptr || display == nullptr)
-        return false;
-    const unsigned int button = up ? 4 : 5;
-    fake(display, button, 1, 0);
-    fake(display, button, 0, 0);
-    XFlush(display);
-    XCloseDisplay(display);
-    return true;
-}
 
 class CounterWheel : public MainFrameFixture
 {
@@ -59,7 +35,10 @@ protected:
         wxUIActionSimulator simulator;
         simulator.MouseMove(m_right->GetScreenRect().GetPosition() + wxPoint(10, m_right->GetSize().y / 2));
         TabClick::Settle();
-        ASSERT_TRUE(TurnWheel(up));
+        // The input simulator has no wheel: it is turned from a client of the test's own.
+        const auto mouse = X11TestClient::Open();
+        ASSERT_NE(mouse, nullptr);
+        ASSERT_TRUE(mouse->TurnWheel(up));
         TabClick::Settle(150);
     }
 

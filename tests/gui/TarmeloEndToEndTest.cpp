@@ -3,6 +3,7 @@
 #include "app/TarmeloApp.h"
 #include "data/AppFolders.h"
 #include "data/CData.h"
+#include "platform/x11/X11TestClient.h"
 #include "tests/gui/MessageAnswer.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/TempHome.h"
@@ -29,150 +30,11 @@
 #include <unistd.h>
 #include <vector>
 
-// Xlib last: its macros clash with the toolkit's names.
-#include <X11/Xlib.h>
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
-
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Whether window is titled title, or, with pid not 0, belongs to that process.
-bool WindowMatches(Display* display, Window window, const char* title, pid_t pid)
-{
-    if (pid != 0) {
-        const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char* value = nullptr;
-        bool matches = false;
-        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &value) == Success &&
-            value) {
-            matches = items == 1 && format == 32 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
-            XFree(value);
-        }
-        return matches;
-    }
-    char* name = nullptr;
-    bool matches = false;
-    if (XFetchName(display, window, &name) && name) {
-        matches = std::string(name) == title;
-        XFree(name);
-    }
-    return matches;
-}
-
-// The first viewable top-level window that matches (see WindowMatches), or 0.
-// A window manager puts each one into a frame of its own, a child of the root.
-Window FindTopWindow(Display* display, const char* title, pid_t pid = 0)
-{
-    std::function<Window(Window, int)> search = [&](Window parentWindow, int depth) -> Window {
-        Window rootReturn = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, parentWindow, &rootReturn, &parent, &children, &count))
-            return 0;
-        Window found = 0;
-        for (unsigned i = 0; i < count && !found; ++i) {
-            XWindowAttributes attributes;
-            if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
-                continue;
-            if (WindowMatches(display, children[i], title, pid))
-                found = children[i];
-            else if (depth < 2)
-                found = search(children[i], depth + 1);
-        }
-        if (children)
-            XFree(children);
-        return found;
-    };
-    return search(DefaultRootWindow(display), 0);
-}
-
-// The centre of the window that FindTopWindow finds, on the screen.
-bool FindWindowCentre(Display* display, const char* title, int& x, int& y, pid_t pid = 0)
-{
-    const Window window = FindTopWindow(display, title, pid);
-    XWindowAttributes attributes;
-    if (!window || !XGetWindowAttributes(display, window, &attributes))
-        return false;
-    Window child = 0;
-    return XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2,
-                                 attributes.height / 2, &x, &y, &child);
-}
-
-// Where the window titled title stands, as the server has it: the corner of
-// the window manager's frame around it (its own where there is none), and
-// its own size, the frame not counted.
-bool FramePlace(Display* display, const char* title, wxPoint& corner, wxSize& size)
-{
-    const Window window = FindTopWindow(display, title);
-    XWindowAttributes attributes;
-    if (!window || !XGetWindowAttributes(display, window, &attributes))
-        return false;
-    size = wxSize(attributes.width, attributes.height);
-    Window outermost = window;
-    for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, outermost, &root, &parent, &children, &count))
-            return false;
-        if (children)
-            XFree(children);
-        if (parent == root)
-            break;
-        outermost = parent;
-    }
-    if (!XGetWindowAttributes(display, outermost, &attributes))
-        return false;
-    corner = wxPoint(attributes.x, attributes.y);
-    return true;
-}
-
-// Whether a window manager runs on the display: it names its own window on the root.
-bool ManagerRuns(Display* display)
-{
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* value = nullptr;
-    const bool runs = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                         &format, &items, &after, &value) == Success &&
-                      value && items == 1;
-    if (value)
-        XFree(value);
-    return runs;
-}
-
-// Asks the window titled title to close, as a window manager does for its
-// close box and its Alt+F4: the request reaches the program as a close event.
-bool SendCloseRequest(Display* display, const char* title)
-{
-    const Window window = FindTopWindow(display, title);
-    if (!window)
-        return false;
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const bool sent = XSendEvent(display, window, False, NoEventMask, &event) != 0;
-    XSync(display, False);
-    return sent;
-}
 
 // The program started on a home folder given as file-name bytes, in folder cwd.
 class Program
@@ -312,11 +174,20 @@ private:
     std::string m_name;
 };
 
+// Moves the pointer to the centre of the window titled title (or of any
+// window of pid): without a window manager keys go to the window under it.
+// The input simulator cannot: it scales by a window of the test's own.
+bool PointAt(X11TestClient& server, const char* title, pid_t pid = 0)
+{
+    wxPoint centre;
+    return server.WindowCentre(title, centre, pid) && server.MovePointer(centre);
+}
+
 // Presses the key on the window titled title (or any window of pid) until
-// done() holds, or the time is up. Without a window manager keys go to the window under the pointer; the
-// key is repeated in case it came before the window was ready for it.
-bool PressUntil(Display* display, const char* title, int key, int modifiers, const std::function<bool()>& done,
-                pid_t pid = 0, int seconds = 60)
+// done() holds, or the time is up. The key is repeated in case it came
+// before the window was ready for it.
+bool PressUntil(X11TestClient& server, const char* title, int key, int modifiers,
+                const std::function<bool()>& done, pid_t pid = 0, int seconds = 60)
 {
     wxUIActionSimulator simulator;
     const auto deadline = Clock::now() + std::chrono::seconds(seconds);
@@ -326,15 +197,13 @@ bool PressUntil(Display* display, const char* title, int key, int modifiers, con
     while (Clock::now() < deadline) {
         if (done())
             return true;
-        int x = 0;
-        int y = 0;
-        if (FindWindowCentre(display, title, x, y, pid)) {
+        wxPoint centre;
+        if (server.WindowCentre(title, centre, pid)) {
             if (!seen)
                 firstSeen = Clock::now();
             seen = true;
             if (Clock::now() >= nextKey && Clock::now() - firstSeen >= std::chrono::milliseconds(300)) {
-                XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
-                XSync(display, False);
+                server.MovePointer(centre);
                 simulator.Char(key, modifiers);
                 nextKey = Clock::now() + std::chrono::seconds(3);
             }
@@ -352,36 +221,48 @@ bool WaitFor(const std::function<bool()>& done, int seconds = 60)
     return done();
 }
 
-bool Shown(Display* display, const char* title)
+bool Shown(X11TestClient& server, const char* title)
 {
-    int x = 0;
-    int y = 0;
-    return FindWindowCentre(display, title, x, y);
+    wxPoint centre;
+    return server.WindowCentre(title, centre);
 }
 
 const char* const MainTitle = "tarmelo 1.72";
 
-// Types text into the window titled title, once; without a window manager
-// keys go to the window under the pointer.
-bool TypeInto(Display* display, const char* title, const wxString& text)
+// Types text into the window titled title, once.
+bool TypeInto(X11TestClient& server, const char* title, const wxString& text)
 {
-    int x = 0;
-    int y = 0;
-    if (!FindWindowCentre(display, title, x, y))
+    if (!PointAt(server, title))
         return false;
-    XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
-    XSync(display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     wxUIActionSimulator simulator;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     simulator.Text(text.utf8_str());
-    XSync(display, False);
+    return true;
+}
+
+// Chooses the entry downs below the top of the main window's first menu,
+// Dictionary, with F10 and the arrow keys, as a learner does.
+bool ChooseFromFirstMenu(X11TestClient& server, int downs)
+{
+    if (!PointAt(server, MainTitle))
+        return false;
+    wxUIActionSimulator simulator;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    simulator.Char(WXK_F10);
+    // Keys closer together once missed an entry on a loaded machine.
+    for (int i = 0; i < downs; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        simulator.Char(WXK_DOWN);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    simulator.Char(WXK_RETURN);
     return true;
 }
 
 // Quits the running program with Alt-F4 and waits for its end.
-bool Quit(Display* display, Program& program)
+bool Quit(X11TestClient& server, Program& program)
 {
-    return PressUntil(display, MainTitle, WXK_F4, wxMOD_ALT, [&] { return program.Ended(); });
+    return PressUntil(server, MainTitle, WXK_F4, wxMOD_ALT, [&] { return program.Ended(); });
 }
 
 // The modification time and size of a file, or zeros when there is none.
@@ -399,15 +280,10 @@ class TarmeloEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
-        display = XOpenDisplay(nullptr);
-        ASSERT_NE(display, nullptr);
+        server = X11TestClient::Open();
+        ASSERT_NE(server, nullptr);
     }
-    void TearDown() override
-    {
-        if (display)
-            XCloseDisplay(display);
-        SetUserInterface(nullptr);
-    }
+    void TearDown() override { SetUserInterface(nullptr); }
 
     // A course "default" holding the word "prepared", saved in the home folder HOME names.
     void PrepareCourse()
@@ -421,7 +297,8 @@ protected:
 
     TempHome home;
     FakeUserInterface ui;
-    Display* display = nullptr;
+    // The test's own connection to the display the program runs on.
+    std::unique_ptr<X11TestClient> server;
 };
 
 } // namespace
@@ -433,8 +310,8 @@ TEST_F(TarmeloEndToEnd, AltF4QuitsAndLeavesTheCourse)
 
     Program program(home.Path().utf8_string(), home.Path());
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
-    ASSERT_TRUE(Quit(display, program)) << "the program did not quit on Alt-F4";
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); }));
+    ASSERT_TRUE(Quit(*server, program)) << "the program did not quit on Alt-F4";
     EXPECT_TRUE(program.EndedCleanly());
 
     EXPECT_TRUE(wxFileExists(home.AppFolder() + "settings"));
@@ -471,28 +348,23 @@ TEST_F(TarmeloEndToEnd, OneCloseOnTheGamesPageEndsTheProgram)
 
         Program program(home.Path().utf8_string(), home.Path());
         ASSERT_TRUE(program.Started());
-        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); })) << w.way;
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); })) << w.way;
         std::this_thread::sleep_for(std::chrono::seconds(2)); // the first start shows every page once
         // Ctrl+PageDown six times: Learn, Cards, the two lists, Spelling, then
         // the Games page with Hangman, whose Guess box takes the letters.
-        int x = 0;
-        int y = 0;
-        ASSERT_TRUE(FindWindowCentre(display, MainTitle, x, y));
-        XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
-        XSync(display, False);
+        ASSERT_TRUE(PointAt(*server, MainTitle));
         wxUIActionSimulator simulator;
         for (int i = 0; i < 6; ++i) {
             simulator.Char(WXK_PAGEDOWN, wxMOD_CONTROL);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
-        ASSERT_TRUE(TypeInto(display, MainTitle, "ae"));
+        ASSERT_TRUE(TypeInto(*server, MainTitle, "ae"));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
         if (w.request) {
-            ASSERT_TRUE(SendCloseRequest(display, MainTitle));
+            ASSERT_TRUE(server->SendCloseRequest(MainTitle));
         } else {
             simulator.Char(WXK_F4, wxMOD_ALT);
-            XSync(display, False);
         }
         EXPECT_TRUE(WaitFor([&] { return program.Ended(); }, 15)) << w.way << ": the window stayed up";
         EXPECT_TRUE(program.EndedCleanly()) << w.way;
@@ -534,33 +406,22 @@ TEST_F(TarmeloEndToEnd, ACloseDuringACourseSwitchOrASaveClosesOnceItIsDone)
     for (const auto& c : commands) {
         Program program(home.Path().utf8_string(), home.Path());
         ASSERT_TRUE(program.Started());
-        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); })) << c.command;
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); })) << c.command;
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        int x = 0;
-        int y = 0;
-        ASSERT_TRUE(FindWindowCentre(display, MainTitle, x, y));
-        XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
-        XSync(display, False);
-        wxUIActionSimulator simulator;
         // F10 opens the first menu, Dictionary.
-        simulator.Char(WXK_F10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        for (int i = 0; i < c.downs; ++i) {
-            simulator.Char(WXK_DOWN);
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        }
-        simulator.Char(WXK_RETURN);
-        ASSERT_TRUE(WaitFor([&] { return Shown(display, c.dialog); }, 20)) << c.command;
+        ASSERT_TRUE(ChooseFromFirstMenu(*server, c.downs)) << c.command;
+        ASSERT_TRUE(WaitFor([&] { return Shown(*server, c.dialog); }, 20)) << c.command;
         if (*c.typed) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            wxUIActionSimulator simulator;
             simulator.Char('A', wxMOD_CONTROL);
-            ASSERT_TRUE(TypeInto(display, c.dialog, c.typed));
+            ASSERT_TRUE(TypeInto(*server, c.dialog, c.typed));
         }
-        ASSERT_TRUE(PressUntil(display, c.dialog, WXK_RETURN, wxMOD_NONE, [&] { return !Shown(display, c.dialog); }));
+        ASSERT_TRUE(PressUntil(*server, c.dialog, WXK_RETURN, wxMOD_NONE, [&] { return !Shown(*server, c.dialog); }));
         // The save (and the load) run now; the close comes in the middle.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ASSERT_FALSE(program.Ended()) << c.command;
-        ASSERT_TRUE(SendCloseRequest(display, MainTitle)) << c.command;
+        ASSERT_TRUE(server->SendCloseRequest(MainTitle)) << c.command;
         EXPECT_TRUE(WaitFor([&] { return program.Ended(); }, 120)) << c.command << ": the window stayed up";
         EXPECT_TRUE(program.EndedCleanly()) << c.command;
         SetUserInterface(&ui);
@@ -602,8 +463,8 @@ TEST_F(TarmeloEndToEnd, HomeFolderWithANonAsciiName)
 
         Program program(named, home.Path());
         ASSERT_TRUE(program.Started());
-        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); })) << name;
-        ASSERT_TRUE(Quit(display, program)) << name;
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); })) << name;
+        ASSERT_TRUE(Quit(*server, program)) << name;
         EXPECT_TRUE(program.EndedCleanly()) << name;
 
         EXPECT_EQ(FileStamp(otherSettings), otherBefore) << name;
@@ -634,7 +495,7 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
 
     Program first(home.Path().utf8_string(), home.Path());
     ASSERT_TRUE(first.Started());
-    ASSERT_TRUE(WaitFor([&] { return first.Ended() || Shown(display, MainTitle); }));
+    ASSERT_TRUE(WaitFor([&] { return first.Ended() || Shown(*server, MainTitle); }));
     ASSERT_FALSE(first.Ended());
     const std::string settings = home.AppFolder().utf8_string() + "settings";
     const std::string course = home.DictFolder().utf8_string() + "default.tml";
@@ -651,8 +512,8 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
         Program second(home.Path().utf8_string(), home.Path(), {other.utf8_string()});
         ASSERT_TRUE(second.Started());
         // The box is titled with the program's name, in any language.
-        EXPECT_TRUE(WaitFor([&] { return second.Ended() || Shown(display, "Tarmelo"); }));
-        EXPECT_TRUE(PressUntil(display, "Tarmelo", WXK_RETURN, wxMOD_NONE, [&] { return second.Ended(); }));
+        EXPECT_TRUE(WaitFor([&] { return second.Ended() || Shown(*server, "Tarmelo"); }));
+        EXPECT_TRUE(PressUntil(*server, "Tarmelo", WXK_RETURN, wxMOD_NONE, [&] { return second.Ended(); }));
         EXPECT_TRUE(second.EndedCleanly());
     }
     EXPECT_FALSE(wxFileExists(home.DictFolder() + "other.tml"));
@@ -661,7 +522,7 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
     EXPECT_EQ(ReadBytes(course), courseBytes);
     EXPECT_EQ(FileStamp(settings), settingsStamp);
     EXPECT_EQ(FileStamp(course), courseStamp);
-    EXPECT_TRUE(Shown(display, MainTitle));
+    EXPECT_TRUE(Shown(*server, MainTitle));
 
     // The same start inside this process: the box's text and caption.
     {
@@ -681,11 +542,11 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
 
     // A killed program leaves its lock behind; it does not block the next start.
     first.Kill();
-    ASSERT_TRUE(WaitFor([&] { return !Shown(display, MainTitle); }));
+    ASSERT_TRUE(WaitFor([&] { return !Shown(*server, MainTitle); }));
     Program third(home.Path().utf8_string(), home.Path());
     ASSERT_TRUE(third.Started());
-    ASSERT_TRUE(WaitFor([&] { return third.Ended() || Shown(display, MainTitle); }));
-    ASSERT_TRUE(Quit(display, third));
+    ASSERT_TRUE(WaitFor([&] { return third.Ended() || Shown(*server, MainTitle); }));
+    ASSERT_TRUE(Quit(*server, third));
     EXPECT_TRUE(third.EndedCleanly());
     EXPECT_NE(FileStamp(settings), settingsStamp);
 
@@ -695,8 +556,8 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
     ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
     Program fourth(home.Path().utf8_string(), home.Path());
     ASSERT_TRUE(fourth.Started());
-    ASSERT_TRUE(WaitFor([&] { return fourth.Ended() || Shown(display, MainTitle); }));
-    ASSERT_TRUE(Quit(display, fourth));
+    ASSERT_TRUE(WaitFor([&] { return fourth.Ended() || Shown(*server, MainTitle); }));
+    ASSERT_TRUE(Quit(*server, fourth));
     EXPECT_TRUE(fourth.EndedCleanly());
 }
 
@@ -709,24 +570,24 @@ TEST_F(TarmeloEndToEnd, AFailedSaveAtCloseKeepsTheWindowOnReturnAndSpace)
 
     Program program(home.Path().utf8_string(), home.Path());
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); }));
     for (const int key : {WXK_RETURN, WXK_SPACE}) {
-        ASSERT_TRUE(PressUntil(display, MainTitle, WXK_F4, wxMOD_ALT, [&] { return Shown(display, "Error"); }));
-        ASSERT_TRUE(PressUntil(display, "Error", WXK_RETURN, wxMOD_NONE, [&] { return Shown(display, "Question"); }));
+        ASSERT_TRUE(PressUntil(*server, MainTitle, WXK_F4, wxMOD_ALT, [&] { return Shown(*server, "Error"); }));
+        ASSERT_TRUE(PressUntil(*server, "Error", WXK_RETURN, wxMOD_NONE, [&] { return Shown(*server, "Question"); }));
         // The key chooses the default button, which keeps the window.
-        ASSERT_TRUE(PressUntil(display, "Question", key, wxMOD_NONE, [&] {
-            return program.Ended() || !Shown(display, "Question");
+        ASSERT_TRUE(PressUntil(*server, "Question", key, wxMOD_NONE, [&] {
+            return program.Ended() || !Shown(*server, "Question");
         })) << key;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         EXPECT_FALSE(program.Ended()) << key;
-        EXPECT_TRUE(Shown(display, MainTitle)) << key;
+        EXPECT_TRUE(Shown(*server, MainTitle)) << key;
         if (program.Ended())
             break;
     }
 
     // Once the course can be saved, closing saves it and asks nothing.
     ASSERT_TRUE(wxRmdir(blocker));
-    ASSERT_TRUE(Quit(display, program));
+    ASSERT_TRUE(Quit(*server, program));
     EXPECT_TRUE(program.EndedCleanly());
     SetUserInterface(&ui);
     CData reread;
@@ -748,10 +609,10 @@ TEST_F(TarmeloEndToEnd, SessionEndSignalsSaveWhatTheLearnerDid)
         ASSERT_FALSE(wxFileExists(wxString::FromUTF8(settings.c_str())));
         Program program(home.Path().utf8_string(), home.Path());
         ASSERT_TRUE(program.Started());
-        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); }));
         // The window has settled (the first start shows every page once).
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        ASSERT_TRUE(TypeInto(display, MainTitle, name));
+        ASSERT_TRUE(TypeInto(*server, MainTitle, name));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ASSERT_EQ(kill(program.Pid(), signal), 0);
         ASSERT_TRUE(WaitFor([&] { return program.Ended(); }, 30)) << signal;
@@ -794,27 +655,15 @@ TEST_F(TarmeloEndToEnd, ASessionEndDuringADialogOrASwitchClosesOnceItIsOver)
             wxRemoveFile(wxString::FromUTF8(settings.c_str()));
         Program program(home.Path().utf8_string(), home.Path());
         ASSERT_TRUE(program.Started());
-        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); }));
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        int x = 0;
-        int y = 0;
-        ASSERT_TRUE(FindWindowCentre(display, MainTitle, x, y));
-        XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
-        XSync(display, False);
         // Dictionary > Open..., the current course in the list.
-        wxUIActionSimulator simulator;
-        simulator.Char(WXK_F10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        for (int i = 0; i < 3; ++i) {
-            simulator.Char(WXK_DOWN);
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        }
-        simulator.Char(WXK_RETURN);
-        ASSERT_TRUE(WaitFor([&] { return Shown(display, "Courses"); }, 20));
+        ASSERT_TRUE(ChooseFromFirstMenu(*server, 3));
+        ASSERT_TRUE(WaitFor([&] { return Shown(*server, "Courses"); }, 20));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         if (chosen) {
-            ASSERT_TRUE(PressUntil(display, "Courses", WXK_RETURN, wxMOD_NONE,
-                                   [&] { return !Shown(display, "Courses"); }));
+            ASSERT_TRUE(PressUntil(*server, "Courses", WXK_RETURN, wxMOD_NONE,
+                                   [&] { return !Shown(*server, "Courses"); }));
         }
         ASSERT_FALSE(program.Ended());
         ASSERT_EQ(kill(program.Pid(), SIGTERM), 0);
@@ -836,13 +685,13 @@ TEST_F(TarmeloEndToEnd, ASigintIgnoredAtStartStaysIgnored)
     // A background job of a shell script: Ctrl+C in the terminal is not for it.
     Program program(home.Path().utf8_string(), home.Path(), {}, false, std::string(), true);
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); }));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_EQ(kill(program.Pid(), SIGINT), 0);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_FALSE(program.Ended());
-    EXPECT_TRUE(Shown(display, MainTitle));
-    ASSERT_TRUE(Quit(display, program));
+    EXPECT_TRUE(Shown(*server, MainTitle));
+    ASSERT_TRUE(Quit(*server, program));
     EXPECT_TRUE(program.EndedCleanly());
 }
 
@@ -855,10 +704,10 @@ TEST_F(TarmeloEndToEnd, ASecondSigintEndsTheCloseAtOnce)
     ASSERT_TRUE(wxFileName::Mkdir(home.DictFolder() + "default.tml.tmp", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     Program program(home.Path().utf8_string(), home.Path());
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); }));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_EQ(kill(program.Pid(), SIGINT), 0);
-    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, "Error"); }, 30));
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, "Error"); }, 30));
     EXPECT_FALSE(program.Ended());
     ASSERT_EQ(kill(program.Pid(), SIGINT), 0);
     ASSERT_TRUE(WaitFor([&] { return program.Ended(); }, 10));
@@ -893,9 +742,9 @@ TEST_F(TarmeloEndToEnd, ADamagedSettingsFileOpensTheCourseSavedLast)
     Program program(home.Path().utf8_string(), home.Path());
     ASSERT_TRUE(program.Started());
     // The warning comes before the window; Return closes it.
-    ASSERT_TRUE(PressUntil(display, "Warning", WXK_RETURN, wxMOD_NONE,
-                           [&] { return program.Ended() || Shown(display, MainTitle); }));
-    ASSERT_TRUE(Quit(display, program));
+    ASSERT_TRUE(PressUntil(*server, "Warning", WXK_RETURN, wxMOD_NONE,
+                           [&] { return program.Ended() || Shown(*server, MainTitle); }));
+    ASSERT_TRUE(Quit(*server, program));
     EXPECT_TRUE(program.EndedCleanly());
 
     EXPECT_EQ(ReadBytes(settings + ".bak"), cut);
@@ -914,7 +763,7 @@ TEST_F(TarmeloEndToEnd, StartedWithTheStandardFilesClosed)
     PrepareCourse();
     Program program(home.Path().utf8_string(), home.Path(), {}, true);
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+    ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); }));
     ASSERT_FALSE(program.Ended());
     for (int fd = 0; fd <= 2; ++fd) {
         char target[256] = {};
@@ -927,7 +776,7 @@ TEST_F(TarmeloEndToEnd, StartedWithTheStandardFilesClosed)
     EXPECT_EQ(lock.substr(0, lock.find_first_not_of("0123456789")), std::to_string(program.Pid()));
     const std::string digits("0123456789\n\0", 12); // the toolkit ends the number with a zero
     EXPECT_EQ(lock.find_first_not_of(digits), std::string::npos);
-    ASSERT_TRUE(Quit(display, program));
+    ASSERT_TRUE(Quit(*server, program));
     EXPECT_TRUE(program.EndedCleanly());
 }
 
@@ -938,12 +787,12 @@ TEST_F(TarmeloEndToEnd, LosingTheDisplaySavesTheCourse)
     const auto before = FileStamp(course);
     OwnDisplay own;
     ASSERT_FALSE(own.Name().empty());
-    Display* other = XOpenDisplay(own.Name().c_str());
+    std::unique_ptr<X11TestClient> other = X11TestClient::Open(own.Name());
     ASSERT_NE(other, nullptr);
     Program program(home.Path().utf8_string(), home.Path(), {}, false, own.Name());
     ASSERT_TRUE(program.Started());
-    const bool shown = WaitFor([&] { return program.Ended() || Shown(other, MainTitle); });
-    XCloseDisplay(other);
+    const bool shown = WaitFor([&] { return program.Ended() || Shown(*other, MainTitle); });
+    other.reset();
     ASSERT_TRUE(shown);
     ASSERT_FALSE(program.Ended());
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -983,48 +832,35 @@ TEST_F(TarmeloEndToEnd, ThePlaceAfterAnImportIsStoredAndRestoredAsItWas)
     const wxString csv = home.Path() + "/words.csv";
     ASSERT_TRUE(WriteBytes(csv, "haus;house\nbaum;tree\n"));
 
-    for (const bool withImport : {ManagerRuns(display), false}) {
+    for (const bool withImport : {server->ManagerRuns(), false}) {
         SCOPED_TRACE(withImport ? "the session with the import" : "the next start");
         Program program(home.Path().utf8_string(), home.Path());
         ASSERT_TRUE(program.Started());
-        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(display, MainTitle); }));
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); }));
         wxPoint shownAt;
         wxSize shownSize;
-        WaitFor([&] { return FramePlace(display, MainTitle, shownAt, shownSize) && shownAt == corner; }, 15);
+        WaitFor([&] { return server->FramePlace(MainTitle, shownAt, shownSize) && shownAt == corner; }, 15);
         EXPECT_EQ(shownAt, corner);
         EXPECT_EQ(shownSize, size);
 
         if (withImport) {
             // Dictionary > Import..., the seventh entry of the first menu.
-            int x = 0;
-            int y = 0;
-            ASSERT_TRUE(FindWindowCentre(display, MainTitle, x, y));
-            XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
-            XSync(display, False);
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            wxUIActionSimulator simulator;
-            simulator.Char(WXK_F10);
-            for (int i = 0; i < 7; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
-                simulator.Char(WXK_DOWN);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            simulator.Char(WXK_RETURN);
-            ASSERT_TRUE(WaitFor([&] { return Shown(display, "Choose a file"); }, 15));
+            ASSERT_TRUE(ChooseFromFirstMenu(*server, 7));
+            ASSERT_TRUE(WaitFor([&] { return Shown(*server, "Choose a file"); }, 15));
             // The chooser reads its folder after it is shown.
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             // A typed "/" opens the chooser's location box.
-            ASSERT_TRUE(TypeInto(display, "Choose a file", csv));
+            ASSERT_TRUE(TypeInto(*server, "Choose a file", csv));
             // A Return may first close the location box's completion.
-            ASSERT_TRUE(PressUntil(display, "Choose a file", WXK_RETURN, wxMOD_NONE,
-                                   [&] { return Shown(display, "Import CSV"); }, 0, 15));
-            ASSERT_TRUE(PressUntil(display, "Import CSV", WXK_RETURN, wxMOD_NONE,
-                                   [&] { return Shown(display, "Information"); }));
-            ASSERT_TRUE(PressUntil(display, "Information", WXK_RETURN, wxMOD_NONE,
-                                   [&] { return !Shown(display, "Information"); }));
+            ASSERT_TRUE(PressUntil(*server, "Choose a file", WXK_RETURN, wxMOD_NONE,
+                                   [&] { return Shown(*server, "Import CSV"); }, 0, 15));
+            ASSERT_TRUE(PressUntil(*server, "Import CSV", WXK_RETURN, wxMOD_NONE,
+                                   [&] { return Shown(*server, "Information"); }));
+            ASSERT_TRUE(PressUntil(*server, "Information", WXK_RETURN, wxMOD_NONE,
+                                   [&] { return !Shown(*server, "Information"); }));
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
-        ASSERT_TRUE(Quit(display, program));
+        ASSERT_TRUE(Quit(*server, program));
         EXPECT_TRUE(program.EndedCleanly());
 
         SetUserInterface(&ui);
