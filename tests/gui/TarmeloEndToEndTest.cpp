@@ -295,6 +295,23 @@ protected:
         SetUserInterface(nullptr);
     }
 
+    // A course "default" of the words "word000000" on, each translated, saved
+    // in the home folder HOME names.
+    void PrepareBigCourse(int words)
+    {
+        SetUserInterface(&ui);
+        CData prepared;
+        for (int i = 0; i < words; ++i) {
+            int id = -1;
+            char word[16];
+            std::snprintf(word, sizeof word, "word%06d", i);
+            ASSERT_TRUE(prepared.AddWord(word, id));
+            ASSERT_TRUE(prepared.AddNative(id, std::string(word) + " translated"));
+        }
+        ASSERT_TRUE(prepared.SaveCourse());
+        SetUserInterface(nullptr);
+    }
+
     TempHome home;
     FakeUserInterface ui;
     // The test's own connection to the display the program runs on.
@@ -380,19 +397,7 @@ TEST_F(TarmeloEndToEnd, OneCloseOnTheGamesPageEndsTheProgram)
 TEST_F(TarmeloEndToEnd, ACloseDuringACourseSwitchOrASaveClosesOnceItIsDone)
 {
     // A course big enough that its save and load take a while.
-    SetUserInterface(&ui);
-    {
-        CData prepared;
-        for (int i = 0; i < 60000; ++i) {
-            int id = -1;
-            char word[16];
-            std::snprintf(word, sizeof word, "word%06d", i);
-            ASSERT_TRUE(prepared.AddWord(word, id));
-            ASSERT_TRUE(prepared.AddNative(id, std::string(word) + " translated"));
-        }
-        ASSERT_TRUE(prepared.SaveCourse());
-    }
-    SetUserInterface(nullptr);
+    ASSERT_NO_FATAL_FAILURE(PrepareBigCourse(60000));
     // Dictionary > Open... with the current course chosen again (saved,
     // then read), and Dictionary > Rename... (saved under the new name).
     const struct
@@ -634,20 +639,8 @@ TEST_F(TarmeloEndToEnd, SessionEndSignalsSaveWhatTheLearnerDid)
 // switch saves and reads a big course, closes once that is over.
 TEST_F(TarmeloEndToEnd, ASessionEndDuringADialogOrASwitchClosesOnceItIsOver)
 {
-    SetUserInterface(&ui);
-    {
-        CData prepared;
-        // Big enough that the switch's save and load take over a second.
-        for (int i = 0; i < 250000; ++i) {
-            int id = -1;
-            char word[16];
-            std::snprintf(word, sizeof word, "word%06d", i);
-            ASSERT_TRUE(prepared.AddWord(word, id));
-            ASSERT_TRUE(prepared.AddNative(id, std::string(word) + " translated"));
-        }
-        ASSERT_TRUE(prepared.SaveCourse());
-    }
-    SetUserInterface(nullptr);
+    // Big enough that the switch's save and load take over a second.
+    ASSERT_NO_FATAL_FAILURE(PrepareBigCourse(250000));
     const std::string settings = home.AppFolder().utf8_string() + "settings";
     for (const bool chosen : {false, true}) {
         SCOPED_TRACE(chosen ? "during the switch" : "in the dialog");
