@@ -14,11 +14,11 @@
 #include "bench/support/BenchApp.h"
 #include "bench/support/BenchCourse.h"
 #include "bench/support/ZipFloor.h"
-#include "tests/support/ProcessMemory.h"
 #include "data/CData.h"
-#include "data/LineSplitter.h"
 #include "data/ZipLineReader.h"
+#include "data/engine/LineSplitter.h"
 #include "dictionary/core/StarDictImport.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>

@@ -6,7 +6,7 @@
 #include "bench/support/BenchTiming.h"
 #include "data/AtomicFileWriter.h"
 #include "data/CData.h"
-#include "data/Utf8Text.h"
+#include "data/text/Utf8Text.h"
 #include "dictionary/core/CsvExport.h"
 #include "dictionary/core/CsvExpressionImport.h"
 #include "dictionary/core/CsvFile.h"

@@ -8,7 +8,7 @@
 #include "bench/support/BenchTiming.h"
 #include "bench/support/SelfProcess.h"
 #include "data/CData.h"
-#include "data/Utf8Text.h"
+#include "data/text/Utf8Text.h"
 #include "dictionary/core/CsvFile.h"
 #include "dictionary/core/CsvWordImport.h"
 #include "dictionary/core/FileBytes.h"

@@ -1,8 +1,8 @@
 // The course files' members, which the course files answer, the web
 // address, and the records as the course file holds them.
 #include "data/CDataParts.h"
-#include "data/LineWriter.h"
 #include "data/UserInterface.h"
+#include "data/engine/LineWriter.h"
 
 #include <wx/translation.h>
 

@@ -1,8 +1,8 @@
 #include "data/CourseFileReader.h"
 
 #include "data/CourseFileTarget.h"
-#include "data/Utf8Text.h"
 #include "data/ZipLineReader.h"
+#include "data/text/Utf8Text.h"
 
 #include <new>
 

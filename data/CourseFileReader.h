@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/LineSplitter.h"
 #include "data/RecordFields.h"
+#include "data/engine/LineSplitter.h"
 
 #include <wx/string.h>
 

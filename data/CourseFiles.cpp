@@ -3,14 +3,14 @@
 #include "data/AppFolders.h"
 #include "data/AtomicFileWriter.h"
 #include "data/CData.h"
-#include "data/CourseSettings.h"
 #include "data/CourseFileReader.h"
 #include "data/CourseName.h"
+#include "data/CourseSettings.h"
 #include "data/DamagedFile.h"
-#include "data/LineWriter.h"
 #include "data/LowerCase.h"
 #include "data/UserInterface.h"
 #include "data/ZipLineWriter.h"
+#include "data/engine/LineWriter.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>

@@ -1,8 +1,9 @@
 #include "data/CourseRecords.h"
 #include "data/CourseText.h"
-#include "data/LineSplitter.h"
-#include "data/LineWriter.h"
-#include "data/ReserveMore.h"
+#include "data/engine/LineSplitter.h"
+#include "data/engine/LineWriter.h"
+#include "data/engine/ReserveMore.h"
+#include "data/text/Utf8Text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -40,7 +41,7 @@ namespace {
 // The checks of a text whose bytes nobody has looked at yet.
 bool IsUncheckedCourseBytes(std::string_view bytes)
 {
-    return bytes.find('\n') == std::string_view::npos && TextPool::IsStrictUtf8(bytes.data(), bytes.size());
+    return bytes.find('\n') == std::string_view::npos && IsStrictUtf8(bytes.data(), bytes.size());
 }
 
 // True when the bytes are in the course's form (CourseForm gives them back).

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/HugePageAllocator.h"
-#include "data/IdHashTable.h"
-#include "data/LinkList.h"
 #include "data/LinkPosition.h"
 #include "data/Records.h"
-#include "data/TextPool.h"
+#include "data/engine/HugePageAllocator.h"
+#include "data/engine/IdHashTable.h"
+#include "data/engine/LinkList.h"
+#include "data/engine/TextPool.h"
 
 #include <cstdint>
 #include <map>

@@ -3,10 +3,10 @@
 #include "data/AppFolders.h"
 #include "data/DamagedFile.h"
 #include "data/IntText.h"
-#include "data/LineWriter.h"
 #include "data/SettingsFileReader.h"
 #include "data/SettingsTable.h"
 #include "data/ZipLineWriter.h"
+#include "data/engine/LineWriter.h"
 
 #include <wx/filefn.h>
 #include <wx/translation.h>

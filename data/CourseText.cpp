@@ -1,7 +1,8 @@
 #include "data/CourseText.h"
 
-#include "data/LineSplitter.h"
-#include "data/Utf8Text.h"
+#include "data/engine/LineSplitter.h"
+#include "data/text/Utf8Text.h"
+#include "data/text/WideBuffer.h"
 
 #include <string>
 
@@ -44,4 +45,22 @@ std::string_view CourseTextBytes(std::string_view utf8)
     while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
         --end;
     return utf8.substr(0, end);
+}
+
+std::string ToUtf8(const wxString& text)
+{
+    std::string out;
+    AppendUtf8(out, text, false);
+    return out;
+}
+
+wxString FromUtf8(std::string_view bytes)
+{
+    WideBuffer buffer(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* const end = p + bytes.size();
+    wchar_t* w = buffer.data();
+    while (p < end)
+        *w++ = static_cast<wchar_t>(ReadUtf8Char(p, end));
+    return wxString(buffer.data(), static_cast<size_t>(w - buffer.data()));
 }

@@ -1,7 +1,8 @@
 #include "data/LearningOrders.h"
 
 #include "data/CourseRecords.h"
-#include "data/ReserveMore.h"
+#include "data/CourseText.h"
+#include "data/engine/ReserveMore.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "data/RecordFields.h"
 
-#include "data/TextPool.h"
+#include "data/text/Utf8Text.h"
 
 bool RecordFields::Set(unsigned char tag, const char* bytes, size_t length)
 {
@@ -11,7 +11,7 @@ bool RecordFields::Set(unsigned char tag, const char* bytes, size_t length)
     // A repeated tag leaves its earlier bytes unused until Clear.
     Span& span = m_spans[tag];
     span.offset = m_bytes.size();
-    if (TextPool::IsStrictUtf8(bytes, length)) {
+    if (IsStrictUtf8(bytes, length)) {
         m_bytes.append(bytes, length);
         span.length = length;
         return true;

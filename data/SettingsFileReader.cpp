@@ -1,8 +1,8 @@
 #include "data/SettingsFileReader.h"
 
 #include "data/CourseSettings.h"
-#include "data/Utf8Text.h"
 #include "data/ZipLineReader.h"
+#include "data/text/Utf8Text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LineSplitter.h"
+#include "data/engine/LineSplitter.h"
 
 #include <wx/string.h>
 

@@ -1,7 +1,7 @@
 #include "data/ZipLineReader.h"
 
-#include "data/LineSplitter.h"
-#include "data/ReadAhead.h"
+#include "data/engine/LineSplitter.h"
+#include "data/engine/ReadAhead.h"
 
 #include <wx/log.h>
 #include <wx/wfstream.h>

@@ -2,7 +2,7 @@
 
 #include "data/AtomicFileWriter.h"
 #include "data/GuardedOutputStream.h"
-#include "data/LineWriter.h"
+#include "data/engine/LineWriter.h"
 
 bool ZipLineWriter::Write(wxOutputStream& out, const wxString& entryName, const Lines& lines, size_t chunkBytes)
 {

@@ -1,6 +1,6 @@
 #include "widgets/WindowText.h"
 
-#include "data/TextPool.h"
+#include "data/CourseText.h"
 
 #include <wx/ctrlsub.h>
 #include <wx/textctrl.h>

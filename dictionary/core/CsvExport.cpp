@@ -3,7 +3,7 @@
 #include "data/AtomicFileWriter.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
-#include "data/Utf8Text.h"
+#include "data/text/Utf8Text.h"
 
 #include <wx/file.h>
 #include <wx/filefn.h>

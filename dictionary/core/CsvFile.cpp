@@ -1,7 +1,7 @@
 #include "dictionary/core/CsvFile.h"
 
-#include "data/TextPool.h"
-#include "data/Utf8Text.h"
+#include "data/CourseText.h"
+#include "data/text/Utf8Text.h"
 #include "dictionary/core/CsvFields.h"
 #include "dictionary/core/FileBytes.h"
 #include "dictionary/core/ImportText.h"
@@ -178,13 +178,13 @@ bool CsvFile::TakeBytes(CsvCharset charset, const wxMBConv& local)
 {
     const char* const bytes = m_bytes.data();
     const size_t size = m_bytes.size();
-    m_strict = TextPool::IsStrictUtf8(bytes, size);
+    m_strict = IsStrictUtf8(bytes, size);
     // The locale's UTF-8 goes through the C library's iconv, which takes
     // exactly what strict UTF-8 takes. The dialog's "UTF-8" is the
     // toolkit's, which takes surrogates and code points beyond U+10FFFF as
     // well, in the course's text form already; never an overlong form.
     if (charset == CsvCharset::Utf8)
-        return m_strict || TextPool::IsToolkitUtf8(bytes, size);
+        return m_strict || IsToolkitUtf8(bytes, size);
     if (local.IsUTF8())
         return m_strict;
     std::string text;
@@ -193,7 +193,7 @@ bool CsvFile::TakeBytes(CsvCharset charset, const wxMBConv& local)
     m_read.reset();
     m_held.swap(text);
     m_bytes = m_held;
-    m_strict = TextPool::IsStrictUtf8(m_held.data(), m_held.size());
+    m_strict = IsStrictUtf8(m_held.data(), m_held.size());
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "dictionary/core/ImportText.h"
 
-#include "data/TextPool.h"
-#include "data/WideBuffer.h"
+#include "data/CourseText.h"
+#include "data/text/WideBuffer.h"
 
 #include <wx/strconv.h>
 

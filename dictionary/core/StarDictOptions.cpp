@@ -1,6 +1,6 @@
 #include "dictionary/core/StarDictOptions.h"
 
-#include "data/TextPool.h"
+#include "data/CourseText.h"
 #include "dictionary/core/ImportText.h"
 
 #include <string>

@@ -1,7 +1,6 @@
 #include "dictionary/core/TextDecoder.h"
 
-#include "data/TextPool.h"
-#include "data/Utf8Text.h"
+#include "data/text/Utf8Text.h"
 
 #include <wx/convauto.h>
 #include <wx/log.h>
@@ -169,7 +168,7 @@ void DecodeTextToUtf8(std::string& bytes, const wxString& localCharset)
     const wxBOM mark = FileMark(bytes);
     const size_t utf8From = mark == wxBOM_UTF8 ? 3 : 0;
     if ((mark == wxBOM_None || mark == wxBOM_UTF8) &&
-        TextPool::IsStrictUtf8(bytes.data() + utf8From, bytes.size() - utf8From)) {
+        IsStrictUtf8(bytes.data() + utf8From, bytes.size() - utf8From)) {
         CleanInPlace(bytes, utf8From);
         return;
     }

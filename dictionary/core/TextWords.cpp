@@ -1,7 +1,7 @@
 #include "dictionary/core/TextWords.h"
 
-#include "data/TextPool.h"
-#include "data/Utf8Text.h"
+#include "data/CourseText.h"
+#include "data/text/Utf8Text.h"
 
 TextWords::TextWords(const wxString& text) : m_held(std::make_shared<const std::string>(ToUtf8(text)))
 {

@@ -1,5 +1,5 @@
 #include "data/CourseText.h"
-#include "data/LineSplitter.h"
+#include "data/engine/LineSplitter.h"
 #include "tests/data/CourseDump.h"
 #include "tests/support/DataTest.h"
 

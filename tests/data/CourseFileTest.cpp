@@ -1,7 +1,7 @@
 #include "data/CourseFileReader.h"
-#include "data/LineSplitter.h"
 #include "data/TimeSource.h"
 #include "data/ZipLineReader.h"
+#include "data/engine/LineSplitter.h"
 #include "tests/data/CourseDump.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"

@@ -1,4 +1,4 @@
-#include "data/TextPool.h"
+#include "data/CourseText.h"
 #include "dictionary/core/CsvFields.h"
 #include "dictionary/core/CsvFile.h"
 #include "dictionary/core/ImportText.h"

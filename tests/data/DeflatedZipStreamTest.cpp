@@ -1,7 +1,7 @@
 #include "data/CourseFileReader.h"
 #include "data/DeflatedZipStream.h"
-#include "data/LineWriter.h"
 #include "data/ZipLineWriter.h"
+#include "data/engine/LineWriter.h"
 #include "tests/data/CourseDump.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"

@@ -1,7 +1,7 @@
 #include "data/AtomicFileWriter.h"
 #include "data/TimeSource.h"
-#include "data/LineWriter.h"
 #include "data/ZipLineWriter.h"
+#include "data/engine/LineWriter.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"
 

@@ -1,5 +1,5 @@
-#include "data/TextPool.h"
-#include "data/Utf8Text.h"
+#include "data/CourseText.h"
+#include "data/text/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +71,10 @@ TEST(Utf8Text, ReadsReplacementForWhatIsNotValid)
         EXPECT_TRUE(FromUtf8(c.bytes) == wxString(c.text)) << Hex(c.bytes);
         // A file holds the same characters, in valid UTF-8.
         std::string written = "x";
-        TextPool::AppendAsUtf8(written, c.bytes + "\n" + c.bytes, true);
+        AppendAsUtf8(written, c.bytes + "\n" + c.bytes, true);
         EXPECT_EQ(Hex(written), Hex("x" + ToUtf8(wxString(c.text)) + " " + ToUtf8(wxString(c.text))));
         std::string kept;
-        TextPool::AppendAsUtf8(kept, c.bytes + "\n", false);
+        AppendAsUtf8(kept, c.bytes + "\n", false);
         EXPECT_EQ(Hex(kept), Hex(ToUtf8(wxString(c.text)) + "\n"));
     }
 }

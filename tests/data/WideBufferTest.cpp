@@ -1,6 +1,6 @@
-#include "data/TextPool.h"
-#include "data/Utf8Text.h"
-#include "data/WideBuffer.h"
+#include "data/CourseText.h"
+#include "data/text/Utf8Text.h"
+#include "data/text/WideBuffer.h"
 #include "dictionary/core/ImportText.h"
 
 #include <gtest/gtest.h>

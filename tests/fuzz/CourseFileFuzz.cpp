@@ -7,7 +7,7 @@
 // are tried.
 #include "data/CData.h"
 #include "data/CourseFileReader.h"
-#include "data/LineWriter.h"
+#include "data/engine/LineWriter.h"
 #include "tests/fuzz/FuzzSetup.h"
 
 #include <wx/mstream.h>

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class wxOutputStream;
 
@@ -107,6 +108,16 @@ bool DecodeUtf8(const char* bytes, size_t length, wxString& out);
 void AppendUtf8(std::string& out, const wchar_t* text, size_t length, bool lineFeedAsSpace);
 void AppendUtf8(std::string& out, const wxString& text, bool lineFeedAsSpace);
 
+// Whether the bytes are strict UTF-8, and so already in the course's form.
+bool IsStrictUtf8(const char* bytes, size_t length);
+// Whether they are UTF-8 as the toolkit reads it, less its overlong forms:
+// surrogates and code points up to 0x13FFFF are taken, and the bytes are in
+// the course's form too.
+bool IsToolkitUtf8(const char* bytes, size_t length);
+// Appends the bytes as a file holds them: what is not valid UTF-8 becomes
+// U+FFFD, as ReadUtf8Char reads it, and, with lineFeedAsSpace, a line feed
+// a space.
+void AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace);
 
 // Writes the UTF-8 bytes of text to out, without a terminating zero.
 void WriteUtf8(wxOutputStream& out, const wxString& text);

@@ -1,4 +1,4 @@
-#include "data/HugePageAllocator.h"
+#include "data/engine/HugePageAllocator.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "data/ReadAhead.h"
+#include "data/engine/ReadAhead.h"
 
 ReadAhead::ReadAhead(Reader reader, size_t blockSize, size_t blocks)
     : m_reader(std::move(reader)), m_buffers(blocks < 2 ? 2 : blocks, std::vector<char>(blockSize)),

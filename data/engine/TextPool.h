@@ -1,9 +1,6 @@
 #pragma once
 
-#include "data/CourseText.h"
-#include "data/HugePageAllocator.h"
-
-#include <wx/string.h>
+#include "data/engine/HugePageAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,17 +72,6 @@ public:
         }
         return true;
     }
-
-    // Whether the bytes are strict UTF-8, and so already in the pool's form.
-    static bool IsStrictUtf8(const char* bytes, size_t length);
-    // Whether they are UTF-8 as the toolkit reads it, less its overlong
-    // forms: surrogates and code points up to 0x13FFFF are taken, and the
-    // bytes are in the pool's form too.
-    static bool IsToolkitUtf8(const char* bytes, size_t length);
-    // Appends the bytes as a file holds them: what is not valid UTF-8 becomes
-    // U+FFFD, as ReadUtf8Char reads it, and, with lineFeedAsSpace, a line feed
-    // a space.
-    static void AppendAsUtf8(std::string& out, std::string_view bytes, bool lineFeedAsSpace);
 
 private:
     template <typename Word> static Word Load(const char* p)

@@ -1,4 +1,4 @@
-#include "data/LineSplitter.h"
+#include "data/engine/LineSplitter.h"
 
 #include <cstring>
 

@@ -1,7 +1,6 @@
-#include "data/LineWriter.h"
+#include "data/engine/LineWriter.h"
 
-#include "data/TextPool.h"
-#include "data/Utf8Text.h"
+#include "data/text/Utf8Text.h"
 
 #include <wx/stream.h>
 
@@ -46,7 +45,7 @@ void LineWriter::Line(wxChar tag, const wxString& text)
 void LineWriter::PooledLine(wxChar tag, std::string_view text)
 {
     Tag(tag);
-    TextPool::AppendAsUtf8(m_block, text, true);
+    AppendAsUtf8(m_block, text, true);
     EndLine();
 }
 

@@ -1,4 +1,4 @@
-#include "data/WideBuffer.h"
+#include "data/text/WideBuffer.h"
 
 namespace {
 

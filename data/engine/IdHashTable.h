@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/HugePageAllocator.h"
+#include "data/engine/HugePageAllocator.h"
 
 #include <cstddef>
 #include <cstdint>

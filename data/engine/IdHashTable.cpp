@@ -1,4 +1,4 @@
-#include "data/IdHashTable.h"
+#include "data/engine/IdHashTable.h"
 
 namespace {
 
