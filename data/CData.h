@@ -207,6 +207,9 @@ public:
     void PauseTime();
     int64_t GetSessionTime() const;
     int64_t GetTotalTime() const;
+    // Puts the session time not yet counted into 't' "total": every save of
+    // the course does so first.
+    void StoreTotalTime();
     void ApplyAutosave();
     // The autosave timer's period in milliseconds, 0 while there is no timer.
     int GetAutosavePeriod() const;
@@ -231,14 +234,6 @@ public:
     bool IsAutosaveHeld() const { return m_autosaveHolds > 0; }
 
 private:
-    // The course files use the public members and these: the records'
-    // lines, whether there are none, and StoreTotalTime before a save.
-    friend class CourseFiles;
-    void WriteRecordLines(LineWriter& out) const;
-    bool IsEmpty() const;
-    // Puts the session time not yet counted into 't' "total" (CDataTime.cpp).
-    void StoreTotalTime();
-
     // Runs change, a change of the records, and puts the words and entries
     // it added at the end of the learning orders.
     template <typename Change> auto Adding(Change change);

@@ -11,7 +11,7 @@
 // The parts of the course data, which only the course data's own files see.
 struct CData::Parts
 {
-    explicit Parts(CData& data) : courseFiles(data) {}
+    explicit Parts(CData& data) : courseFiles(data, records) {}
 
     CourseSettings settings;
     CourseRecords records;

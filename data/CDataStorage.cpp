@@ -1,8 +1,7 @@
 // The course files' members, which the course files answer, the web
-// address, and the records as the course file holds them.
+// address, and the course as a course file's reader fills it.
 #include "data/CDataParts.h"
 #include "data/UserInterface.h"
-#include "data/engine/LineWriter.h"
 
 #include <wx/translation.h>
 
@@ -69,16 +68,6 @@ bool CData::OpenUrl(const wxString& url)
 CourseFileTarget& CData::FileTarget()
 {
     return m_parts->fileLoad;
-}
-
-void CData::WriteRecordLines(LineWriter& out) const
-{
-    m_parts->records.WriteRecords(out);
-}
-
-bool CData::IsEmpty() const
-{
-    return m_parts->records.WordCount() == 0;
 }
 
 bool CData::IsSaving() const

@@ -5,6 +5,7 @@
 #include "data/CData.h"
 #include "data/CourseFileReader.h"
 #include "data/CourseName.h"
+#include "data/CourseRecords.h"
 #include "data/CourseSettings.h"
 #include "data/DamagedFile.h"
 #include "data/LowerCase.h"
@@ -177,7 +178,7 @@ void CourseFiles::WriteCourseLines(LineWriter& out) const
     out.Line('O', wxString());
     for (const SettingEntry* setting : m_data.SettingsToWrite(false))
         out.SettingLine(setting->section, setting->key, setting->value);
-    m_data.WriteRecordLines(out);
+    m_records.WriteRecords(out);
 }
 
 void CourseFiles::LoadCourse()
@@ -256,7 +257,7 @@ bool CourseFiles::SaveCourse()
 {
     // Checked before the session time is stored: time spent on no words
     // makes nothing of the learner's.
-    if (!m_made && m_data.IsEmpty() && m_data.SettingsToWrite(false).empty())
+    if (!m_made && m_records.WordCount() == 0 && m_data.SettingsToWrite(false).empty())
         return true;
     if (!WriteCourseFile(CourseName()))
         return false;
@@ -299,7 +300,7 @@ bool CourseFiles::WriteCourseFile(const wxString& name)
     // The course in memory is not the one in a file that could not be read:
     // that file is never replaced, and an empty course needs no saving.
     if (path == m_unreadableCourseFile) {
-        if (m_data.IsEmpty())
+        if (m_records.WordCount() == 0)
             return true;
         AtomicFileWriter::ReportFailure(path);
         return false;

@@ -4,16 +4,18 @@
 #include <wx/string.h>
 
 class CData;
+class CourseRecords;
 class LineWriter;
 
 // The course files: their folder, the list of them, the import of one, and
 // the load and save of the course in memory under its own name. It works on
-// the course through the course data's members; CData's members of the same
-// names say what each does.
+// the course through the course data's public members and writes the records
+// as they write themselves; CData's members of the same names say what each
+// does.
 class CourseFiles
 {
 public:
-    explicit CourseFiles(CData& data) : m_data(data) {}
+    CourseFiles(CData& data, const CourseRecords& records) : m_data(data), m_records(records) {}
     CourseFiles(const CourseFiles&) = delete;
     CourseFiles& operator=(const CourseFiles&) = delete;
 
@@ -42,6 +44,7 @@ private:
     bool WriteCourseFile(const wxString& name);
 
     CData& m_data;
+    const CourseRecords& m_records;
     wxString m_courseName; // the course in memory's own name; empty until named
     // A course file that the last load could not read to its end and that
     // is not yet copied aside (the copy is made at the load, or else before

@@ -1,4 +1,5 @@
 #include "data/CourseFiles.h"
+#include "data/CourseRecords.h"
 #include "data/SettingsFileReader.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"
@@ -259,7 +260,8 @@ void PutCoursesWritten(const wxString& folder, const std::vector<std::pair<wxStr
 
 TEST_F(SettingsFile, TheCourseSavedLastIsFoundByItsFileTime)
 {
-    CourseFiles files(*data);
+    const CourseRecords records;
+    CourseFiles files(*data, records);
     EXPECT_EQ(files.LastSavedCourse(), ""); // no course folder
     EXPECT_FALSE(wxDirExists(home.DictFolder())); // nor is it made
     // Copies, temporary files, folders and other files are no courses.
