@@ -6,10 +6,8 @@
 #include "tests/gui/SimulatedInput.h"
 #include "tests/gui/UnexpectedDialogHook.h"
 
-#include <wx/choicdlg.h>
 #include <wx/evtloop.h>
 #include <wx/listbox.h>
-#include <wx/timer.h>
 
 #include <functional>
 #include <vector>
@@ -40,14 +38,17 @@ void RunInLoop(const std::function<void()>& steps)
     loop.Run();
 }
 
-wxSingleChoiceDialog* ModalChoiceDialog()
+// In the course dialog: the arrows to the course's row, Return.
+bool ChooseCourse(wxDialog& dialog, const wxString& name)
 {
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxSingleChoiceDialog*>(window);
-        if (dialog && dialog->IsModal() && dialog->IsShownOnScreen())
-            return dialog;
-    }
-    return nullptr;
+    wxListBox* list = nullptr;
+    for (wxWindow* child : dialog.GetChildren())
+        if (!list)
+            list = dynamic_cast<wxListBox*>(child);
+    if (!list || !ArrowTo(list, list->FindString(name)))
+        return false;
+    wxUIActionSimulator().Char(WXK_RETURN);
+    return true;
 }
 
 // The program's busy cursor, which lets due timers run; it waits first, so
@@ -73,31 +74,6 @@ protected:
         MainFrameFixture::TearDown();
     }
 
-    // Chooses Dictionary > item with the keys: F10 opens the menu bar, the
-    // arrows walk to the item, Return chooses it.
-    void ChooseFromMenu(const wxString& item)
-    {
-        const int wanted = frame->GetMenuBar()->FindMenuItem("Dictionary", item);
-        ASSERT_NE(wanted, wxNOT_FOUND);
-        int highlighted = wxNOT_FOUND;
-        const auto onHighlight = [&](wxMenuEvent& event) {
-            highlighted = event.GetMenuId();
-            event.Skip();
-        };
-        frame->Bind(wxEVT_MENU_HIGHLIGHT, onHighlight);
-        FocusForKeys(frame);
-        wxUIActionSimulator simulator;
-        simulator.Char(WXK_F10);
-        Settle(200);
-        for (int step = 0; step < 12 && highlighted != wanted; ++step) {
-            simulator.Char(WXK_DOWN);
-            WaitUntil([&] { return highlighted == wanted; }, 300);
-        }
-        frame->Unbind(wxEVT_MENU_HIGHLIGHT, onHighlight);
-        ASSERT_EQ(highlighted, wanted);
-        simulator.Char(WXK_RETURN);
-    }
-
     DueTickUserInterface realUi;
 };
 
@@ -120,38 +96,14 @@ TEST_F(CourseSwitchTest, AnAutosaveDueDuringOpenLeavesTheOtherCourseAlone)
     SetCommandDialogs(nullptr);  // the real course dialog
 
     bool answered = false;
-    wxTimer watcher;
-    watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        wxSingleChoiceDialog* dialog = ModalChoiceDialog();
-        if (!dialog)
-            return;
-        watcher.Stop();
-        wxListBox* list = nullptr;
-        for (wxWindow* child : dialog->GetChildren())
-            if (!list)
-                list = dynamic_cast<wxListBox*>(child);
-        ASSERT_NE(list, nullptr);
-        const int target = list->FindString("aaa");
-        ASSERT_NE(target, wxNOT_FOUND);
-        FocusForKeys(list);
-        wxUIActionSimulator simulator;
-        for (int step = 0; step < 4 && list->GetSelection() != target; ++step) {
-            simulator.Char(list->GetSelection() < target ? WXK_DOWN : WXK_UP);
-            WaitUntil([&] { return list->GetSelection() == target; }, 500);
-        }
-        ASSERT_EQ(list->GetSelection(), target);
-        simulator.Char(WXK_RETURN);
-        answered = true;
-    });
-    watcher.Start(20);
+    ModalWatch courses([&](wxDialog& dialog) { answered = ChooseCourse(dialog, "aaa"); });
 
     RunInLoop([&] {
         ExpectRealDialog expected;
-        ChooseFromMenu("Open...");
+        RunMenu("Dictionary", "Open...");
         WaitUntil([&] { return answered && theData && theData->CourseName() == "aaa"; }, 10000);
         Settle(200); // ticks that come after the switch save aaa itself
     });
-    watcher.Stop();
     SetUserInterface(&ui);
 
     EXPECT_TRUE(answered);
