@@ -217,7 +217,6 @@ void MainFrame::BindCommands()
     Bind(wxEVT_MENU, &MainFrame::OnDonate, this, ID_DONATE);
     Bind(wxEVT_MENU, &MainFrame::OnAbout, this, ID_ABOUT);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
-    m_closeRetry.Bind(wxEVT_TIMER, &MainFrame::OnCloseRetry, this);
     Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &MainFrame::OnPageChanged, this);
     Bind(TARMELO_EVT_HOTKEY, &MainFrame::OnHotKey, this, ID_SCREENSHOT);
@@ -727,7 +726,6 @@ void MainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     m_closed = true;
-    m_closeRetry.Stop();
     if (m_learnPage)
         m_learnPage->StopAuto();
 
@@ -758,21 +756,21 @@ void MainFrame::OnClose(wxCloseEvent& event)
 
 void MainFrame::CloseWhenDone()
 {
-    if (m_closeRetry.IsRunning())
+    if (m_closeAfterWork.IsDue())
         return;
     SetStatusText(_("Tarmelo closes as soon as the course is saved."), 0);
     if (m_statusBar)
         m_statusBar->Update();
-    m_closeRetry.StartOnce(CloseRetryMs);
+    m_closeAfterWork.Ask();
 }
 
-void MainFrame::OnCloseRetry(wxTimerEvent&)
+void MainFrame::CloseAfterWork()
 {
     if (IsClosed())
         return;
-    // The timer also fires inside the work's yields and boxes.
+    // A dialog's loop handles the event too.
     if (theData->IsAutosaveHeld() || IsModalWindowShown()) {
-        m_closeRetry.StartOnce(CloseRetryMs);
+        m_closeAfterWork.Ask();
         return;
     }
     Close(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AfterWork.h"
 #include "data/Records.h"
 #include "dictionary/ImportCommands.h"
 #include "platform/GlobalHotKey.h"
@@ -9,7 +10,6 @@
 #include <wx/dynarray.h>
 #include <wx/frame.h>
 #include <wx/string.h>
-#include <wx/timer.h>
 
 #include <functional>
 
@@ -163,7 +163,7 @@ private:
     // A close that came while a save or a course switch ran: it says so and
     // closes the window once that work, and any box it shows, is over.
     void CloseWhenDone();
-    void OnCloseRetry(wxTimerEvent& event);
+    void CloseAfterWork();
 
     wxBoxSizer* m_hintSizer = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
@@ -200,6 +200,5 @@ private:
     wxSize m_frameParts;
     // Set once the close handler has run: the course data is gone.
     bool m_closed = false;
-    static constexpr int CloseRetryMs = 50;
-    wxTimer m_closeRetry;
+    AfterWork m_closeAfterWork{[this] { CloseAfterWork(); }};
 };

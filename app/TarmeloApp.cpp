@@ -12,7 +12,6 @@
 
 #include <wx/cmdline.h>
 #include <wx/dialog.h>
-#include <wx/event.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
@@ -33,10 +32,6 @@ wxIMPLEMENT_APP_NO_MAIN(TarmeloApp);
 namespace {
 
 WxUserInterface g_userInterface;
-
-// A session's end that waited: of the thread category, so that no yield for
-// painting or input handles it.
-wxDEFINE_EVENT(EVT_SESSION_END_DUE, wxThreadEvent);
 
 // True unless the file is missing or no process holds a lock on it. A file
 // that cannot be read, or a file system without locks, gives no answer: the
@@ -129,10 +124,6 @@ bool TarmeloApp::OnInit()
     // What a killed save left behind is this run's to clear, now that it holds the folder.
     theData->RemoveStaleTemporaries();
     m_sessionEnd = std::make_unique<SessionEndWatch>([this] { EndSession(); }, [this] { SaveForLostDisplay(); });
-    Bind(EVT_SESSION_END_DUE, [this](wxThreadEvent&) {
-        EndSession(); // queues nothing while this one is queued
-        m_endSessionQueued = false;
-    });
     {
         CData::AutosaveHold hold(*theData);
         theData->ImportCourse(m_courseFile);
@@ -175,11 +166,8 @@ void TarmeloApp::EndSession()
             wait = true;
         }
     }
-    m_endSessionDue = wait;
     if (wait) {
-        // Its event comes once the work's yields are over; a dialog's loop
-        // that ends queues it again.
-        QueueEndSession();
+        m_endSessionAfterWork.Ask();
         return;
     }
     if (auto* frame = dynamic_cast<MainFrame*>(GetTopWindow()))
@@ -187,21 +175,6 @@ void TarmeloApp::EndSession()
     // The window is deleted, and the program ends, at the next idle time,
     // which nothing else brings here: no event started this.
     wxWakeUpIdle();
-}
-
-void TarmeloApp::OnEventLoopExit(wxEventLoopBase* loop)
-{
-    wxApp::OnEventLoopExit(loop);
-    if (m_endSessionDue)
-        QueueEndSession();
-}
-
-void TarmeloApp::QueueEndSession()
-{
-    if (m_endSessionQueued)
-        return;
-    m_endSessionQueued = true;
-    QueueEvent(new wxThreadEvent(EVT_SESSION_END_DUE));
 }
 
 void TarmeloApp::SaveForLostDisplay()

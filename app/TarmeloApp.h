@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AfterWork.h"
 #include "platform/SessionEndWatch.h"
 
 #include <wx/app.h>
@@ -34,9 +35,6 @@ private:
     // The session ends (a signal): the main window closes as Alt-F4 closes
     // it, asking nothing, once no save, load or dialog is under way.
     void EndSession();
-    // A dialog's loop that ends may be what a session's end waits for.
-    void OnEventLoopExit(wxEventLoopBase* loop) override;
-    void QueueEndSession();
     // The display has gone: the course is saved, with nothing shown.
     void SaveForLostDisplay();
 
@@ -45,9 +43,7 @@ private:
     std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
     bool m_alreadyRunning = false;
     std::unique_ptr<SessionEndWatch> m_sessionEnd;
-    // A session's end that waits, and whether its event is queued.
-    bool m_endSessionDue = false;
-    bool m_endSessionQueued = false;
+    AfterWork m_endSessionAfterWork{[this] { EndSession(); }};
 };
 
 wxDECLARE_APP(TarmeloApp);
