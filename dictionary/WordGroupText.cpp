@@ -1,7 +1,10 @@
 #include "dictionary/WordGroupText.h"
 
+#include "widgets/WindowText.h"
+
 #include <wx/textctrl.h>
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -41,9 +44,7 @@ void WordGroupText::Load(std::string utf8)
     m_hasUtf8 = false;
     m_loading = true;
     m_shown = ShownLength(utf8);
-    const std::string shown = m_shown == utf8.size() ? std::string() : utf8.substr(0, m_shown);
-    const std::string& text = m_shown == utf8.size() ? utf8 : shown;
-    m_box->ChangeValue(wxString::FromUTF8Unchecked(text.data(), text.size()));
+    m_box->ChangeValue(FromCourse(std::string_view(utf8).substr(0, m_shown)));
     // As the toolkit's own setter does; a caret left at the end would make
     // the view lay out the whole text to show it.
     m_box->SetInsertionPoint(0);
@@ -71,7 +72,7 @@ const wxString& WordGroupText::Wide()
 {
     if (m_wideStale) {
         if (m_hasUtf8) {
-            m_wide = wxString::FromUTF8Unchecked(m_utf8.data(), m_shown);
+            m_wide = FromCourse(std::string_view(m_utf8).substr(0, m_shown));
             // Only one form of a text that is shown whole is kept.
             if (m_shown == m_utf8.size()) {
                 m_utf8 = std::string();
