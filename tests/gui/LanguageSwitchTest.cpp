@@ -237,45 +237,24 @@ protected:
         return texts;
     }
 
-    // Chooses Options > Language > name with the keys, as a person does who
-    // watches the highlighted item: F10, Right to Options, Down to Language,
-    // Right into it, Down to the name, Return.
+    // Chooses the language name in the Language menu with the keys.
     static void ChooseByKeys(const wxString& name)
     {
-        MainFrame* frame = Frame();
-        wxMenuBar* bar = frame->GetMenuBar();
-        const int language = bar->FindMenuItem("Options", "Language");
-        int wanted = wxNOT_FOUND;
-        for (wxMenuItem* item : LanguageMenu()->GetMenuItems()) {
-            if (item->GetItemLabelText() == name)
-                wanted = item->GetId();
-        }
-        ASSERT_NE(language, wxNOT_FOUND);
-        ASSERT_NE(wanted, wxNOT_FOUND) << name.utf8_string();
+        const wxMenuItemList& items = LanguageMenu()->GetMenuItems();
+        size_t index = 0;
+        while (index < items.size() && items[index]->GetItemLabelText() != name)
+            ++index;
+        ASSERT_LT(index, items.size()) << name.utf8_string();
+        Choose(index);
+    }
 
-        int highlighted = wxID_NONE;
-        frame->Bind(wxEVT_MENU_HIGHLIGHT, [&highlighted](wxMenuEvent& event) {
-            highlighted = event.GetMenuId();
-            event.Skip();
-        });
-        auto press = [](int key) {
-            wxUIActionSimulator().Char(key);
-            Settle(150);
-        };
-        auto downTo = [&](int id) {
-            for (int i = 0; i < 12 && highlighted != id; ++i)
-                press(WXK_DOWN);
-            return highlighted == id;
-        };
-        FocusForKeys(frame);
-        press(WXK_F10);
-        press(WXK_RIGHT);
-        ASSERT_TRUE(downTo(language));
-        press(WXK_RIGHT);
-        ASSERT_TRUE(downTo(wanted));
-        wxUIActionSimulator().Char(WXK_RETURN);
-        ASSERT_TRUE(WaitUntil([frame] { return Frame() != frame && Frame()->IsShownOnScreen(); }));
-        Settle(100);
+    // The German catalog the build made, beside the program under this
+    // program's name, where the Language menu finds it first.
+    void InstallGermanCatalog() const
+    {
+        ASSERT_TRUE(wxFileName::Mkdir(localeFolder + "/de", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(wxCopyFile(TARMELO_LOCALE_FOLDER "/de/tarmelo.mo",
+                               localeFolder + "/de/" + wxTheApp->GetAppName() + ".mo"));
     }
 
     wxString localeFolder;
@@ -463,10 +442,7 @@ TEST_F(LanguageSwitchTest, TheRebuiltWindowHoldsTheHotKey)
 
 TEST_F(LanguageSwitchTest, GermanChosenByKeysGivesGermanMenusAndPages)
 {
-    // The German catalog the build put beside the program, under this program's name.
-    ASSERT_TRUE(wxFileName::Mkdir(localeFolder + "/de", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    ASSERT_TRUE(wxCopyFile(TARMELO_LOCALE_FOLDER "/de/tarmelo.mo",
-                           localeFolder + "/de/" + wxTheApp->GetAppName() + ".mo"));
+    InstallGermanCatalog();
     TempHome home;
     TestLog errors;
     TarmeloApp& app = wxGetApp();
@@ -506,9 +482,7 @@ TEST_F(LanguageSwitchTest, GermanChosenByKeysGivesGermanMenusAndPages)
 // program's tabs all in view, its hints and the about box in German.
 TEST_F(LanguageSwitchTest, AfterASwitchToGermanEveryPartOfTheWindowIsGerman)
 {
-    ASSERT_TRUE(wxFileName::Mkdir(localeFolder + "/de", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    ASSERT_TRUE(wxCopyFile(TARMELO_LOCALE_FOLDER "/de/tarmelo.mo",
-                           localeFolder + "/de/" + wxTheApp->GetAppName() + ".mo"));
+    InstallGermanCatalog();
     TempHome home;
     TestLog errors;
     // The hints as the build ships them, found in the current folder.
@@ -577,38 +551,13 @@ TEST_F(LanguageSwitchTest, AfterASwitchToGermanEveryPartOfTheWindowIsGerman)
 // machine has no German one) read as the toolkit's German catalog has them.
 TEST_F(LanguageSwitchTest, AfterASwitchToGermanTheDialogButtonsAreGerman)
 {
-    ASSERT_TRUE(wxFileName::Mkdir(localeFolder + "/de", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    ASSERT_TRUE(wxCopyFile(TARMELO_LOCALE_FOLDER "/de/tarmelo.mo",
-                           localeFolder + "/de/" + wxTheApp->GetAppName() + ".mo"));
+    InstallGermanCatalog();
     TempHome home;
     TestLog errors;
     TarmeloApp& app = wxGetApp();
     ASSERT_TRUE(app.OnInit());
     ChooseByKeys("German");
 
-    // F10, Right as often as asked, Down to the item, Return.
-    const auto chooseByKeys = [](int rights, int wanted) {
-        MainFrame* frame = Frame();
-        int highlighted = wxID_NONE;
-        const auto watch = [&highlighted](wxMenuEvent& event) {
-            highlighted = event.GetMenuId();
-            event.Skip();
-        };
-        frame->Bind(wxEVT_MENU_HIGHLIGHT, watch);
-        auto press = [](int key) {
-            wxUIActionSimulator().Char(key);
-            Settle(150);
-        };
-        FocusForKeys(frame);
-        press(WXK_F10);
-        for (int i = 0; i < rights; ++i)
-            press(WXK_RIGHT);
-        for (int i = 0; i < 12 && highlighted != wanted; ++i)
-            press(WXK_DOWN);
-        frame->Unbind(wxEVT_MENU_HIGHLIGHT, watch);
-        ASSERT_EQ(highlighted, wanted);
-        wxUIActionSimulator().Char(WXK_RETURN);
-    };
     wxMenuBar* bar = Frame()->GetMenuBar();
 
     // The Options dialog's buttons, as drawn.
@@ -620,7 +569,7 @@ TEST_F(LanguageSwitchTest, AfterASwitchToGermanTheDialogButtonsAreGerman)
             ok = DrawnLabel(dialog.FindWindow(wxID_OK));
             cancel = DrawnLabel(dialog.FindWindow(wxID_CANCEL));
         });
-        chooseByKeys(1, options);
+        ASSERT_TRUE(ChooseMenuItem(Frame(), options));
         ASSERT_TRUE(WaitUntil([&reader] { return reader.Seen(); }));
         Settle(200);
         EXPECT_EQ(ok, "OK");
@@ -649,7 +598,7 @@ TEST_F(LanguageSwitchTest, AfterASwitchToGermanTheDialogButtonsAreGerman)
         MessageAnswer::Seen seen;
         wxTEST_DIALOG(
             {
-                chooseByKeys(2, about);
+                EXPECT_TRUE(ChooseMenuItem(Frame(), about));
                 Settle(300);
             },
             MessageAnswer(wxOK, &seen));
