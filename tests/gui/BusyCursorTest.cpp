@@ -1,9 +1,6 @@
 #include "app/WxUserInterface.h"
+#include "tests/gui/ButtonWindow.h"
 #include "tests/gui/SimulatedInput.h"
-
-#include <wx/button.h>
-#include <wx/frame.h>
-#include <wx/sizer.h>
 
 #include <gtest/gtest.h>
 
@@ -11,13 +8,10 @@ using namespace SimulatedInput;
 
 TEST(BusyCursor, LetsEventsThroughOnceAWindowIsShownAndLeavesClicksForAfterIt)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxSize(300, 200));
-    auto* button = new wxButton(frame, wxID_ANY, "button");
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(button);
-    frame->SetSizer(sizer);
-    int clicks = 0;
-    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++clicks; });
+    ButtonWindow window;
+    wxFrame* const frame = window.frame;
+    wxButton* const button = window.button;
+    const int& clicks = window.clicks;
     WxUserInterface ui;
 
     // Not yet on screen, as the main window while it is built: nothing is let through.
@@ -39,7 +33,4 @@ TEST(BusyCursor, LetsEventsThroughOnceAWindowIsShownAndLeavesClicksForAfterIt)
     EXPECT_EQ(clicks, 0);
     ui.EndBusy();
     EXPECT_TRUE(WaitUntil([&] { return clicks == 1; }));
-
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
 }

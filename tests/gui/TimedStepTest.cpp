@@ -1,9 +1,6 @@
 #include "games/TimedStep.h"
+#include "tests/gui/ButtonWindow.h"
 #include "tests/gui/SimulatedInput.h"
-
-#include <wx/button.h>
-#include <wx/frame.h>
-#include <wx/sizer.h>
 
 #include <gtest/gtest.h>
 
@@ -14,13 +11,10 @@ using namespace SimulatedInput;
 
 TEST(TimedStep, RunsOnceItsTimeIsOverWhileTheWindowTakesClicks)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxSize(300, 200));
-    auto* button = new wxButton(frame, wxID_ANY, "button");
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(button);
-    frame->SetSizer(sizer);
-    int clicks = 0;
-    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++clicks; });
+    ButtonWindow window;
+    wxFrame* const frame = window.frame;
+    wxButton* const button = window.button;
+    const int& clicks = window.clicks;
     ASSERT_TRUE(ShowWindow(frame));
 
     TimedStep wait;
@@ -44,9 +38,6 @@ TEST(TimedStep, RunsOnceItsTimeIsOverWhileTheWindowTakesClicks)
     EXPECT_FALSE(wait.IsWaiting());
     Settle(300);
     EXPECT_EQ(steps, (std::vector<int>{1, 3}));
-
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
 }
 
 TEST(TimedStep, AHookDecidesWhenTheStepRuns)
