@@ -425,6 +425,19 @@ inline bool PasteOver(wxTextCtrl* box, const wxString& text)
     return WaitUntil([&] { return box->GetValue() != before; }, 2000);
 }
 
+// The text on the clipboard, as another program would paste it.
+inline wxString ClipboardText()
+{
+    wxString text;
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data))
+            text = data.GetText();
+        wxTheClipboard->Close();
+    }
+    return text;
+}
+
 // Types a number into a spin control and confirms it with Return.
 inline void EnterNumber(wxSpinCtrl* spin, int value)
 {

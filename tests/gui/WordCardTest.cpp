@@ -1,10 +1,9 @@
 #include "learn/WordCard.h"
 #include "tests/gui/LearnPageFixture.h"
+#include "tests/gui/SimulatedInput.h"
 #include "tests/gui/ShownInFull.h"
 
 #include <wx/checkbox.h>
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
 #include <wx/stattext.h>
 
 #include <map>
@@ -18,17 +17,6 @@ protected:
     wxButton* Card() { return Find<wxButton>("ID_BUTTON1"); }
     wxString Shown() { return Card()->GetLabelText(); }
     wxString Counter() { return Find<wxStaticText>("ID_STATICTEXT1")->GetLabel(); }
-    static wxString ClipboardText()
-    {
-        wxString text;
-        if (wxTheClipboard->Open()) {
-            wxTextDataObject data;
-            if (wxTheClipboard->GetData(data))
-                text = data.GetText();
-            wxTheClipboard->Close();
-        }
-        return text;
-    }
 };
 
 } // namespace
@@ -119,11 +107,11 @@ TEST_F(WordCardTest, ClipboardGetsTheSideShown)
     page->Start();
     const int entry = data->GetCurrentNative();
     ClickOn(Find<wxCheckBox>("ID_CHECKBOX1"));
-    EXPECT_EQ(ClipboardText(), WordOf(entry));
+    EXPECT_EQ(SimulatedInput::ClipboardText(), WordOf(entry));
     Click("ID_BUTTON3");
-    EXPECT_EQ(ClipboardText(), FromUtf8(data->GetNativeText(entry)));
+    EXPECT_EQ(SimulatedInput::ClipboardText(), FromUtf8(data->GetNativeText(entry)));
     Click("ID_BUTTON3");
-    EXPECT_EQ(ClipboardText(), WordOf(entry));
+    EXPECT_EQ(SimulatedInput::ClipboardText(), WordOf(entry));
 }
 
 TEST_F(WordCardTest, AnAmpersandIsShownAndNeverStealsAltN)

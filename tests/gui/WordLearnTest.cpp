@@ -1,10 +1,9 @@
 #include "learn/WordLearn.h"
 #include "tests/gui/LearnPageFixture.h"
+#include "tests/gui/SimulatedInput.h"
 #include "tests/gui/ShownInFull.h"
 
 #include <wx/checkbox.h>
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -80,17 +79,6 @@ protected:
         EXPECT_EQ(stepped, steps);
         EXPECT_EQ(ticks.intervals.size(), static_cast<size_t>(steps)) << "one step a tick";
         return ticks.intervals;
-    }
-    static wxString ClipboardText()
-    {
-        wxString text;
-        if (wxTheClipboard->Open()) {
-            wxTextDataObject data;
-            if (wxTheClipboard->GetData(data))
-                text = data.GetText();
-            wxTheClipboard->Close();
-        }
-        return text;
     }
 };
 
@@ -214,9 +202,9 @@ TEST_F(WordLearnTest, ClipboardGetsTheForeignWordOfEachEntry)
     page->Start();
     ClickOn(Find<wxCheckBox>("ID_CHECKBOX1"));
     EXPECT_TRUE(Find<wxCheckBox>("ID_CHECKBOX1")->IsChecked());
-    EXPECT_EQ(ClipboardText(), WordOf(data->GetCurrentNative()));
+    EXPECT_EQ(SimulatedInput::ClipboardText(), WordOf(data->GetCurrentNative()));
     Click("ID_BUTTON2");
-    EXPECT_EQ(ClipboardText(), WordOf(data->GetCurrentNative())) << "without the spelling";
+    EXPECT_EQ(SimulatedInput::ClipboardText(), WordOf(data->GetCurrentNative())) << "without the spelling";
 }
 
 TEST_F(WordLearnTest, AmpersandsAndLongTextsAreShownAsTheyStand)
