@@ -2,36 +2,11 @@
 #include "dictionary/core/CsvExport.h"
 
 #include "tests/support/DataTest.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <wx/filefn.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
-
-// While it lives, no file can grow beyond `bytes`: writes fail as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 class CsvExport : public DataTest
 {

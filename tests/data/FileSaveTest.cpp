@@ -4,6 +4,7 @@
 #include "data/engine/LineWriter.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -12,8 +13,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,29 +71,6 @@ private:
 
     wxOutputStream& m_to;
     int m_failing;
-};
-
-// While it lives, files cannot grow beyond `bytes`: writes fail as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
 };
 
 class FileSave : public DataTest
