@@ -396,8 +396,8 @@ TEST_F(TarmeloEndToEnd, OneCloseOnTheGamesPageEndsTheProgram)
 
 TEST_F(TarmeloEndToEnd, ACloseDuringACourseSwitchOrASaveClosesOnceItIsDone)
 {
-    // A course big enough that its save and load take a while.
-    ASSERT_NO_FATAL_FAILURE(PrepareBigCourse(60000));
+    // Big enough that the save and the load take over a second.
+    ASSERT_NO_FATAL_FAILURE(PrepareBigCourse(250000));
     // Dictionary > Open... with the current course chosen again (saved,
     // then read), and Dictionary > Rename... (saved under the new name).
     const struct
@@ -423,8 +423,8 @@ TEST_F(TarmeloEndToEnd, ACloseDuringACourseSwitchOrASaveClosesOnceItIsDone)
             ASSERT_TRUE(TypeInto(*server, c.dialog, c.typed));
         }
         ASSERT_TRUE(PressUntil(*server, c.dialog, WXK_RETURN, wxMOD_NONE, [&] { return !Shown(*server, c.dialog); }));
-        // The save (and the load) run now; the close comes in the middle.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The save (and the load) run now: the close comes while they run,
+        // at the latest just after them.
         ASSERT_FALSE(program.Ended()) << c.command;
         ASSERT_TRUE(server->SendCloseRequest(MainTitle)) << c.command;
         EXPECT_TRUE(WaitFor([&] { return program.Ended(); }, 120)) << c.command << ": the window stayed up";
@@ -434,7 +434,7 @@ TEST_F(TarmeloEndToEnd, ACloseDuringACourseSwitchOrASaveClosesOnceItIsDone)
         reread.LoadSettings();
         EXPECT_EQ(reread.GetSetting('d', "file"), c.course) << c.command;
         reread.LoadCourse();
-        EXPECT_NE(reread.FindWord("word059999"), -1) << c.command;
+        EXPECT_NE(reread.FindWord("word249999"), -1) << c.command;
         SetUserInterface(nullptr);
     }
 }
