@@ -1,7 +1,8 @@
 // Times saving and loading a course of 100,000 words against what zlib alone
 // needs to deflate and inflate the same data.txt, and an autosave and the
 // close (the settings, the course and freeing it, as the main window's close
-// does) against the gzip command compressing that text at level 6; compares
+// does) against the gzip command compressing that text at level 6, and how
+// long an autosave holds the window (its child writes meanwhile); compares
 // the file with what that command makes of the text; reports the peak
 // resident memory of a process that has only loaded the course, and that of
 // an autosave and of the close in it, as multiples of the text.
@@ -36,6 +37,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -128,15 +131,27 @@ int LoadOnly()
     theData = data.get();
     data->LoadCourse();
     ResetPeak();
-    data->SaveCourse();
-    const long autosave = PeakResidentKilobytes();
+    // The window waits only for the fork; the child writes the file.
+    double pause = 1e300;
+    double written = 1e300;
+    for (int i = 0; i < Runs; ++i) {
+        double paused = 0;
+        written = std::min(written, TimeMilliseconds([&] {
+            paused = TimeMilliseconds([&] { data->AutosaveCourse(); });
+            data->WaitForAutosave();
+        }));
+        pause = std::min(pause, paused);
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const long autosave = std::max(PeakResidentKilobytes(), children.ru_maxrss);
     ResetPeak();
     data->SaveSettings(WindowPlacement());
     data->SaveCourse();
     data.reset();
     theData = nullptr;
     const long close = PeakResidentKilobytes();
-    std::printf("%.1f %ld %ld %ld %d\n", best, loaded, autosave, close, lastWord);
+    std::printf("%.1f %ld %ld %ld %d %.1f %.1f\n", best, loaded, autosave, close, lastWord, pause, written);
     return 0;
 }
 
@@ -206,8 +221,10 @@ int main(int argc, char** argv)
     long autosavePeak = -1;
     long closePeak = -1;
     int lastWord = -1;
-    if (!child ||
-        std::fscanf(child, "%lf %ld %ld %ld %d", &load, &peak, &autosavePeak, &closePeak, &lastWord) != 5) {
+    double autosavePause = -1;
+    double autosaveWritten = -1;
+    if (!child || std::fscanf(child, "%lf %ld %ld %ld %d %lf %lf", &load, &peak, &autosavePeak, &closePeak, &lastWord,
+                              &autosavePause, &autosaveWritten) != 7) {
         std::fprintf(stderr, "the load run failed\n");
         return 1;
     }
@@ -218,17 +235,19 @@ int main(int argc, char** argv)
                 fileBytes);
     std::printf("gzip -6 of it:   %lld bytes   file/gzip = %.3f (aim 1.15)\n", gzipBytes,
                 static_cast<double>(fileBytes) / static_cast<double>(gzipBytes));
-    std::printf("save (autosave): %8.1f ms\n", save);
+    std::printf("save:            %8.1f ms\n", save);
+    std::printf("autosave:        %8.1f ms the window waits (aim 100), %.1f ms till the file is in place\n",
+                autosavePause, autosaveWritten);
     std::printf("deflate floor:   %8.1f ms   save/deflate = %.2f\n", deflateFloor, save / deflateFloor);
     std::printf("close:           %8.1f ms   (once)\n", close);
-    std::printf("gzip -6 floor:   %8.1f ms   close/gzip = %.2f, autosave/gzip = %.2f (aims 0.35)\n", gzipFloor,
+    std::printf("gzip -6 floor:   %8.1f ms   close/gzip = %.2f, save/gzip = %.2f (aims 0.35)\n", gzipFloor,
                 close / gzipFloor, save / gzipFloor);
     std::printf("load:            %8.1f ms\n", load);
     std::printf("inflate floor:   %8.1f ms   load/inflate = %.2f (aim 3)\n", inflateFloor, load / inflateFloor);
     std::printf("  of which reading the lines: %.1f ms = %.2f x inflate\n", readLines, readLines / inflateFloor);
     std::printf("peak resident after loading: %.1f MB (aim 100)\n", peak / 1024.0);
-    std::printf("peak resident in an autosave: %.1f MB = %.2f x the text, in the close: %.1f MB = %.2f x "
-                "(aims 2.7)\n",
+    std::printf("peak resident in an autosave (the window's or its child's): %.1f MB = %.2f x the text (aim 3), "
+                "in the close: %.1f MB = %.2f x (aim 2.7)\n",
                 autosavePeak / 1024.0, autosavePeak / textKilobytes, closePeak / 1024.0, closePeak / textKilobytes);
     std::printf("(best of %d runs each; word 100,000 found at id %d)\n", Runs, lastWord);
 

@@ -148,8 +148,8 @@ bool OldPermissions(const wxString& path, unsigned& mode)
 #endif
 }
 
-bool WriteTemporary(const wxString& temp, const wxString& target, const AtomicFileWriter::Content& content,
-                    FirstError& error)
+bool WriteTemporaryFile(const wxString& temp, const wxString& target, const AtomicFileWriter::Content& content,
+                        FirstError& error)
 {
     wxFFile file;
     if (!error.Check([&] { return file.Open(temp, "wb"); }))
@@ -172,27 +172,70 @@ bool WriteTemporary(const wxString& temp, const wxString& target, const AtomicFi
     return ok;
 }
 
+std::atomic<int> g_writesUnderWay{0};
+
+class WriteUnderWay
+{
+public:
+    WriteUnderWay() { ++g_writesUnderWay; }
+    ~WriteUnderWay() { --g_writesUnderWay; }
+    WriteUnderWay(const WriteUnderWay&) = delete;
+    WriteUnderWay& operator=(const WriteUnderWay&) = delete;
+};
+
 } // namespace
+
+const std::atomic<int>& AtomicFileWriter::WritesUnderWay()
+{
+    return g_writesUnderWay;
+}
 
 bool AtomicFileWriter::Write(const wxString& path, const Content& content)
 {
+    // Each half counts as under way by itself: the failure's box is not.
+    return Commit(path, WriteTemporary(path, content));
+}
+
+int AtomicFileWriter::WriteTemporary(const wxString& path, const Content& content)
+{
+    WriteUnderWay underWay;
     // The rename must replace the file a link leads to, never the link.
     const wxString target = FollowLinks(path);
     const wxString temp = TemporaryPath(target);
     FirstError error;
-    bool ok;
-    {
-        wxLogNull quiet; // the one box below says what failed
-        ok = WriteTemporary(temp, target, content, error) && error.Check([&] { return ReplaceFile(temp, target); });
-        if (!ok && wxFileExists(temp))
-            wxRemoveFile(temp);
+    wxLogNull quiet; // the one box of Commit says what failed
+    if (WriteTemporaryFile(temp, target, content, error))
+        return 0;
+    if (wxFileExists(temp))
+        wxRemoveFile(temp);
+    return error.Get() != 0 ? error.Get() : NoSystemReason;
+}
+
+bool AtomicFileWriter::Commit(const wxString& path, int reason)
+{
+    const wxString target = FollowLinks(path);
+    const wxString temp = TemporaryPath(target);
+    if (reason == 0) {
+        WriteUnderWay underWay;
+        FirstError error;
+        wxLogNull quiet;
+        if (error.Check([&] { return ReplaceFile(temp, target); })) {
+            SyncFolder(target);
+            return true;
+        }
+        reason = error.Get() != 0 ? error.Get() : NoSystemReason;
     }
-    if (!ok) {
-        ReportFailure(path, error.Get());
-        return false;
-    }
-    SyncFolder(target);
-    return true;
+    Discard(path);
+    ReportFailure(path, reason > 0 ? reason : 0);
+    return false;
+}
+
+void AtomicFileWriter::Discard(const wxString& path)
+{
+    const wxString temp = TemporaryPath(FollowLinks(path));
+    wxLogNull quiet;
+    if (wxFileExists(temp))
+        wxRemoveFile(temp);
 }
 
 wxString AtomicFileWriter::FreeBackupPath(const wxString& path)
@@ -208,7 +251,9 @@ wxString AtomicFileWriter::FreeBackupPath(const wxString& path)
 void AtomicFileWriter::ReportFailure(const wxString& path, int error)
 {
     wxString text = WithPath(_("Can not save file"), path);
-    if (error != 0)
+    if (error == TooLarge)
+        text << "\n" << _("The course is too large to be saved (over 4 GiB)");
+    else if (error != 0)
         text << "\n" << wxSysErrorMsgStr(static_cast<unsigned long>(error));
     Ui().ShowError(text);
 }

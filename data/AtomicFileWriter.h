@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include <atomic>
+#include <cerrno>
 #include <functional>
 
 class wxOutputStream;
@@ -21,6 +23,21 @@ public:
     using Content = std::function<bool(wxOutputStream&)>;
 
     static bool Write(const wxString& path, const Content& content);
+    // Write in two halves, for a writer in another process. WriteTemporary
+    // writes, checks and flushes the temporary file and shows nothing; it
+    // gives 0, or the reason of its failure (an errno, NoSystemReason when no
+    // system call failed), the temporary file then removed. Commit renames the
+    // temporary file over path after a 0, or reports the reason as Write does.
+    static int WriteTemporary(const wxString& path, const Content& content);
+    static bool Commit(const wxString& path, int reason);
+    // Removes the temporary file of a write given up, and reports nothing.
+    static void Discard(const wxString& path);
+    static constexpr int NoSystemReason = -1;
+    // A content that fails with errno set to this has more than the file's
+    // format can hold: its text is the box's reason.
+    static constexpr int TooLarge = EOVERFLOW;
+    // How many writes run now in this process; read by a signal handler.
+    static const std::atomic<int>& WritesUnderWay();
     // The temporary file that Write uses for path.
     static wxString TemporaryPath(const wxString& path) { return path + ".tmp"; }
     // A name for a copy of path that nothing in its folder has yet:

@@ -182,6 +182,13 @@ public:
     // Writes the course in memory under its own name (CourseName). A course
     // that a start found no file for writes nothing while it is empty.
     bool SaveCourse();
+    // The autosave: SaveCourse's file, written by a child process from the
+    // course as it stands now, while the window goes on (BackgroundSave).
+    // A save in the window's own time, or a load, cancels it.
+    void AutosaveCourse();
+    // Waits for an autosave under way to end, and finishes it as the window
+    // would (where no event loop runs, as in a benchmark).
+    void WaitForAutosave();
     // Writes the course under name and, once written, makes that its own
     // name and the current course's (a rename).
     bool SaveCourseAs(const wxString& name);

@@ -30,5 +30,5 @@ void CDataEventHandler::OnTimer(wxTimerEvent&)
 {
     // A tick never runs inside a save, load or switch (the timer is stopped then).
     if (theData && !theData->IsAutosaveHeld())
-        theData->SaveCourse();
+        theData->AutosaveCourse();
 }

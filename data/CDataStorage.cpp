@@ -35,6 +35,16 @@ bool CData::SaveCourse()
     return m_parts->courseFiles.SaveCourse();
 }
 
+void CData::AutosaveCourse()
+{
+    m_parts->courseFiles.AutosaveCourse();
+}
+
+void CData::WaitForAutosave()
+{
+    m_parts->courseFiles.WaitForAutosave();
+}
+
 bool CData::SaveCourseAs(const wxString& name)
 {
     return m_parts->courseFiles.SaveCourseAs(name);

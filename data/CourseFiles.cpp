@@ -13,6 +13,7 @@
 #include "data/ZipLineWriter.h"
 #include "data/engine/LineWriter.h"
 
+#include <wx/datetime.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -173,6 +174,22 @@ void CourseFiles::RemoveStaleTemporaries() const
 
 // --- course file ------------------------------------------------------------------
 
+namespace {
+
+struct SavingScope
+{
+    bool& flag;
+    ~SavingScope() { flag = false; }
+};
+
+wxString SavingText()
+{
+    // The ellipsis is no ASCII: the text is UTF-8 whatever the locale.
+    return wxGetTranslation(wxString::FromUTF8(wxTRANSLATE("Saving…")));
+}
+
+} // namespace
+
 void CourseFiles::WriteCourseLines(LineWriter& out) const
 {
     out.Line('O', wxString());
@@ -187,6 +204,7 @@ void CourseFiles::LoadCourse()
     // The busy cursor and the boxes below let timers run: no tick may save
     // the course in memory while its name is being replaced.
     CData::AutosaveHold hold(m_data);
+    m_background.Cancel();
 
     const wxString folder = GetDictFolder();
     const wxString name = m_data.GetSetting('d', "file");
@@ -273,24 +291,47 @@ bool CourseFiles::SaveCourseAs(const wxString& name)
     return true;
 }
 
-bool CourseFiles::WriteCourseFile(const wxString& name)
+void CourseFiles::AutosaveCourse()
 {
-    if (m_saving)
-        return false;
-    m_saving = true;
-    struct SavingScope
+    if (m_saving || m_background.IsRunning())
+        return; // the next tick comes a period later
+    if (!m_made && m_records.WordCount() == 0 && m_data.SettingsToWrite(false).empty())
+        return;
     {
-        bool& flag;
-        ~SavingScope() { flag = false; }
-    } saving{m_saving};
-    // A tick inside the busy cursor's yield or a box would save again.
-    CData::AutosaveHold hold(m_data);
+        m_saving = true;
+        SavingScope saving{m_saving};
+        CData::AutosaveHold hold(m_data);
+        wxString path;
+        bool saved;
+        if (!ReadyToWrite(CourseName(), path, saved))
+            return;
+        // Read here, not in the child: nothing there may wait on a lock
+        // that another thread held at the fork.
+        const uint32_t stamp = static_cast<uint32_t>(wxDateTime::Now().GetAsDOS());
+        const auto content = [this, stamp](wxOutputStream& out) {
+            return ZipLineWriter::Write(out, "data.txt", [this](LineWriter& lines) { WriteCourseLines(lines); }, stamp);
+        };
+        // The next tick comes a full period after the save's end, as after
+        // a save in the window's own time.
+        const auto finished = [this](bool done) {
+            m_made = m_made || done;
+            m_data.ApplyAutosave();
+        };
+        if (m_background.Start(path, content, SavingText(), finished))
+            return;
+    }
+    // No child to be had: the save runs in the window's own time.
+    SaveCourse();
+}
 
+bool CourseFiles::ReadyToWrite(const wxString& name, wxString& path, bool& saved)
+{
+    saved = false;
     m_data.StoreTotalTime();
     const wxString folder = GetDictFolder();
     if (folder.empty())
         return false;
-    const wxString path = CoursePath(folder, name);
+    path = CoursePath(folder, name);
     if (!IsPlainCourseName(name)) {
         AtomicFileWriter::ReportFailure(path);
         return false;
@@ -300,13 +341,29 @@ bool CourseFiles::WriteCourseFile(const wxString& name)
     // The course in memory is not the one in a file that could not be read:
     // that file is never replaced, and an empty course needs no saving.
     if (path == m_unreadableCourseFile) {
-        if (m_records.WordCount() == 0)
-            return true;
-        AtomicFileWriter::ReportFailure(path);
+        saved = m_records.WordCount() == 0;
+        if (!saved)
+            AtomicFileWriter::ReportFailure(path);
         return false;
     }
-    // The ellipsis is no ASCII: the text is UTF-8 whatever the locale.
-    SlowWorkStatus status(wxGetTranslation(wxString::FromUTF8(wxTRANSLATE("Saving…"))));
+    return true;
+}
+
+bool CourseFiles::WriteCourseFile(const wxString& name)
+{
+    if (m_saving)
+        return false;
+    m_saving = true;
+    SavingScope saving{m_saving};
+    // A tick inside the busy cursor's yield or a box would save again.
+    CData::AutosaveHold hold(m_data);
+    m_background.Cancel();
+
+    wxString path;
+    bool saved;
+    if (!ReadyToWrite(name, path, saved))
+        return saved;
+    SlowWorkStatus status(SavingText());
     BusyScope busy;
     return ZipLineWriter::WriteFile(path, "data.txt", [&](LineWriter& out) {
         out.OnBlock([&status] { status.Check(); });

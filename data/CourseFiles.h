@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/BackgroundSave.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -31,6 +33,8 @@ public:
 
     void LoadCourse();
     bool SaveCourse();
+    void AutosaveCourse();
+    void WaitForAutosave() { m_background.Wait(); }
     bool SaveCourseAs(const wxString& name);
     wxString CourseName() const;
     void NameCourse(const wxString& name);
@@ -42,6 +46,10 @@ private:
     static wxString DictPath();
     bool KeepUnreadCourseFile();
     bool WriteCourseFile(const wxString& name);
+    // The steps every save of the course takes before it writes: true with
+    // the path to write; false when nothing is to be written, with saved
+    // telling whether that counts as saved (a box has said why not).
+    bool ReadyToWrite(const wxString& name, wxString& path, bool& saved);
 
     CData& m_data;
     const CourseRecords& m_records;
@@ -58,4 +66,7 @@ private:
     // saved. One that a start found no file for is not the learner's: while
     // it holds nothing, its save makes no file.
     bool m_made = false;
+    // The autosave in a child process; any save in the window's own time
+    // cancels it first, since it writes what is newer.
+    BackgroundSave m_background;
 };

@@ -4,18 +4,27 @@
 #include "data/GuardedOutputStream.h"
 #include "data/engine/LineWriter.h"
 
-bool ZipLineWriter::Write(wxOutputStream& out, const wxString& entryName, const Lines& lines, size_t chunkBytes)
+#include <cerrno>
+
+bool ZipLineWriter::Write(wxOutputStream& out, const wxString& entryName, const Lines& lines, uint32_t dosTime,
+                          size_t bufferBytes)
 {
     GuardedOutputStream guarded(out);
     bool ok;
+    bool tooLarge;
     {
-        DeflatedZipStream zip(guarded, entryName, chunkBytes);
+        DeflatedZipStream zip(guarded, entryName, dosTime, bufferBytes);
         LineWriter writer(zip);
         lines(writer);
         ok = writer.Finish();
         ok = zip.Finish() && ok;
+        tooLarge = zip.TooLarge();
     }
-    return ok && !guarded.Failed() && out.IsOk();
+    ok = ok && !guarded.Failed() && out.IsOk();
+    // Last, so that no call in between changes it.
+    if (tooLarge)
+        errno = AtomicFileWriter::TooLarge;
+    return ok;
 }
 
 bool ZipLineWriter::WriteFile(const wxString& path, const wxString& entryName, const Lines& lines)

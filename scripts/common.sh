@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # wx3.2-i18n: the toolkit's own texts (OK, Cancel, Yes, No) in the learner's language.
-BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev libgtk-3-dev libglib2.0-dev zlib1g-dev libdeflate-dev libx11-dev gettext
+BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev libgtk-3-dev libglib2.0-dev zlib1g-dev libisal-dev libminizip-dev libx11-dev gettext
                 wx3.2-i18n)
 # The desktop's files: the screenshot portal's library, and the tools that
 # check the menu entry and the software centre's metadata.

@@ -2,6 +2,7 @@
 #include "data/DeflatedZipStream.h"
 #include "data/ZipLineWriter.h"
 #include "data/engine/LineWriter.h"
+#include "dictionary/core/StarDictImport.h"
 #include "tests/data/CourseDump.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -59,6 +62,20 @@ private:
     wxOutputStream& m_to;
 };
 
+// Keeps what is written, as a string grows.
+class StringOutput : public wxOutputStream
+{
+public:
+    std::string bytes;
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        bytes.append(static_cast<const char*>(buffer), size);
+        return size;
+    }
+};
+
 struct ZipRead
 {
     std::string bytes;
@@ -99,13 +116,13 @@ protected:
     wxString ArchivePath() { return home.Path() + "/archive.zip"; }
 
     // Writes content into a new archive, in pieces of the given size as
-    // the line writer hands them over.
-    bool Write(const std::string& content, size_t chunkBytes, bool seekable, size_t piece = 1 << 20)
+    // the line writer hands them over, through a buffer of bufferBytes.
+    bool Write(const std::string& content, size_t bufferBytes, bool seekable = true, size_t piece = 1 << 20)
     {
         wxFFileOutputStream file(ArchivePath(), "wb");
         ForwardOnlyOutput forward(file);
         wxOutputStream& out = seekable ? static_cast<wxOutputStream&>(file) : forward;
-        DeflatedZipStream zip(out, "data.txt", chunkBytes);
+        DeflatedZipStream zip(out, "data.txt", 0, bufferBytes);
         for (size_t at = 0; at < content.size(); at += piece)
             zip.Write(content.data() + at, std::min(piece, content.size() - at));
         return zip.Finish() && file.IsOk();
@@ -120,44 +137,79 @@ TEST_F(DeflatedZip, EveryReaderGetsTheContentBack)
     {
         const char* what;
         std::string content;
-        size_t chunkBytes;
+        size_t bufferBytes;
         size_t piece;
     };
     const std::vector<Case> cases = {
         {"empty", "", 1 << 16, 1 << 20},
-        {"one chunk", "O\nFhaus\nNhouse\nl1\nr3\nw0\n", 1 << 16, 1 << 20},
-        {"a chunk a byte", "O\nFhaus\nNhouse\nl1\nr3\nw0\nFdům\n", 1, 1},
-        {"many chunks", CourseLikeText(700000, 1), 1 << 16, 4096},
-        {"whole chunks", CourseLikeText(4 << 16, 2), 1 << 16, 1 << 16},
-        {"stored chunks", Noise(300000, 3), 1 << 16, 100000},
-        {"stored and deflated", Noise(70000, 4) + CourseLikeText(200000, 5) + Noise(9, 6), 1 << 15, 5000},
-        {"the default chunk", CourseLikeText(DeflatedZipStream::DefaultChunkBytes + 1000, 7),
-         DeflatedZipStream::DefaultChunkBytes, 1 << 20},
+        {"short", "O\nFhaus\nNhouse\nl1\nr3\nw0\n", 1 << 16, 1 << 20},
+        {"a buffer of a byte, a byte at a time", "O\nFhaus\nNhouse\nl1\nr3\nw0\nFdům\n", 1, 1},
+        {"many buffers", CourseLikeText(700000, 1), 1 << 12, 4096},
+        {"pieces of the buffer's size", CourseLikeText(4 << 16, 2), 1 << 16, 1 << 16},
+        {"pieces a byte over it", CourseLikeText(4 << 16, 9), 1 << 16, (1 << 16) + 1},
+        {"incompressible", Noise(300000, 3), 1 << 16, 100000},
+        {"incompressible and not", Noise(70000, 4) + CourseLikeText(200000, 5) + Noise(9, 6), 1 << 15, 5000},
+        {"the default buffer", CourseLikeText(3 * DeflatedZipStream::DefaultBufferBytes + 1000, 7),
+         DeflatedZipStream::DefaultBufferBytes, 1 << 20},
     };
     for (const Case& c : cases) {
-        for (bool seekable : {true, false}) {
-            const std::string what = std::string(c.what) + (seekable ? "" : ", sizes after the data");
-            ASSERT_TRUE(Write(c.content, c.chunkBytes, seekable, c.piece)) << what;
-            const ZipRead read = ReadWithToolkit(ArchivePath());
-            EXPECT_EQ(read.entries, 1) << what;
-            EXPECT_EQ(read.name, "data.txt") << what;
-            EXPECT_TRUE(read.checked) << what;
-            EXPECT_TRUE(read.bytes == c.content) << what << ": " << read.bytes.size() << " bytes";
-            EXPECT_TRUE(UnzipTests(ArchivePath())) << what;
-        }
+        ASSERT_TRUE(Write(c.content, c.bufferBytes, true, c.piece)) << c.what;
+        const ZipRead read = ReadWithToolkit(ArchivePath());
+        EXPECT_EQ(read.entries, 1) << c.what;
+        EXPECT_EQ(read.name, "data.txt") << c.what;
+        EXPECT_TRUE(read.checked) << c.what;
+        EXPECT_TRUE(read.bytes == c.content) << c.what << ": " << read.bytes.size() << " bytes";
+        EXPECT_TRUE(UnzipTests(ArchivePath())) << c.what;
     }
+}
+
+// The sizes go back into the local header: a target that cannot seek is
+// refused rather than given an archive without them.
+TEST_F(DeflatedZip, ATargetThatCannotSeekIsRefused)
+{
+    EXPECT_FALSE(Write("O\nFhaus\n", 1 << 16, false));
+}
+
+// The archive's sizes have 32 bits, and 0xFFFFFFFF stands for a ZIP64
+// record: a content of that size is refused as it comes, before any of it
+// is deflated.
+TEST_F(DeflatedZip, AContentOverTheSizesOfTheArchiveIsRefused)
+{
+    const size_t size = 0xFFFFFFFFu;
+    // Pages that are never touched: no memory is taken.
+    void* pages = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    wxFFileOutputStream file(ArchivePath(), "wb");
+    DeflatedZipStream zip(file, "data.txt");
+    EXPECT_EQ(zip.Write("O\n", 2).LastWrite(), 2u);
+    EXPECT_FALSE(zip.TooLarge());
+    EXPECT_EQ(zip.Write(pages, size - 2).LastWrite(), 0u);
+    EXPECT_TRUE(zip.TooLarge());
+    EXPECT_FALSE(zip.Finish());
+    munmap(pages, size);
 }
 
 TEST_F(DeflatedZip, CompressesAsTheFileSizeAims)
 {
-    // Within 15 % of zlib's level 6, the toolkit's default.
-    const std::string text = CourseLikeText(3 << 20, 8);
-    ASSERT_TRUE(Write(text, DeflatedZipStream::DefaultChunkBytes, true));
-    const std::string zlib6 = MakeZip(text);
+    // Within 15 % of zlib's level 6, the toolkit's default, on a real
+    // dictionary's course: text of made-up words and numbers at random
+    // compresses worse than any course does.
+    const wxString index = "/usr/share/stardict/dic/czech-cizi.idx";
+    ASSERT_TRUE(wxFileExists(index)) << "stardict-czech is not installed"; // scripts/test installs it
+    ASSERT_TRUE(StarDictImport(StarDictOptions()).ImportFiles(index));
+    StringOutput lines;
+    {
+        LineWriter writer(lines);
+        data->WriteCourseLines(writer);
+        ASSERT_TRUE(writer.Finish());
+    }
+    ASSERT_GT(lines.bytes.size(), 1000000u);
+    ASSERT_TRUE(Write(lines.bytes, DeflatedZipStream::DefaultBufferBytes));
+    const std::string zlib6 = MakeZip(lines.bytes);
     EXPECT_LE(ReadBytes(ArchivePath()).size(), zlib6.size() * 115 / 100);
 }
 
-TEST_F(DeflatedZip, CourseReaderReadsACourseOfManyChunks)
+TEST_F(DeflatedZip, CourseReaderReadsACourseOfManyBuffers)
 {
     for (int i = 0; i < 3000; ++i) {
         const int word = Word(wxString::Format("word %d", i), i % 3 ? "" : wxString::Format("spell %d", i));
@@ -168,7 +220,7 @@ TEST_F(DeflatedZip, CourseReaderReadsACourseOfManyChunks)
     const std::string before = DumpCourse(*data);
     {
         wxFFileOutputStream file(ArchivePath(), "wb");
-        ASSERT_TRUE(ZipLineWriter::Write(file, "data.txt", [&](LineWriter& out) { data->WriteCourseLines(out); },
+        ASSERT_TRUE(ZipLineWriter::Write(file, "data.txt", [&](LineWriter& out) { data->WriteCourseLines(out); }, 0,
                                          4096));
     }
     Restart();

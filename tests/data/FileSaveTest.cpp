@@ -1,4 +1,5 @@
 #include "data/AtomicFileWriter.h"
+#include "data/BackgroundSave.h"
 #include "data/TimeSource.h"
 #include "data/ZipLineWriter.h"
 #include "data/engine/LineWriter.h"
@@ -12,6 +13,7 @@
 #include <wx/stream.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,7 +167,7 @@ TEST_F(FileSave, FailingWriterKeepsTheOldFileAndLeavesNoTemporary)
 
 TEST_F(FileSave, WriterFailingAtEachStepKeepsTheOldFile)
 {
-    // Every write and seek of the archive in turn: its header, each chunk,
+    // Every write and seek of the archive in turn: its header, each buffer,
     // the sizes written back, the directory and its end.
     const std::string old = SaveSmallCourse();
     const auto lines = [](LineWriter& out) {
@@ -177,12 +179,12 @@ TEST_F(FileSave, WriterFailingAtEachStepKeepsTheOldFile)
         ui.messages.clear();
         const bool ok = AtomicFileWriter::Write(CoursePath(), [&](wxOutputStream& file) {
             FailingStep step(file, failing);
-            const bool written = ZipLineWriter::Write(step, "data.txt", lines, 4096);
+            const bool written = ZipLineWriter::Write(step, "data.txt", lines, 0, 4096);
             steps = step.steps;
             return written;
         });
         if (ok) {
-            EXPECT_GT(failing, 10); // several chunks were written
+            EXPECT_GT(failing, 10); // several buffers were written
             EXPECT_EQ(steps, failing - 1);
             EXPECT_TRUE(ui.messages.empty());
             break;
@@ -407,4 +409,92 @@ TEST_F(FileSave, LinksAndPermissionsStayAsTheLearnerSetThem)
     data->LoadCourse();
     ASSERT_TRUE(wxFileExists(CoursePath() + ".bak"));
     EXPECT_EQ(mode(CoursePath() + ".bak"), 0600u);
+}
+
+// A child process writes the course as it stood when the save began, while
+// the program goes on changing it; the file takes its place only once the
+// child has ended well.
+TEST_F(FileSave, ABackgroundSaveWritesTheCourseAsItStoodAtItsStart)
+{
+    AddManyWords(20000);
+    ASSERT_TRUE(data->SaveCourse());
+    const std::string atStart = ReadZip(CoursePath()).bytes;
+    ASSERT_TRUE(WriteBytes(CoursePath(), "the file before"));
+    const auto content = [this](wxOutputStream& out) {
+        return ZipLineWriter::Write(out, "data.txt", [this](LineWriter& lines) { data->WriteCourseLines(lines); });
+    };
+    int finished = 0;
+    bool saved = false;
+    BackgroundSave save;
+    ASSERT_TRUE(save.Start(CoursePath(), content, "Saving", [&](bool done) {
+        ++finished;
+        saved = done;
+    }));
+    EXPECT_TRUE(save.IsRunning());
+    EXPECT_FALSE(save.Start(CoursePath(), content, "Saving", nullptr)); // one at a time
+    data->AddWord("added after the start");
+    data->SetSetting('l', "student", "changed", false);
+    EXPECT_EQ(ReadBytes(CoursePath()), "the file before");
+    save.Wait();
+    EXPECT_FALSE(save.IsRunning());
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(ReadZip(CoursePath()).bytes == atStart);
+    EXPECT_EQ(FolderNames(), std::vector<wxString>{"default.tml"});
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FileSave, ABackgroundSaveThatFailsOrIsCancelledKeepsTheOldFile)
+{
+    const std::string old = SaveSmallCourse();
+    const auto lines = [](LineWriter& out) {
+        for (int i = 0; i < 20000; ++i)
+            out.Line('F', wxString::Format("word %d %x", i, i * 2654435761u));
+    };
+    struct Case
+    {
+        const char* what;
+        AtomicFileWriter::Content content;
+        bool cancel;
+        wxString reason; // empty: no box
+    };
+    const std::vector<Case> cases = {
+        {"a full disk",
+         [&](wxOutputStream& out) {
+             FileSizeLimit limit(4096);
+             return ZipLineWriter::Write(out, "data.txt", lines);
+         },
+         false, wxSysErrorMsgStr(EFBIG)},
+        {"too large",
+         [](wxOutputStream&) {
+             errno = AtomicFileWriter::TooLarge;
+             return false;
+         },
+         false, "The course is too large to be saved (over 4 GiB)"},
+        {"no system reason", [](wxOutputStream&) { return false; }, false, wxString()},
+        {"cancelled", [&](wxOutputStream& out) { return ZipLineWriter::Write(out, "data.txt", lines); }, true,
+         wxString()},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        int finished = 0;
+        BackgroundSave save;
+        ASSERT_TRUE(save.Start(CoursePath(), c.content, "Saving", [&](bool done) {
+            ++finished;
+            EXPECT_FALSE(done) << c.what;
+        })) << c.what;
+        if (c.cancel)
+            save.Cancel();
+        else
+            save.Wait();
+        EXPECT_EQ(finished, c.cancel ? 0 : 1) << c.what;
+        EXPECT_EQ(ReadBytes(CoursePath()), old) << c.what;
+        EXPECT_EQ(FolderNames(), std::vector<wxString>{"default.tml"}) << c.what;
+        if (c.cancel) {
+            EXPECT_TRUE(ui.messages.empty()) << c.what;
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1u) << c.what;
+            ExpectSaveError(CoursePath(), c.reason);
+        }
+    }
 }

@@ -177,6 +177,7 @@ TEST_F(LearningTime, TickSavesTheCurrentCourse)
     wxTimer timer(&handler, ID_AUTOSAVE_TIMER);
     wxTimerEvent tick(timer);
     EXPECT_TRUE(handler.ProcessEvent(tick));
+    data->WaitForAutosave();
     EXPECT_EQ(ReadZip(home.DictFolder() + "fresh.tml").bytes, "O\nFa\n");
 
     // A tick of a timer with another id saves nothing.
@@ -184,5 +185,6 @@ TEST_F(LearningTime, TickSavesTheCurrentCourse)
     wxTimer otherTimer(&handler, wxID_ANY);
     wxTimerEvent otherTick(otherTimer);
     handler.ProcessEvent(otherTick);
+    data->WaitForAutosave();
     EXPECT_EQ(ReadZip(home.DictFolder() + "fresh.tml").bytes, "O\nFa\n");
 }

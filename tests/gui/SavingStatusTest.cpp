@@ -1,14 +1,23 @@
 // What the status bar says during an autosave, as the autosave timer runs it
-// in the program's main loop.
+// in the program's main loop, and what the learner types meanwhile.
 #include "app/WxUserInterface.h"
+#include "data/AtomicFileWriter.h"
 #include "data/CDataEventHandler.h"
+#include "data/engine/LineWriter.h"
 #include "tests/gui/MainFrameFixture.h"
 #include "tests/gui/SimulatedInput.h"
 
 #include <wx/filefn.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 #include <wx/utils.h>
 
+#include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 using namespace SimulatedInput;
@@ -41,6 +50,33 @@ struct SteppingClock : TimeSource
     int64_t now = 1000000;
     int64_t step = 0;
 };
+
+// Keeps what is written, as a string grows.
+class StringOutput : public wxOutputStream
+{
+public:
+    std::string bytes;
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        bytes.append(static_cast<const char*>(buffer), size);
+        return size;
+    }
+};
+
+// The content of the first entry of the archive at path.
+std::string FirstEntry(const wxString& path)
+{
+    wxFFileInputStream file(path, "rb");
+    wxZipInputStream zip(file);
+    std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
+    std::string bytes;
+    char block[1 << 16];
+    while (entry && zip.Read(block, sizeof block).LastRead() > 0)
+        bytes.append(block, zip.LastRead());
+    return bytes;
+}
 
 } // namespace
 
@@ -95,8 +131,10 @@ TEST_F(SavingStatusTest, AnAutosaveOfOverHalfASecondSaysSavingUntilItEnds)
 
         EXPECT_TRUE(saved);
         EXPECT_EQ(programUi.seen, c.seen);
-        EXPECT_EQ(programUi.busyWhileShown, !c.seen.empty());
+        // The window goes on taking input: no busy cursor.
+        EXPECT_FALSE(programUi.busyWhileShown);
         EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "before");
         EXPECT_FALSE(wxIsBusy());
     }
 }
+
