@@ -5,6 +5,7 @@
 #include "app/ProductInfo.h"
 #include "app/WxUserInterface.h"
 #include "data/AppFolders.h"
+#include "data/AtomicFileWriter.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
 #include "platform/SessionEndWatch.h"
@@ -123,7 +124,8 @@ bool TarmeloApp::OnInit()
     }
     // What a killed save left behind is this run's to clear, now that it holds the folder.
     theData->RemoveStaleTemporaries();
-    m_sessionEnd = std::make_unique<SessionEndWatch>([this] { EndSession(); }, [this] { SaveForLostDisplay(); });
+    m_sessionEnd = std::make_unique<SessionEndWatch>([this] { EndSession(); }, [this] { SaveForLostDisplay(); },
+                                                     &AtomicFileWriter::WritesUnderWay());
     {
         CData::AutosaveHold hold(*theData);
         theData->ImportCourse(m_courseFile);

@@ -14,8 +14,10 @@ class SessionEndWatch
 public:
     // endSession runs on the event loop for each signal; displayLost runs
     // when the display has gone, with no display to show anything on, just
-    // before the program ends.
-    SessionEndWatch(std::function<void()> endSession, std::function<void()> displayLost);
+    // before the program ends. While savesUnderWay is above 0 a second
+    // Ctrl+C waits (SignalWatch).
+    SessionEndWatch(std::function<void()> endSession, std::function<void()> displayLost,
+                    const std::atomic<int>* savesUnderWay = nullptr);
     SessionEndWatch(const SessionEndWatch&) = delete;
     SessionEndWatch& operator=(const SessionEndWatch&) = delete;
 

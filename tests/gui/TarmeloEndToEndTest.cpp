@@ -708,6 +708,45 @@ TEST_F(TarmeloEndToEnd, ASecondSigintEndsTheCloseAtOnce)
     EXPECT_EQ(ReadBytes(home.DictFolder() + "default.tml"), course);
 }
 
+// Ctrl+C twice is a common habit: a second one that comes before the close's
+// save is written, or while it is, waits for it, and the program ends as
+// after one, with the course and the settings saved.
+TEST_F(TarmeloEndToEnd, ASecondSigintWaitsForTheSaveOfTheClose)
+{
+    // Big enough that the close's save takes over a second.
+    ASSERT_NO_FATAL_FAILURE(PrepareBigCourse(250000));
+    const wxString settings = home.AppFolder() + "settings";
+    const wxString temporary = home.DictFolder() + "default.tml.tmp";
+    for (const bool duringTheWrite : {false, true}) {
+        SCOPED_TRACE(duringTheWrite ? "while the file is written" : "50 ms after the first");
+        if (wxFileExists(settings))
+            wxRemoveFile(settings);
+        Program program(home.Path().utf8_string(), home.Path());
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(WaitFor([&] { return program.Ended() || Shown(*server, MainTitle); }));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ASSERT_EQ(kill(program.Pid(), SIGINT), 0);
+        if (duringTheWrite)
+            ASSERT_TRUE(WaitFor([&] { return program.Ended() || wxFileExists(temporary); }, 30));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_FALSE(program.Ended());
+        ASSERT_EQ(kill(program.Pid(), SIGINT), 0);
+        ASSERT_TRUE(WaitFor([&] { return program.Ended(); }, 120));
+        EXPECT_TRUE(program.EndedCleanly());
+        EXPECT_TRUE(wxFileExists(settings));
+        EXPECT_FALSE(wxFileExists(settings + ".tmp"));
+        EXPECT_FALSE(wxFileExists(temporary));
+        EXPECT_FALSE(wxFileExists(home.AppFolder() + "tarmelo.lock"));
+        SetUserInterface(&ui);
+        CData reread;
+        reread.LoadCourse();
+        EXPECT_NE(reread.FindWord("word249999"), -1);
+        SetUserInterface(nullptr);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 // A damaged settings file that loses the course's name opens the course the
 // learner saved last, and leaves no empty course beside it.
 TEST_F(TarmeloEndToEnd, ADamagedSettingsFileOpensTheCourseSavedLast)
