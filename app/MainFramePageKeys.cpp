@@ -1,7 +1,9 @@
-// Ctrl+PageDown and Ctrl+PageUp: the main window's pages in turn, from anywhere.
+// The main window's own keys, from anywhere: Ctrl+PageDown and Ctrl+PageUp step
+// the pages, and Alt+letter clicks the button of its mnemonic on the page.
 #include "app/MainFrame.h"
 
 #include "games/WordGame.h"
+#include "widgets/MnemonicButton.h"
 
 #include <wx/aui/auibook.h>
 
@@ -11,6 +13,10 @@ void MainFrame::OnCharHook(wxKeyEvent& event)
     // focus; the window takes the keys first, so they work in every control,
     // text boxes included, as GTK's own notebooks do.
     const int key = event.GetKeyCode();
+    if (wxButton* button = MnemonicButton(m_notebook->GetCurrentPage(), event)) {
+        ClickButton(button);
+        return;
+    }
     const bool down = key == WXK_PAGEDOWN || key == WXK_NUMPAD_PAGEDOWN;
     const bool up = key == WXK_PAGEUP || key == WXK_NUMPAD_PAGEUP;
     if ((!down && !up) || event.GetModifiers() != wxMOD_CONTROL) {

@@ -138,3 +138,61 @@ TEST_F(SavingStatusTest, AnAutosaveOfOverHalfASecondSaysSavingUntilItEnds)
     }
 }
 
+// Keys typed while an autosave writes a big course all arrive, in order, at
+// once; the file is the course as it stood when the save began.
+TEST_F(SavingStatusTest, KeysTypedDuringAnAutosaveAllArrive)
+{
+    // Long translations of letters at random make a save of over a second.
+    constexpr int Words = 40000;
+    constexpr size_t Length = 5000;
+    std::string letters(Words * Length, 'a');
+    uint64_t state = 7;
+    for (char& c : letters) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        c = static_cast<char>('a' + (state >> 59) % 26);
+    }
+    for (int i = 0; i < Words; ++i) {
+        int id = -1;
+        char word[16];
+        std::snprintf(word, sizeof word, "word%06d", i);
+        ASSERT_TRUE(theData->AddWord(word, id));
+        ASSERT_TRUE(theData->AddNative(id, letters.substr(i * Length, Length)));
+    }
+    Build();
+    ShowWindow();
+    ASSERT_TRUE(TabClick::Click(Notebook(), 3));
+    TabClick::Settle(100);
+    auto* counter = dynamic_cast<wxStaticText*>(Notebook()->GetPage(3)->FindWindow("ID_STATICTEXT1"));
+    ASSERT_NE(counter, nullptr);
+    const wxString total = wxString::Format(" / %d", Words);
+    ASSERT_EQ(counter->GetLabel(), "Word 1" + total);
+
+    // What a save at this moment writes.
+    theData->StoreTotalTime();
+    StringOutput lines;
+    {
+        LineWriter writer(lines);
+        theData->WriteCourseLines(writer);
+        ASSERT_TRUE(writer.Finish());
+    }
+    const std::string& expected = lines.bytes;
+
+    const wxString file = CourseFile(theData->CourseName());
+    const wxString temporary = AtomicFileWriter::TemporaryPath(file);
+    theData->SetSetting('o', "autosave", "1", true);
+    SetAutosaveMinute(100);
+    theData->ApplyAutosave();
+    ASSERT_TRUE(WaitUntil([&] { return wxFileExists(temporary); }, 5000));
+    theData->SetSetting('o', "autosave", "0", true);
+    theData->ApplyAutosave();
+
+    wxUIActionSimulator simulator;
+    for (int press = 0; press < 4; ++press)
+        simulator.Char('n', wxMOD_ALT);
+    EXPECT_TRUE(WaitUntil([&] { return counter->GetLabel() == "Word 5" + total; }, 2000));
+    EXPECT_TRUE(wxFileExists(temporary)) << "the keys came in after the save";
+    EXPECT_TRUE(WaitUntil([&] { return !wxFileExists(temporary); }, 60000));
+    EXPECT_EQ(counter->GetLabel(), "Word 5" + total);
+    EXPECT_TRUE(FirstEntry(file) == expected);
+    EXPECT_TRUE(ui.messages.empty());
+}
