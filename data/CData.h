@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -147,7 +148,9 @@ public:
 
     // --- List fillers (data/gui/CDataLists.cpp, window library) ---
     void FillGroupList(wxControlWithItems* list, bool check) const;
-    void FillExpressionList(wxControlWithItems* list, int foreignId) const;
+    // shown, when given, makes each row as the list shows it.
+    void FillExpressionList(wxControlWithItems* list, int foreignId,
+                            const std::function<wxString(const wxString&)>& shown = nullptr) const;
     void FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count) const;
     int FillWordChoices(wxControlWithItems* list, int nativeId, int count);
 

@@ -3,6 +3,7 @@
 #include "data/CData.h"
 #include "dictionary/ListRows.h"
 #include "dictionary/WordRowList.h"
+#include "widgets/ShownText.h"
 #include "widgets/SpinCtrlWidth.h"
 #include "widgets/WindowText.h"
 
@@ -302,10 +303,10 @@ void WordEdit::Reload()
 void WordEdit::ShowWord()
 {
     m_translations->Clear();
-    const int id = theData->FindWord(ToCourse(GetSelectedWordText()));
+    const int id = GetSelectedWordId();
     if (id == -1) {
         m_wordInUse->SetValue(false);
-        m_spelling->ChangeValue(wxEmptyString);
+        ShowSpelling(std::string());
         m_expressions->Clear();
         ShowTranslation();
         return;
@@ -313,7 +314,7 @@ void WordEdit::ShowWord()
     ForeignWord word;
     theData->GetWord(id, word);
     UpdateWordInUse();
-    m_spelling->ChangeValue(FromCourse(word.spelling));
+    ShowSpelling(word.spelling);
 
     std::set<wxString> groups;
     LinkPosition group;
@@ -329,8 +330,10 @@ void WordEdit::ShowWord()
     wxArrayString texts;
     std::vector<void*> ids;
     LinkPosition native;
+    const auto shownRow = ShownRows(m_translations);
     while (theData->NextNativeOf(native, id)) {
-        texts.push_back(FromCourse(theData->GetNativeText(native.Id())));
+        // A beginning is all a row shows, and all that is converted.
+        texts.push_back(shownRow(ShownText(theData->GetNativeText(native.Id()), RowCharacters)));
         ids.push_back(IdAsClientData(native.Id()));
     }
     if (!texts.empty()) {
@@ -338,7 +341,16 @@ void WordEdit::ShowWord()
         m_translations->SetSelection(0);
     }
     ShowTranslation();
-    theData->FillExpressionList(m_expressions, id);
+    theData->FillExpressionList(m_expressions, id, ShownRows(m_expressions));
+}
+
+void WordEdit::ShowSpelling(const std::string& spelling)
+{
+    // An edit stores what the box holds: a box that cannot hold the whole
+    // spelling shows its beginning and takes no edit.
+    const wxString shown = ShownText(spelling, EditableCharacters);
+    m_spelling->ChangeValue(shown);
+    m_spelling->SetEditable(shown.length() <= EditableCharacters); // a cut one has the ellipsis too
 }
 
 void WordEdit::ShowTranslation()
@@ -353,7 +365,7 @@ void WordEdit::ShowTranslation()
 
 void WordEdit::UpdateWordInUse()
 {
-    m_wordInUse->SetValue(theData->IsWordToLearn(theData->FindWord(ToCourse(GetSelectedWordText()))));
+    m_wordInUse->SetValue(theData->IsWordToLearn(GetSelectedWordId()));
 }
 
 int WordEdit::GetSelectedWordId() const

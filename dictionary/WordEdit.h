@@ -2,6 +2,9 @@
 
 #include <wx/scrolwin.h>
 
+#include <cstddef>
+#include <string>
+
 class wxCheckBox;
 class wxCheckListBox;
 class wxChoice;
@@ -30,6 +33,7 @@ public:
     void ShowWord();
     // Shows the selected translation's in-use state and counters.
     void ShowTranslation();
+    void ShowSpelling(const std::string& spelling);
     // Ticks "In Use (unknown word)" exactly when the selected word has a
     // translation still to learn.
     void UpdateWordInUse();
@@ -41,6 +45,9 @@ public:
     int GetSelectedExpressionId() const;
 
 private:
+    // The spelling box keeps its whole text up to this many characters.
+    static constexpr size_t EditableCharacters = 10000;
+
     // The parts of the layout, top to bottom, each into the page's grid.
     void AddSearchRow(wxFlexGridSizer* grid);
     void AddWordRow(wxFlexGridSizer* grid);

@@ -5,15 +5,17 @@
 #include "data/UserInterface.h"
 #include "dictionary/ListRows.h"
 #include "dictionary/DlgExpression.h"
+#include "widgets/ShownText.h"
 #include "widgets/WindowText.h"
 
 #include <wx/listbox.h>
 
 namespace {
 
-wxString ExpressionRow(const wxString& text, const wxString& translation)
+// The row as the list shows it: cut to its width.
+wxString ExpressionRow(wxWindow* list, const wxString& text, const wxString& translation)
 {
-    return translation.empty() ? text : text + " - " + translation;
+    return ShownRows(list)(translation.empty() ? text : text + " - " + translation);
 }
 
 } // namespace
@@ -22,7 +24,7 @@ void WordEdit::SetSelectedExpressionText(const wxString& text, const wxString& t
 {
     const int row = m_expressions->GetSelection();
     if (row != wxNOT_FOUND)
-        m_expressions->SetString(static_cast<unsigned>(row), ExpressionRow(text, translation));
+        m_expressions->SetString(static_cast<unsigned>(row), ExpressionRow(m_expressions, text, translation));
 }
 
 void WordEdit::RemoveSelectedExpression()
@@ -43,7 +45,7 @@ void WordEdit::OnAddExpression(wxCommandEvent&)
     int id = -1;
     if (!theData->AddExpression(wordId, ToCourse(text), ToCourse(translation), id))
         return;
-    const int row = m_expressions->Append(ExpressionRow(text, translation), IdAsClientData(id));
+    const int row = m_expressions->Append(ExpressionRow(m_expressions, text, translation), IdAsClientData(id));
     m_expressions->SetSelection(row);
 }
 

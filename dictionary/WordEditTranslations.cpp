@@ -13,7 +13,7 @@
 
 void WordEdit::AppendTranslation(const wxString& text, int nativeId)
 {
-    const int row = m_translations->Append(text, IdAsClientData(nativeId));
+    const int row = m_translations->Append(ShownRows(m_translations)(text), IdAsClientData(nativeId));
     m_translations->SetSelection(row);
     UpdateWordInUse();
     ShowTranslation();
@@ -23,7 +23,7 @@ void WordEdit::SetSelectedTranslationText(const wxString& text)
 {
     const int row = m_translations->GetSelection();
     if (row != wxNOT_FOUND)
-        m_translations->SetString(static_cast<unsigned>(row), text);
+        m_translations->SetString(static_cast<unsigned>(row), ShownRows(m_translations)(text));
 }
 
 void WordEdit::RemoveSelectedTranslation()

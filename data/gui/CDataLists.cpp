@@ -20,12 +20,13 @@ void CData::FillGroupList(wxControlWithItems* list, bool check) const
         checkList->Check(static_cast<unsigned int>(i), items[i].checked);
 }
 
-void CData::FillExpressionList(wxControlWithItems* list, int foreignId) const
+void CData::FillExpressionList(wxControlWithItems* list, int foreignId,
+                               const std::function<wxString(const wxString&)>& shown) const
 {
     if (list == nullptr)
         return;
     list->Clear();
-    AppendListItems(list, CollectExpressionList(foreignId), true);
+    AppendListItems(list, CollectExpressionList(foreignId), true, shown);
 }
 
 void CData::FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count) const

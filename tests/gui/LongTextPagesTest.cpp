@@ -226,3 +226,30 @@ TEST_F(LongTextPages, HangmanPlaysTheWholeWordAndShowsItsLineCut)
     ExpectCut(natives, natives->GetLabelText(), HugeNative, natives->GetSize().GetWidth());
     EXPECT_LT(natives->GetSize().GetHeight(), hangman->GetClientSize().GetHeight() / 2);
 }
+
+// The Dictionary page shows the word's translation and expression rows cut
+// to their lists, and a spelling too long for its box cut in a box that
+// takes no edit, so that no edit can cut the course's text.
+TEST_F(LongTextPages, TheDictionaryPageShowsItsTextsCut)
+{
+    const int word = theData->FindWord(ToUtf8(HugeWord));
+    ASSERT_NE(word, -1);
+    theData->SetSpelling(word, ToUtf8(HugeWord));
+    theData->AddExpression(word, ToUtf8(HugeNative), "its translation");
+    ShowPage(8);
+    SimulatedInput::Settle(100);
+    auto* translations = OnPage<wxListBox>(8, "ID_LISTBOX2");
+    auto* expressions = OnPage<wxListBox>(8, "ID_LISTBOX3");
+    auto* spelling = OnPage<wxTextCtrl>(8, "ID_TEXTCTRL2");
+    ASSERT_TRUE(translations && expressions && spelling);
+    ASSERT_EQ(translations->GetCount(), 1u);
+    ExpectCut(translations, translations->GetString(0), HugeNative, translations->GetClientSize().GetWidth());
+    ASSERT_EQ(expressions->GetCount(), 1u);
+    ExpectCut(expressions, expressions->GetString(0), HugeNative, expressions->GetClientSize().GetWidth());
+    EXPECT_TRUE(spelling->GetValue().EndsWith(Ellipsis));
+    EXPECT_TRUE(HugeWord.StartsWith(spelling->GetValue().Left(spelling->GetValue().length() - 1)));
+    EXPECT_FALSE(spelling->IsEditable());
+    ForeignWord stored;
+    ASSERT_TRUE(theData->GetWord(word, stored));
+    EXPECT_TRUE(stored.spelling == ToUtf8(HugeWord));
+}
