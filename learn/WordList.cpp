@@ -2,8 +2,8 @@
 
 #include "data/CData.h"
 #include "data/gui/ListItemRows.h"
+#include "platform/PlainScrollbars.h"
 #include "widgets/FocusWhenShown.h"
-#include "widgets/PlainScrollbars.h"
 #include "widgets/ShownText.h"
 
 #include <wx/button.h>

@@ -2,7 +2,7 @@
 
 #include "data/CData.h"
 #include "learn/core/LearningTimeText.h"
-#include "widgets/PlainScrollbars.h"
+#include "platform/PlainScrollbars.h"
 
 #include <wx/gauge.h>
 #include <wx/sizer.h>
