@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -148,8 +149,13 @@ public:
     // --- List fillers (data/gui/CDataLists.cpp, window library) ---
     void FillGroupList(wxControlWithItems* list, bool check) const;
     void FillExpressionList(wxControlWithItems* list, int foreignId) const;
-    void FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count) const;
-    int FillWordChoices(wxControlWithItems* list, int nativeId, int count);
+    // The answers of a question, collected as above, in place of the list's
+    // rows, each row with its id and its text as shown makes it (as it is
+    // when none is given). FillWordChoices gives the right word's id.
+    void FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count,
+                           const std::function<wxString(const wxString&)>& shown = nullptr) const;
+    int FillWordChoices(wxControlWithItems* list, int nativeId, int count,
+                        const std::function<wxString(const wxString&)>& shown = nullptr);
 
 public:
     // Settings store

@@ -245,16 +245,15 @@ void WordList::DoNext()
     const int following = data.NextNative(false);
     // The rows keep their ids: the answers are told apart by them, not by
     // the texts shown.
-    m_choices->Clear();
     m_learnerInput = false;
     if (m_mode == 0) {
-        AppendListItems(m_choices, data.CollectNativeChoices(word, entry, ChoiceCount), true, ShownRows(m_choices));
+        data.FillNativeChoices(m_choices, word, entry, ChoiceCount, ShownRows(m_choices));
         m_currentId = entry;
         question = WordWithSpelling(word);
         if (following != -1)
             nextWord = ShownText(data.GetWordText(data.GetNativeWordId(following)), BoxCharacters());
     } else {
-        AppendListItems(m_choices, data.CollectWordChoices(entry, ChoiceCount), true, ShownRows(m_choices));
+        data.FillWordChoices(m_choices, entry, ChoiceCount, ShownRows(m_choices));
         m_currentId = word;
         question = NativeText(entry);
         if (following != -1)
