@@ -27,8 +27,12 @@ class CourseFileTarget;
 class LineWriter;
 
 // The one course-data object: the whole course in memory and the settings.
-// Its operations show no message: they report refusals through their results,
-// and an unknown id or name never changes a container.
+// Its operations report refusals through their results, and an unknown id or
+// name never changes a container. Where one must reach the learner (a file
+// that cannot be read or written, a course to import under another name, an
+// address that does not open, a word's sound) it goes through UserInterface,
+// which the window implements and the tests fake: the course data itself
+// knows no window.
 class CData
 {
 public:
