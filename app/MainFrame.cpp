@@ -5,7 +5,6 @@
 #include "app/PageContentSize.h"
 #include "app/ProductInfo.h"
 #include "app/TabStripWidth.h"
-#include "app/WindowFrame.h"
 #include "app/wxHotKeyTextCtrl.h"
 #include "data/CData.h"
 #include "data/UserInterface.h"
@@ -17,9 +16,10 @@
 #include "learn/WordList.h"
 #include "learn/WordProgress.h"
 #include "learn/WordSpell.h"
+#include "platform/ModalWindowShown.h"
 #include "platform/WaylandSession.h"
+#include "platform/WindowFrame.h"
 #include "widgets/CommandDialogs.h"
-#include "widgets/ModalWindowShown.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>

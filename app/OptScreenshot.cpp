@@ -43,37 +43,55 @@ OptScreenshot::OptScreenshot(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
-
     m_fullScreen = new wxCheckBox(this, ID_CHECKBOX1, _("Full screen"), wxDefaultPosition, wxDefaultSize, 0,
                                   wxDefaultValidator, "ID_CHECKBOX1");
     column->Add(m_fullScreen, 0, wxALL, 5);
+    BuildArea(column);
+    BuildImageFiles(column);
+    BuildHotKey(column);
 
-    // The ranges come first: GTK sizes a spin control by the digits of its range.
+    SetSizer(column);
+    column->Fit(this);
+    column->SetSizeHints(this);
+
+    m_fullScreen->Bind(wxEVT_CHECKBOX, &OptScreenshot::OnFullScreenClick, this);
+}
+
+void OptScreenshot::BuildArea(wxSizer* column)
+{
     const wxSize screen = ScreenCapture::ScreenSize();
     auto* grid = new wxFlexGridSizer(2, 5, 0, 0);
-    auto addCoordinate = [&](int index, wxWindowID labelId, const wxString& label, const char* labelName,
-                             wxWindowID spinId, const char* spinName, int max) {
-        m_areaLabels[index] =
-            new wxStaticText(this, labelId, label, wxDefaultPosition, wxDefaultSize, 0, labelName);
-        grid->Add(m_areaLabels[index], 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-        auto* spin = new wxSpinCtrl(this, spinId, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, max,
-                                    0, spinName);
-        FitSpinCtrlWidth(spin, 60);
-        grid->Add(spin, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-        return spin;
-    };
     grid->AddSpacer(0);
     // TRANSLATORS: the first row of the screenshot area.
-    m_top = addCoordinate(0, ID_STATICTEXT3, _("Top"), "ID_STATICTEXT3", ID_SPINCTRL1, "ID_SPINCTRL1", screen.y);
+    m_top = AddCoordinate(grid, 0, ID_STATICTEXT3, _("Top"), "ID_STATICTEXT3", ID_SPINCTRL1, "ID_SPINCTRL1", screen.y);
     // TRANSLATORS: the row below the screenshot area.
-    m_bottom = addCoordinate(1, ID_STATICTEXT4, _("Bottom"), "ID_STATICTEXT4", ID_SPINCTRL2, "ID_SPINCTRL2", screen.y);
+    m_bottom = AddCoordinate(grid, 1, ID_STATICTEXT4, _("Bottom"), "ID_STATICTEXT4", ID_SPINCTRL2, "ID_SPINCTRL2",
+                             screen.y);
     grid->AddSpacer(0);
     // TRANSLATORS: the first column of the screenshot area.
-    m_left = addCoordinate(2, ID_STATICTEXT5, _("Left"), "ID_STATICTEXT5", ID_SPINCTRL3, "ID_SPINCTRL3", screen.x);
+    m_left = AddCoordinate(grid, 2, ID_STATICTEXT5, _("Left"), "ID_STATICTEXT5", ID_SPINCTRL3, "ID_SPINCTRL3",
+                           screen.x);
     // TRANSLATORS: the column right of the screenshot area.
-    m_right = addCoordinate(3, ID_STATICTEXT6, _("Right"), "ID_STATICTEXT6", ID_SPINCTRL4, "ID_SPINCTRL4", screen.x);
+    m_right = AddCoordinate(grid, 3, ID_STATICTEXT6, _("Right"), "ID_STATICTEXT6", ID_SPINCTRL4, "ID_SPINCTRL4",
+                            screen.x);
     column->Add(grid, 0, wxALL, 5);
+}
 
+wxSpinCtrl* OptScreenshot::AddCoordinate(wxFlexGridSizer* grid, int index, wxWindowID labelId, const wxString& label,
+                                         const char* labelName, wxWindowID spinId, const char* spinName, int max)
+{
+    m_areaLabels[index] = new wxStaticText(this, labelId, label, wxDefaultPosition, wxDefaultSize, 0, labelName);
+    grid->Add(m_areaLabels[index], 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    // The range comes first: GTK sizes a spin control by the digits of its range.
+    auto* spin =
+        new wxSpinCtrl(this, spinId, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, max, 0, spinName);
+    FitSpinCtrlWidth(spin, 60);
+    grid->Add(spin, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    return spin;
+}
+
+void OptScreenshot::BuildImageFiles(wxSizer* column)
+{
     column->Add(new wxStaticText(this, ID_STATICTEXT1, _("Image save path"), wxDefaultPosition, wxDefaultSize, 0,
                                  "ID_STATICTEXT1"),
                 0, wxALL, 5);
@@ -87,30 +105,27 @@ OptScreenshot::OptScreenshot(wxWindow* parent, wxWindowID id)
                               formats, 3, wxRA_SPECIFY_COLS, wxDefaultValidator, "ID_RADIOBOX1");
     m_format->SetSelection(0);
     column->Add(m_format, 0, wxALL, 5);
+}
 
+void OptScreenshot::BuildHotKey(wxSizer* column)
+{
     column->Add(new wxStaticText(this, ID_STATICTEXT2, _("Hot key (F2-F12) (requires restart)"), wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT2"),
                 0, wxALL, 5);
     m_hotKey = new wxHotKeyTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                     wxDefaultValidator, "ID_TEXTCTRL2");
     m_hotKey->SetToolTip(_("Put cursor and press hot key"));
-    if (WaylandSession::IsActive()) {
-        // The key is still kept, for a session where it works.
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        row->Add(m_hotKey, 0, wxALIGN_CENTER_VERTICAL);
-        row->Add(new wxStaticText(this, wxID_ANY, _("Global hot keys do not work on a Wayland desktop"),
-                                  wxDefaultPosition, wxDefaultSize, 0, "WaylandHotKeyNote"),
-                 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 5);
-        column->Add(row, 0, wxALL, 5);
-    } else {
+    if (!WaylandSession::IsActive()) {
         column->Add(m_hotKey, 0, wxALL, 5);
+        return;
     }
-
-    SetSizer(column);
-    column->Fit(this);
-    column->SetSizeHints(this);
-
-    m_fullScreen->Bind(wxEVT_CHECKBOX, &OptScreenshot::OnFullScreenClick, this);
+    // The key is still kept, for a session where it works.
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_hotKey, 0, wxALIGN_CENTER_VERTICAL);
+    row->Add(new wxStaticText(this, wxID_ANY, _("Global hot keys do not work on a Wayland desktop"),
+                              wxDefaultPosition, wxDefaultSize, 0, "WaylandHotKeyNote"),
+             0, wxLEFT | wxALIGN_CENTER_VERTICAL, 5);
+    column->Add(row, 0, wxALL, 5);
 }
 
 void OptScreenshot::ApplyFullScreen()

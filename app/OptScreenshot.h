@@ -4,8 +4,10 @@
 
 class wxButton;
 class wxCheckBox;
+class wxFlexGridSizer;
 class wxHotKeyTextCtrl;
 class wxRadioBox;
+class wxSizer;
 class wxSpinCtrl;
 class wxStaticText;
 class wxTextCtrl;
@@ -43,6 +45,13 @@ public:
     void SetHotKeyModifiers(int modifiers);
 
 private:
+    // The parts of the page, top to bottom, under the full-screen check.
+    void BuildArea(wxSizer* column);
+    // One edge of the area: its label and its spin control up to max.
+    wxSpinCtrl* AddCoordinate(wxFlexGridSizer* grid, int index, wxWindowID labelId, const wxString& label,
+                              const char* labelName, wxWindowID spinId, const char* spinName, int max);
+    void BuildImageFiles(wxSizer* column);
+    void BuildHotKey(wxSizer* column);
     void OnFullScreenClick(wxCommandEvent& event);
     void ApplyFullScreen();
 

@@ -7,6 +7,7 @@
 #include "bench/support/BenchTiming.h"
 #include "data/CData.h"
 #include "learn/WordList.h"
+#include "widgets/ShownText.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -84,11 +85,13 @@ int main(int argc, char** argv)
             const int word = data.GetNativeWordId(asked);
             Report("1,000 x CollectNativeChoices", Milliseconds([&] { data.CollectNativeChoices(word, asked, 8); }, 1000),
                    1000);
+            // The rows as the page fills them, each text cut as it shows.
+            const auto shown = ShownRows(list);
             Report("1,000 x FillNativeChoices (list box)",
-                   Milliseconds([&] { data.FillNativeChoices(list, word, asked, 8); }, 1000), 1000);
+                   Milliseconds([&] { data.FillNativeChoices(list, word, asked, 8, shown); }, 1000), 1000);
             Report("1,000 x CollectWordChoices", Milliseconds([&] { data.CollectWordChoices(asked, 8); }, 1000), 1000);
-            Report("1,000 x FillWordChoices (list box)", Milliseconds([&] { data.FillWordChoices(list, asked, 8); }, 1000),
-                   1000);
+            Report("1,000 x FillWordChoices (list box)",
+                   Milliseconds([&] { data.FillWordChoices(list, asked, 8, shown); }, 1000), 1000);
             for (int mode : {0, 1}) {
                 double worst = 0;
                 const double total = Milliseconds(

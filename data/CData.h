@@ -27,8 +27,12 @@ class CourseFileTarget;
 class LineWriter;
 
 // The one course-data object: the whole course in memory and the settings.
-// Its operations show no message: they report refusals through their results,
-// and an unknown id or name never changes a container.
+// Its operations report refusals through their results, and an unknown id or
+// name never changes a container. Where one must reach the learner (a file
+// that cannot be read or written, a course to import under another name, an
+// address that does not open, a word's sound) it goes through UserInterface,
+// which the window implements and the tests fake: the course data itself
+// knows no window.
 class CData
 {
 public:
@@ -151,8 +155,13 @@ public:
     // shown, when given, makes each row as the list shows it.
     void FillExpressionList(wxControlWithItems* list, int foreignId,
                             const std::function<wxString(const wxString&)>& shown = nullptr) const;
-    void FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count) const;
-    int FillWordChoices(wxControlWithItems* list, int nativeId, int count);
+    // The answers of a question, collected as above, in place of the list's
+    // rows, each row with its id and its text as shown makes it (as it is
+    // when none is given). FillWordChoices gives the right word's id.
+    void FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count,
+                           const std::function<wxString(const wxString&)>& shown = nullptr) const;
+    int FillWordChoices(wxControlWithItems* list, int nativeId, int count,
+                        const std::function<wxString(const wxString&)>& shown = nullptr);
 
 public:
     // Settings store

@@ -51,6 +51,35 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_fileName(fileName)
 {
+    // The controls are made in the order Tab goes through them.
+    auto* grid = new wxFlexGridSizer(2);
+    BuildFileChoices(grid);
+    BuildSeparatorChoices(grid);
+    BuildDelimiterChoice(grid);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(grid, 0, wxALL, 5);
+    top->Add(BuildButtons(), 0, wxALL, 5);
+
+    m_preview = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT, wxDefaultValidator,
+                               "preview");
+    for (size_t i = 0; i < columnTitles.size(); ++i)
+        m_preview->InsertColumn(i, columnTitles[i], wxLIST_FORMAT_LEFT);
+    auto* main = new wxBoxSizer(wxVERTICAL);
+    main->Add(top, 0, 0, 0);
+    main->Add(m_preview, 1, wxALL | wxEXPAND, 5);
+    LabelStandardButtons(this);
+    SetSizer(main);
+    BindChoices();
+
+    LoadPreview();
+    // Sized by the preview's rows and columns as they first show.
+    main->Fit(this);
+    main->SetSizeHints(this);
+    Centre();
+}
+
+void DlgImportCSV::BuildFileChoices(wxFlexGridSizer* grid)
+{
     auto* charsetLabel = new wxStaticText(this, wxID_ANY, _("Character set"));
     m_charset = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                              wxDefaultValidator, "charset");
@@ -58,13 +87,20 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
     m_charset->Append("Local");
     m_charset->Append("UTF-8");
     m_charset->SetSelection(0);
+    grid->Add(charsetLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    grid->Add(m_charset, 0, wxALL, 5);
 
     // TRANSLATORS: the number of the first line of the file to import
     auto* rowLabel = new wxStaticText(this, wxID_ANY, _("From row"));
     m_fromRow = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, 1, 20, 1,
                                "fromRow");
     FitSpinCtrlWidth(m_fromRow, 60);
+    grid->Add(rowLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    grid->Add(m_fromRow, 0, wxALL, 5);
+}
 
+void DlgImportCSV::BuildSeparatorChoices(wxFlexGridSizer* grid)
+{
     // TRANSLATORS: the character between the fields of a line
     auto* separatorLabel = new wxStaticText(this, wxID_ANY, _("Separated by"));
     m_tab = new wxRadioButton(this, wxID_ANY, _("Tab"), wxDefaultPosition, wxDefaultSize, 0,
@@ -78,7 +114,17 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
     // GTK checks the first button of a group when it is created; the
     // separator in force before the user picks one is the semicolon.
     m_semicolon->SetValue(true);
+    // The label stands beside the first button, the others under it.
+    grid->Add(separatorLabel, 0, wxALL, 5);
+    grid->Add(m_tab, 0, wxALL, 5);
+    for (wxRadioButton* button : {m_comma, m_semicolon, m_space}) {
+        grid->AddSpacer(0);
+        grid->Add(button, 0, wxALL, 5);
+    }
+}
 
+void DlgImportCSV::BuildDelimiterChoice(wxFlexGridSizer* grid)
+{
     // TRANSLATORS: the quotation mark around a field that holds separators
     auto* delimiterLabel = new wxStaticText(this, wxID_ANY, _("Text delimiter"));
     m_delimiter = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
@@ -86,59 +132,29 @@ DlgImportCSV::DlgImportCSV(wxWindow* parent, wxWindowID id, const wxString& file
     m_delimiter->Append("\"");
     m_delimiter->Append("'");
     m_delimiter->SetSelection(0);
+    grid->Add(delimiterLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    grid->Add(m_delimiter, 0, wxALL, 5);
+}
 
+wxSizer* DlgImportCSV::BuildButtons()
+{
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
     ok->SetDefault(); // Return presses it
     ok->SetFocus();   // not the character set, where Return opens the choice
     auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
-    m_preview = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT, wxDefaultValidator,
-                               "preview");
-
-    auto* grid = new wxFlexGridSizer(2);
-    const int centred = wxALL | wxALIGN_CENTER_VERTICAL;
-    grid->Add(charsetLabel, 0, centred, 5);
-    grid->Add(m_charset, 0, wxALL, 5);
-    grid->Add(rowLabel, 0, centred, 5);
-    grid->Add(m_fromRow, 0, wxALL, 5);
-    grid->Add(separatorLabel, 0, wxALL, 5);
-    grid->Add(m_tab, 0, wxALL, 5);
-    grid->AddSpacer(0);
-    grid->Add(m_comma, 0, wxALL, 5);
-    grid->AddSpacer(0);
-    grid->Add(m_semicolon, 0, wxALL, 5);
-    grid->AddSpacer(0);
-    grid->Add(m_space, 0, wxALL, 5);
-    grid->Add(delimiterLabel, 0, centred, 5);
-    grid->Add(m_delimiter, 0, wxALL, 5);
-
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->Add(ok, 0, wxALL, 5);
     buttons->Add(cancel, 0, wxALL, 5);
+    return buttons;
+}
 
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(grid, 0, wxALL, 5);
-    top->Add(buttons, 0, wxALL, 5);
-
-    auto* main = new wxBoxSizer(wxVERTICAL);
-    main->Add(top, 0, 0, 0);
-    main->Add(m_preview, 1, wxALL | wxEXPAND, 5);
-    LabelStandardButtons(this);
-    SetSizer(main);
-
-    for (size_t i = 0; i < columnTitles.size(); ++i)
-        m_preview->InsertColumn(i, columnTitles[i], wxLIST_FORMAT_LEFT);
-
+void DlgImportCSV::BindChoices()
+{
     m_charset->Bind(wxEVT_CHOICE, &DlgImportCSV::OnChoiceChanged, this);
     m_delimiter->Bind(wxEVT_CHOICE, &DlgImportCSV::OnChoiceChanged, this);
     m_fromRow->Bind(wxEVT_SPINCTRL, &DlgImportCSV::OnRowChanged, this);
     for (wxRadioButton* button : {m_tab, m_comma, m_semicolon, m_space})
         button->Bind(wxEVT_RADIOBUTTON, &DlgImportCSV::OnSeparatorChanged, this);
-
-    LoadPreview();
-    // Sized by the preview's rows and columns as they first show.
-    main->Fit(this);
-    main->SetSizeHints(this);
-    Centre();
 }
 
 DlgImportCSV::~DlgImportCSV() = default;

@@ -7,8 +7,10 @@
 
 class wxChoice;
 class wxCommandEvent;
+class wxFlexGridSizer;
 class wxListCtrl;
 class wxRadioButton;
+class wxSizer;
 class wxSpinCtrl;
 class wxSpinEvent;
 
@@ -33,6 +35,13 @@ public:
     void LoadPreview();
 
 private:
+    // The parts of the dialog, in the order Tab goes through them: the
+    // choices in a grid of labels and controls, then OK and Cancel.
+    void BuildFileChoices(wxFlexGridSizer* grid);
+    void BuildSeparatorChoices(wxFlexGridSizer* grid);
+    void BuildDelimiterChoice(wxFlexGridSizer* grid);
+    wxSizer* BuildButtons();
+    void BindChoices();
     // Sizes the columns to their texts and the list to its rows.
     void FitPreview();
     void OnChoiceChanged(wxCommandEvent& event);

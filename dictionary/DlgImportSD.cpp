@@ -27,6 +27,20 @@ const long DlgImportSD::ID_CHECKBOX9 = wxNewId();
 const long DlgImportSD::ID_CHECKBOX10 = wxNewId();
 const long DlgImportSD::ID_CHECKBOX11 = wxNewId();
 
+namespace {
+
+wxTextCtrl* NewBox(wxWindow* parent, long id, const wxString& name)
+{
+    return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
+}
+
+wxCheckBox* NewCheck(wxWindow* parent, long id, const wxString& label, const wxString& name)
+{
+    return new wxCheckBox(parent, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
+}
+
+} // namespace
+
 wxBEGIN_EVENT_TABLE(DlgImportSD, wxDialog)
 wxEND_EVENT_TABLE()
 
@@ -35,67 +49,86 @@ DlgImportSD::DlgImportSD(wxWindow* parent, wxWindowID id)
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    auto text = [this](long id, const wxString& label) { return new wxStaticText(this, id, label); };
-    auto box = [this](long id, const wxString& name) {
-        return new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
-    };
-    auto check = [this](long id, const wxString& label, const wxString& name) {
-        return new wxCheckBox(this, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
-    };
+    BuildIgnoredTexts(top);
+    BuildBrackets(top);
+    BuildIgnoreTill(top);
+    BuildChanges(top);
+    BuildButtons(top);
 
-    m_ignoreLabel = text(ID_STATICTEXT1,
-                         _("Symbols, phrases, words to ignore separated with ';' (example: '1.;2.;I.;II.')"));
+    LabelStandardButtons(this);
+    SetSizer(top);
+    top->Fit(this);
+    top->SetSizeHints(this);
+}
+
+void DlgImportSD::BuildIgnoredTexts(wxSizer* top)
+{
+    m_ignoreLabel = new wxStaticText(
+        this, ID_STATICTEXT1, _("Symbols, phrases, words to ignore separated with ';' (example: '1.;2.;I.;II.')"));
     top->Add(m_ignoreLabel, 0, wxLEFT | wxRIGHT | wxTOP, 5);
-    m_ignore = box(ID_TEXTCTRL1, "ignore");
+    m_ignore = NewBox(this, ID_TEXTCTRL1, "ignore");
     top->Add(m_ignore, 0, wxALL | wxEXPAND, 5);
-    m_ignoreStartLabel = text(ID_STATICTEXT2, _("Ignore lines, starting with (separated with ';')"));
+    m_ignoreStartLabel = new wxStaticText(this, ID_STATICTEXT2, _("Ignore lines, starting with (separated with ';')"));
     top->Add(m_ignoreStartLabel, 0, wxLEFT | wxRIGHT | wxTOP, 5);
-    m_ignoreStart = box(ID_TEXTCTRL2, "ignoreStart");
+    m_ignoreStart = NewBox(this, ID_TEXTCTRL2, "ignoreStart");
     top->Add(m_ignoreStart, 0, wxALL | wxEXPAND, 5);
-    m_firstWordInTranslation = check(ID_CHECKBOX1, _("Ignore if first word in translation equals with foreign word"),
-                                     "firstWordInTranslation");
+    m_firstWordInTranslation = NewCheck(
+        this, ID_CHECKBOX1, _("Ignore if first word in translation equals with foreign word"), "firstWordInTranslation");
     top->Add(m_firstWordInTranslation, 0, wxALL, 5);
-    m_changeIfSimilar = check(ID_CHECKBOX2,
-                              _("Change foreign word if first word in translation is similar with foreign"),
-                              "changeIfSimilar");
+    m_changeIfSimilar = NewCheck(this, ID_CHECKBOX2,
+                                 _("Change foreign word if first word in translation is similar with foreign"),
+                                 "changeIfSimilar");
     top->Add(m_changeIfSimilar, 1, wxALL, 5);
-    m_firstWordInLine = check(ID_CHECKBOX3, _("Ignore if first word in line equals with foreign word"),
-                              "firstWordInLine");
+    m_firstWordInLine = NewCheck(this, ID_CHECKBOX3, _("Ignore if first word in line equals with foreign word"),
+                                 "firstWordInLine");
     top->Add(m_firstWordInLine, 0, wxALL, 5);
+}
 
+void DlgImportSD::BuildBrackets(wxSizer* top)
+{
+    // The label stands beside the first kind, the others under it.
     auto* brackets = new wxFlexGridSizer(2, 0, 0);
-    m_bracketsLabel = text(ID_STATICTEXT3, _("Ignore text in brackets"));
+    m_bracketsLabel = new wxStaticText(this, ID_STATICTEXT3, _("Ignore text in brackets"));
     brackets->Add(m_bracketsLabel, 0, wxALL, 5);
-    m_round = check(ID_CHECKBOX4, _("()"), "round");
+    m_round = NewCheck(this, ID_CHECKBOX4, _("()"), "round");
     brackets->Add(m_round, 0, wxALL, 5);
     brackets->Add(wxDefaultSize.GetWidth(), wxDefaultSize.GetHeight());
-    m_square = check(ID_CHECKBOX5, _("[]"), "square");
+    m_square = NewCheck(this, ID_CHECKBOX5, _("[]"), "square");
     brackets->Add(m_square, 0, wxALL, 5);
     brackets->Add(wxDefaultSize.GetWidth(), wxDefaultSize.GetHeight());
-    m_curly = check(ID_CHECKBOX6, _("{}"), "curly");
+    m_curly = NewCheck(this, ID_CHECKBOX6, _("{}"), "curly");
     brackets->Add(m_curly, 0, wxALL, 5);
     brackets->Add(wxDefaultSize.GetWidth(), wxDefaultSize.GetHeight());
-    m_angle = check(ID_CHECKBOX7, _("<>"), "angle");
+    m_angle = NewCheck(this, ID_CHECKBOX7, _("<>"), "angle");
     brackets->Add(m_angle, 0, wxALL, 5);
     top->Add(brackets, 0, 0, 0);
+}
 
+void DlgImportSD::BuildIgnoreTill(wxSizer* top)
+{
     auto* till = new wxBoxSizer(wxHORIZONTAL);
-    m_ignoreTillLabel = text(ID_STATICTEXT4, _("Ignore till text"));
+    m_ignoreTillLabel = new wxStaticText(this, ID_STATICTEXT4, _("Ignore till text"));
     till->Add(m_ignoreTillLabel, 0, wxALL, 5);
-    m_ignoreTill = box(ID_TEXTCTRL3, "ignoreTill");
+    m_ignoreTill = NewBox(this, ID_TEXTCTRL3, "ignoreTill");
     till->Add(m_ignoreTill, 1, wxALL | wxEXPAND, 5);
     top->Add(till, 0, wxEXPAND, 0);
+}
 
-    m_foreignToLower = check(ID_CHECKBOX8, _("Change foreign word to lower case"), "foreignToLower");
+void DlgImportSD::BuildChanges(wxSizer* top)
+{
+    m_foreignToLower = NewCheck(this, ID_CHECKBOX8, _("Change foreign word to lower case"), "foreignToLower");
     top->Add(m_foreignToLower, 0, wxALL, 5);
-    m_translationToLower = check(ID_CHECKBOX9, _("Change translation to lower case"), "translationToLower");
+    m_translationToLower = NewCheck(this, ID_CHECKBOX9, _("Change translation to lower case"), "translationToLower");
     top->Add(m_translationToLower, 0, wxALL, 5);
-    m_ignoreExpressions = check(ID_CHECKBOX10, _("Ignore expressions"), "ignoreExpressions");
+    m_ignoreExpressions = NewCheck(this, ID_CHECKBOX10, _("Ignore expressions"), "ignoreExpressions");
     m_ignoreExpressions->SetValue(true);
     top->Add(m_ignoreExpressions, 0, wxALL, 5);
-    m_applyToForeign = check(ID_CHECKBOX11, _("Apply options to foreign word"), "applyToForeign");
+    m_applyToForeign = NewCheck(this, ID_CHECKBOX11, _("Apply options to foreign word"), "applyToForeign");
     top->Add(m_applyToForeign, 0, wxALL, 5);
+}
 
+void DlgImportSD::BuildButtons(wxSizer* top)
+{
     auto* buttons = new wxStdDialogButtonSizer();
     auto* ok = new wxButton(this, wxID_OK, wxString());
     ok->SetDefault(); // Return presses it
@@ -103,11 +136,6 @@ DlgImportSD::DlgImportSD(wxWindow* parent, wxWindowID id)
     buttons->AddButton(new wxButton(this, wxID_CANCEL, wxString()));
     buttons->Realize();
     top->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-
-    LabelStandardButtons(this);
-    SetSizer(top);
-    top->Fit(this);
-    top->SetSizeHints(this);
 }
 
 DlgImportSD::~DlgImportSD() = default;

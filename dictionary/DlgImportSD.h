@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 
 class wxCheckBox;
+class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -56,6 +57,13 @@ public:
     static const long ID_CHECKBOX11;
 
 private:
+    // The parts of the dialog, top to bottom.
+    void BuildIgnoredTexts(wxSizer* top);
+    void BuildBrackets(wxSizer* top);
+    void BuildIgnoreTill(wxSizer* top);
+    void BuildChanges(wxSizer* top);
+    void BuildButtons(wxSizer* top);
+
     wxStaticText* m_ignoreLabel;
     wxTextCtrl* m_ignore;
     wxStaticText* m_ignoreStartLabel;

@@ -38,6 +38,31 @@ const long ID_BUTTON2 = wxNewId();
 const long ID_STATICLINE1 = wxNewId();
 const long ID_STATICTEXT9 = wxNewId();
 
+wxSizerFlags CaptionFlags()
+{
+    return wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, 5);
+}
+
+wxSizerFlags BoxFlags()
+{
+    return wxSizerFlags().Expand().Border(wxALL, 5);
+}
+
+wxFlexGridSizer* TwoColumns(int proportion)
+{
+    auto* grid = new wxFlexGridSizer(2, 0, 0);
+    grid->AddGrowableCol(0);
+    grid->AddGrowableCol(1);
+    if (proportion > 0)
+        grid->AddGrowableRow(0);
+    return grid;
+}
+
+wxStaticText* NewText(wxWindow* parent, long textId, const wxString& label, const char* name)
+{
+    return new wxStaticText(parent, textId, label, wxDefaultPosition, wxDefaultSize, 0, name);
+}
+
 } // namespace
 
 wxBEGIN_EVENT_TABLE(GameCatchword, wxPanel)
@@ -46,68 +71,11 @@ wxEND_EVENT_TABLE()
 GameCatchword::GameCatchword(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
 {
-    const wxFont boldFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold());
-    const wxSizerFlags captionFlags = wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, 5);
-    const wxSizerFlags boxFlags = wxSizerFlags().Expand().Border(wxALL, 5);
-    auto text = [&](long textId, const wxString& label, const char* name) {
-        return new wxStaticText(this, textId, label, wxDefaultPosition, wxDefaultSize, 0, name);
-    };
-    auto twoColumns = [](int proportion) {
-        auto* grid = new wxFlexGridSizer(2, 0, 0);
-        grid->AddGrowableCol(0);
-        grid->AddGrowableCol(1);
-        if (proportion > 0)
-            grid->AddGrowableRow(0);
-        return grid;
-    };
-
     auto* main = new wxBoxSizer(wxVERTICAL);
-    wxFlexGridSizer* top = twoColumns(0);
-    top->Add(text(ID_STATICTEXT1, _("Letters"), "ID_STATICTEXT1"), captionFlags);
-    // TRANSLATORS: caption of the number of fitting words still to find
-    top->Add(text(ID_STATICTEXT2, _("Count"), "ID_STATICTEXT2"), captionFlags);
-    m_letters = text(ID_STATICTEXT3, _("Letters"), "ID_STATICTEXT3");
-    m_letters->SetFont(boldFont);
-    top->Add(m_letters, wxSizerFlags().CentreVertical().Border(wxALL, 5));
-    m_count = text(ID_STATICTEXT4, _("Count"), "ID_STATICTEXT4");
-    m_count->SetFont(boldFont);
-    top->Add(m_count, wxSizerFlags().CentreVertical().Border(wxALL, 5));
-    main->Add(top, wxSizerFlags().Expand());
-
-    main->Add(text(ID_STATICTEXT5, _("Foreign"), "ID_STATICTEXT5"), captionFlags);
-    m_answer = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                              wxTE_PROCESS_ENTER, wxDefaultValidator, "ID_TEXTCTRL1");
-    main->Add(m_answer, boxFlags);
-    main->Add(text(ID_STATICTEXT6, _("Native"), "ID_STATICTEXT6"), captionFlags);
-    m_native = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
-                              wxDefaultValidator, "ID_TEXTCTRL2");
-    main->Add(m_native, boxFlags);
-
-    wxFlexGridSizer* captions = twoColumns(0);
-    captions->Add(text(ID_STATICTEXT7, _("Answers"), "ID_STATICTEXT7"), captionFlags);
-    captions->Add(text(ID_STATICTEXT8, _("Computer answers"), "ID_STATICTEXT8"), captionFlags);
-    main->Add(captions, wxSizerFlags().Expand());
-    wxFlexGridSizer* lists = twoColumns(1);
-    m_answers = new wxListBox(this, ID_LISTBOX1, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
-                              wxDefaultValidator, "ID_LISTBOX1");
-    lists->Add(m_answers, boxFlags);
-    m_computerAnswers = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                                      wxLB_SINGLE, wxDefaultValidator, "ID_LISTBOX2");
-    lists->Add(m_computerAnswers, boxFlags);
-    // A list asks for room by its rows; fixed here, a long list of computer
-    // answers scrolls inside its box instead of pushing the buttons off the page.
-    for (wxListBox* list : {m_answers, m_computerAnswers})
-        list->SetMinSize(wxSize(100, 70));
-    main->Add(lists, wxSizerFlags(1).Expand());
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_answerButton = new wxButton(this, ID_BUTTON1, _("&Answer"), wxDefaultPosition, wxDefaultSize, 0,
-                                  wxDefaultValidator, "ID_BUTTON1");
-    buttons->Add(m_answerButton, wxSizerFlags().Border(wxALL, 5));
-    m_nextButton = new wxButton(this, ID_BUTTON2, _("&Next"), wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, "ID_BUTTON2");
-    buttons->Add(m_nextButton, wxSizerFlags().Border(wxALL, 5));
-    main->Add(buttons, wxSizerFlags().CentreHorizontal().Border(wxALL, 5));
+    BuildLetterRow(main);
+    BuildWordBoxes(main);
+    BuildAnswerLists(main);
+    BuildButtons(main);
     main->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                "ID_STATICLINE1"),
               wxSizerFlags().Expand().Border(wxALL, 5));
@@ -123,6 +91,66 @@ GameCatchword::GameCatchword(wxWindow* parent, wxWindowID id, const wxPoint&, co
     m_computerAnswers->Bind(wxEVT_LISTBOX, &GameCatchword::OnListSelect, this);
     m_answerButton->Bind(wxEVT_BUTTON, &GameCatchword::OnComputerAnswers, this);
     m_nextButton->Bind(wxEVT_BUTTON, &GameCatchword::OnNext, this);
+}
+
+void GameCatchword::BuildLetterRow(wxSizer* main)
+{
+    const wxFont boldFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold());
+    wxFlexGridSizer* top = TwoColumns(0);
+    top->Add(NewText(this, ID_STATICTEXT1, _("Letters"), "ID_STATICTEXT1"), CaptionFlags());
+    // TRANSLATORS: caption of the number of fitting words still to find
+    top->Add(NewText(this, ID_STATICTEXT2, _("Count"), "ID_STATICTEXT2"), CaptionFlags());
+    m_letters = NewText(this, ID_STATICTEXT3, _("Letters"), "ID_STATICTEXT3");
+    m_letters->SetFont(boldFont);
+    top->Add(m_letters, wxSizerFlags().CentreVertical().Border(wxALL, 5));
+    m_count = NewText(this, ID_STATICTEXT4, _("Count"), "ID_STATICTEXT4");
+    m_count->SetFont(boldFont);
+    top->Add(m_count, wxSizerFlags().CentreVertical().Border(wxALL, 5));
+    main->Add(top, wxSizerFlags().Expand());
+}
+
+void GameCatchword::BuildWordBoxes(wxSizer* main)
+{
+    main->Add(NewText(this, ID_STATICTEXT5, _("Foreign"), "ID_STATICTEXT5"), CaptionFlags());
+    m_answer = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                              wxTE_PROCESS_ENTER, wxDefaultValidator, "ID_TEXTCTRL1");
+    main->Add(m_answer, BoxFlags());
+    main->Add(NewText(this, ID_STATICTEXT6, _("Native"), "ID_STATICTEXT6"), CaptionFlags());
+    m_native = new wxTextCtrl(this, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
+                              wxDefaultValidator, "ID_TEXTCTRL2");
+    main->Add(m_native, BoxFlags());
+}
+
+void GameCatchword::BuildAnswerLists(wxSizer* main)
+{
+    wxFlexGridSizer* captions = TwoColumns(0);
+    captions->Add(NewText(this, ID_STATICTEXT7, _("Answers"), "ID_STATICTEXT7"), CaptionFlags());
+    captions->Add(NewText(this, ID_STATICTEXT8, _("Computer answers"), "ID_STATICTEXT8"), CaptionFlags());
+    main->Add(captions, wxSizerFlags().Expand());
+    wxFlexGridSizer* lists = TwoColumns(1);
+    m_answers = new wxListBox(this, ID_LISTBOX1, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
+                              wxDefaultValidator, "ID_LISTBOX1");
+    lists->Add(m_answers, BoxFlags());
+    m_computerAnswers = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                      wxLB_SINGLE, wxDefaultValidator, "ID_LISTBOX2");
+    lists->Add(m_computerAnswers, BoxFlags());
+    // A list asks for room by its rows; fixed here, a long list of computer
+    // answers scrolls inside its box instead of pushing the buttons off the page.
+    for (wxListBox* list : {m_answers, m_computerAnswers})
+        list->SetMinSize(wxSize(100, 70));
+    main->Add(lists, wxSizerFlags(1).Expand());
+}
+
+void GameCatchword::BuildButtons(wxSizer* main)
+{
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    m_answerButton = new wxButton(this, ID_BUTTON1, _("&Answer"), wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "ID_BUTTON1");
+    buttons->Add(m_answerButton, wxSizerFlags().Border(wxALL, 5));
+    m_nextButton = new wxButton(this, ID_BUTTON2, _("&Next"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "ID_BUTTON2");
+    buttons->Add(m_nextButton, wxSizerFlags().Border(wxALL, 5));
+    main->Add(buttons, wxSizerFlags().CentreHorizontal().Border(wxALL, 5));
 }
 
 GameCatchword::~GameCatchword()

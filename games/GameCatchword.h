@@ -6,6 +6,7 @@
 
 class wxButton;
 class wxListBox;
+class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -26,6 +27,11 @@ public:
     void EnableAnswer(bool enable);
 
 private:
+    // The parts of the page, top to bottom; the hint under them is built in place.
+    void BuildLetterRow(wxSizer* main);
+    void BuildWordBoxes(wxSizer* main);
+    void BuildAnswerLists(wxSizer* main);
+    void BuildButtons(wxSizer* main);
     void OnAnswerEnter(wxCommandEvent& event);
     void OnListSelect(wxCommandEvent& event);
     void OnComputerAnswers(wxCommandEvent& event);

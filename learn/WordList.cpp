@@ -2,8 +2,8 @@
 
 #include "data/CData.h"
 #include "data/gui/ListItemRows.h"
+#include "platform/PlainScrollbars.h"
 #include "widgets/FocusWhenShown.h"
-#include "widgets/PlainScrollbars.h"
 #include "widgets/ShownText.h"
 
 #include <wx/button.h>
@@ -58,6 +58,63 @@ int ChoicesHeight(const wxListBox* list)
     return std::max(150, ChoiceCount * row + 6);
 }
 
+wxFont ListFont()
+{
+    return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma");
+}
+
+wxSizerFlags BoxFlags()
+{
+    return wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 5);
+}
+
+// The page is a grid of three columns: the answers' buttons stand either
+// side of the answers, and every other row has its control in the middle.
+void AddMiddle(wxFlexGridSizer* grid, wxWindow* window, const wxSizerFlags& flags)
+{
+    grid->AddSpacer(0);
+    grid->Add(window, flags);
+    grid->AddSpacer(0);
+}
+
+wxStaticText* AddLabel(wxWindow* page, wxFlexGridSizer* grid, long id, const wxString& text, const char* name,
+                       bool bold)
+{
+    auto* control = new wxStaticText(page, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
+    if (bold)
+        control->SetFont(wxFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold()));
+    AddMiddle(grid, control, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, 5));
+    return control;
+}
+
+wxTextCtrl* AddBox(wxWindow* page, wxFlexGridSizer* grid, long id, const char* name)
+{
+    auto* control = new wxTextCtrl(page, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
+                                   wxDefaultValidator, name);
+    control->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    AddMiddle(grid, control, BoxFlags());
+    return control;
+}
+
+// Known, Next and Answer, top to bottom, with the given ids and names.
+// Only the left-hand column has mnemonics: with two buttons of one mnemonic
+// Alt+letter would only move the focus between them.
+void AddButtonColumn(wxWindow* page, wxFlexGridSizer* grid, bool mnemonics, const long (&ids)[3],
+                     const char* const (&names)[3])
+{
+    const wxString labels[] = {_("Kno&wn"), _("&Next"), _("&Answer")};
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            column->AddStretchSpacer();
+        const wxString label = mnemonics ? labels[i] : wxStripMenuCodes(labels[i], wxStrip_Mnemonics);
+        column->Add(new wxButton(page, ids[i], label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                 names[i]),
+                    wxSizerFlags().Expand());
+    }
+    grid->Add(column, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 5));
+}
+
 } // namespace
 
 wxBEGIN_EVENT_TABLE(WordList, wxScrolledWindow)
@@ -66,90 +123,59 @@ wxEND_EVENT_TABLE()
 WordList::WordList(wxWindow* parent, wxWindowID id)
     : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxHSCROLL | wxVSCROLL)
 {
-    const wxFont boxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-    const wxFont listFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma");
-    const wxFont boldFont(wxFontInfo().Family(wxFONTFAMILY_DEFAULT).Bold());
-
     auto* grid = new wxFlexGridSizer(3, 0, 0);
     grid->AddGrowableCol(1);
-    const wxSizerFlags labelFlags = wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, 5);
-    const wxSizerFlags boxFlags = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 5);
-
-    auto middle = [&](wxWindow* window, const wxSizerFlags& flags) {
-        grid->AddSpacer(0);
-        grid->Add(window, flags);
-        grid->AddSpacer(0);
-    };
-    auto label = [&](long labelId, const wxString& text, const char* name, bool bold) {
-        auto* control = new wxStaticText(this, labelId, text, wxDefaultPosition, wxDefaultSize, 0, name);
-        if (bold)
-            control->SetFont(boldFont);
-        middle(control, labelFlags);
-        return control;
-    };
-    auto box = [&](long boxId, const char* name) {
-        auto* control = new wxTextCtrl(this, boxId, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
-                                       wxDefaultValidator, name);
-        control->SetFont(boxFont);
-        middle(control, boxFlags);
-        return control;
-    };
-    // Only the left-hand column has mnemonics: with two buttons of one
-    // mnemonic Alt+letter would only move the focus between them.
-    auto buttonColumn = [&](bool mnemonics, long knownId, const char* knownName, long nextId, const char* nextName,
-                            long answerId, const char* answerName) {
-        auto text = [mnemonics](const wxString& label) {
-            return mnemonics ? label : wxStripMenuCodes(label, wxStrip_Mnemonics);
-        };
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(new wxButton(this, knownId, text(_("Kno&wn")), wxDefaultPosition, wxDefaultSize, 0,
-                                 wxDefaultValidator, knownName),
-                    wxSizerFlags().Expand());
-        column->AddStretchSpacer();
-        column->Add(new wxButton(this, nextId, text(_("&Next")), wxDefaultPosition, wxDefaultSize, 0,
-                                 wxDefaultValidator, nextName),
-                    wxSizerFlags().Expand());
-        column->AddStretchSpacer();
-        column->Add(new wxButton(this, answerId, text(_("&Answer")), wxDefaultPosition, wxDefaultSize, 0,
-                                 wxDefaultValidator, answerName),
-                    wxSizerFlags().Expand());
-        grid->Add(column, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 5));
-    };
-
-    label(ID_STATICTEXT6, _("Previous word"), "ID_STATICTEXT6", false);
-    m_previousWord = box(ID_TEXTCTRL3, "ID_TEXTCTRL3");
-    label(ID_STATICTEXT7, _("Previous answer"), "ID_STATICTEXT7", false);
-    m_previousAnswer = box(ID_TEXTCTRL4, "ID_TEXTCTRL4");
-    // TRANSLATORS: the counter above the question before the first one is drawn
-    m_counterLabel = label(ID_STATICTEXT1, _("Word"), "ID_STATICTEXT1", true);
-    m_question = box(ID_TEXTCTRL2, "ID_TEXTCTRL2");
-    label(ID_STATICTEXT4, _("Answer"), "ID_STATICTEXT4", true);
-    m_answer = box(ID_TEXTCTRL1, "ID_TEXTCTRL1");
-    label(ID_STATICTEXT2, _("Translation"), "ID_STATICTEXT2", true);
-
-    buttonColumn(true, ID_BUTTON4, "ID_BUTTON4", ID_BUTTON5, "ID_BUTTON5", ID_BUTTON6, "ID_BUTTON6");
-    m_choices = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, wxLB_SINGLE,
-                              wxDefaultValidator, "ID_LISTBOX2");
-    m_choices->SetFont(listFont);
-    m_choices->SetMinSize(wxSize(ListMinWidth, ChoicesHeight(m_choices)));
-    grid->Add(m_choices, boxFlags);
-    buttonColumn(false, ID_BUTTON1, "ID_BUTTON1", ID_BUTTON2, "ID_BUTTON2", ID_BUTTON3, "ID_BUTTON3");
-
-    label(ID_STATICTEXT3, _("Expressions"), "ID_STATICTEXT3", true);
-    m_expressions = new wxListBox(this, ID_LISTBOX3, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
-                                  wxDefaultValidator, "ID_LISTBOX3");
-    m_expressions->SetFont(listFont);
-    m_expressions->SetMinSize(wxSize(ListMinWidth, -1));
-    middle(m_expressions, boxFlags);
-    grid->AddGrowableRow(11); // the expressions list takes the height that is left
-    label(ID_STATICTEXT8, _("Next word"), "ID_STATICTEXT8", false);
-    m_nextWord = box(ID_TEXTCTRL5, "ID_TEXTCTRL5");
+    BuildQuestionRows(grid);
+    BuildChoiceRow(grid);
+    BuildExpressionRows(grid);
 
     SetSizer(grid);
     SetScrollRate(10, 10);
     FitInside();
     UsePlainScrollbars(this);
+    BindCommands();
+}
 
+void WordList::BuildQuestionRows(wxFlexGridSizer* grid)
+{
+    AddLabel(this, grid, ID_STATICTEXT6, _("Previous word"), "ID_STATICTEXT6", false);
+    m_previousWord = AddBox(this, grid, ID_TEXTCTRL3, "ID_TEXTCTRL3");
+    AddLabel(this, grid, ID_STATICTEXT7, _("Previous answer"), "ID_STATICTEXT7", false);
+    m_previousAnswer = AddBox(this, grid, ID_TEXTCTRL4, "ID_TEXTCTRL4");
+    // TRANSLATORS: the counter above the question before the first one is drawn
+    m_counterLabel = AddLabel(this, grid, ID_STATICTEXT1, _("Word"), "ID_STATICTEXT1", true);
+    m_question = AddBox(this, grid, ID_TEXTCTRL2, "ID_TEXTCTRL2");
+    AddLabel(this, grid, ID_STATICTEXT4, _("Answer"), "ID_STATICTEXT4", true);
+    m_answer = AddBox(this, grid, ID_TEXTCTRL1, "ID_TEXTCTRL1");
+    AddLabel(this, grid, ID_STATICTEXT2, _("Translation"), "ID_STATICTEXT2", true);
+}
+
+void WordList::BuildChoiceRow(wxFlexGridSizer* grid)
+{
+    AddButtonColumn(this, grid, true, {ID_BUTTON4, ID_BUTTON5, ID_BUTTON6}, {"ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON6"});
+    m_choices = new wxListBox(this, ID_LISTBOX2, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, wxLB_SINGLE,
+                              wxDefaultValidator, "ID_LISTBOX2");
+    m_choices->SetFont(ListFont());
+    m_choices->SetMinSize(wxSize(ListMinWidth, ChoicesHeight(m_choices)));
+    grid->Add(m_choices, BoxFlags());
+    AddButtonColumn(this, grid, false, {ID_BUTTON1, ID_BUTTON2, ID_BUTTON3}, {"ID_BUTTON1", "ID_BUTTON2", "ID_BUTTON3"});
+}
+
+void WordList::BuildExpressionRows(wxFlexGridSizer* grid)
+{
+    AddLabel(this, grid, ID_STATICTEXT3, _("Expressions"), "ID_STATICTEXT3", true);
+    m_expressions = new wxListBox(this, ID_LISTBOX3, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
+                                  wxDefaultValidator, "ID_LISTBOX3");
+    m_expressions->SetFont(ListFont());
+    m_expressions->SetMinSize(wxSize(ListMinWidth, -1));
+    AddMiddle(grid, m_expressions, BoxFlags());
+    grid->AddGrowableRow(11); // the expressions list takes the height that is left
+    AddLabel(this, grid, ID_STATICTEXT8, _("Next word"), "ID_STATICTEXT8", false);
+    m_nextWord = AddBox(this, grid, ID_TEXTCTRL5, "ID_TEXTCTRL5");
+}
+
+void WordList::BindCommands()
+{
     Bind(wxEVT_BUTTON, &WordList::OnKnown, this, ID_BUTTON1);
     Bind(wxEVT_BUTTON, &WordList::OnKnown, this, ID_BUTTON4);
     Bind(wxEVT_BUTTON, &WordList::Next, this, ID_BUTTON2);
@@ -245,16 +271,15 @@ void WordList::DoNext()
     const int following = data.NextNative(false);
     // The rows keep their ids: the answers are told apart by them, not by
     // the texts shown.
-    m_choices->Clear();
     m_learnerInput = false;
     if (m_mode == 0) {
-        AppendListItems(m_choices, data.CollectNativeChoices(word, entry, ChoiceCount), true, ShownRows(m_choices));
+        data.FillNativeChoices(m_choices, word, entry, ChoiceCount, ShownRows(m_choices));
         m_currentId = entry;
         question = WordWithSpelling(word);
         if (following != -1)
             nextWord = ShownText(data.GetWordText(data.GetNativeWordId(following)), BoxCharacters());
     } else {
-        AppendListItems(m_choices, data.CollectWordChoices(entry, ChoiceCount), true, ShownRows(m_choices));
+        data.FillWordChoices(m_choices, entry, ChoiceCount, ShownRows(m_choices));
         m_currentId = word;
         question = NativeText(entry);
         if (following != -1)

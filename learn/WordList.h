@@ -2,6 +2,7 @@
 
 #include <wx/scrolwin.h>
 
+class wxFlexGridSizer;
 class wxListBox;
 class wxStaticText;
 class wxTextCtrl;
@@ -25,6 +26,11 @@ private:
     void ShowAnswer(wxCommandEvent& event);
     void CheckAnswer(wxCommandEvent& event);
     void OnChoicesInput(wxEvent& event);
+    // The parts of the page's layout, top to bottom, in its grid of three columns.
+    void BuildQuestionRows(wxFlexGridSizer* grid);
+    void BuildChoiceRow(wxFlexGridSizer* grid);
+    void BuildExpressionRows(wxFlexGridSizer* grid);
+    void BindCommands();
 
     void DoNext();
     void DoCheck();

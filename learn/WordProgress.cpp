@@ -2,7 +2,7 @@
 
 #include "data/CData.h"
 #include "learn/core/LearningTimeText.h"
-#include "widgets/PlainScrollbars.h"
+#include "platform/PlainScrollbars.h"
 
 #include <wx/gauge.h>
 #include <wx/sizer.h>
@@ -52,6 +52,77 @@ wxString Pair(int known, int total)
 
 } // namespace
 
+// Adds the page's controls to its grid of three columns, row by row, each
+// with the next of its kind's ids and generated names.
+class WordProgress::Rows
+{
+public:
+    Rows(WordProgress* page, wxFlexGridSizer* grid) : m_page(page), m_grid(grid) {}
+
+    wxStaticText* Text(const wxString& label, const wxSizerFlags& flags = wxSizerFlags().Border(wxALL, 5))
+    {
+        const long textId = Ids.texts[m_texts++];
+        auto* control = new wxStaticText(m_page, textId, label, wxDefaultPosition, wxDefaultSize, 0,
+                                         wxString::Format("ID_STATICTEXT%d", m_texts));
+        m_grid->Add(control, flags);
+        return control;
+    }
+    void Empty() { m_grid->Add(0, 0, wxSizerFlags().Border(wxALL, 5)); }
+    // One font for every heading: a larger "Time" looked like a title of its own.
+    void Heading(const wxString& label)
+    {
+        Text(label)->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
+                                    "MS Shell Dlg 2"));
+        const long lineId = Ids.lines[m_lines++];
+        m_grid->Add(new wxStaticLine(m_page, lineId, wxDefaultPosition, wxSize(150, -1), wxLI_HORIZONTAL,
+                                     wxString::Format("ID_STATICLINE%d", m_lines)),
+                    wxSizerFlags().Border(wxALL, 5).Bottom());
+        Empty();
+    }
+    // The box names follow the program's generated names, not the rows.
+    wxTextCtrl* Box(const wxString& label, const char* name)
+    {
+        Text(label, wxSizerFlags().Border(wxALL, 5).CentreVertical());
+        const long boxId = Ids.boxes[m_boxes++];
+        auto* control = new wxTextCtrl(m_page, boxId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                       wxDefaultValidator, name);
+        control->SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+        m_grid->Add(control, wxSizerFlags().Expand().Border(wxALL, 5));
+        Empty();
+        return control;
+    }
+    // A row of a label and its value (which starts with the label's caption),
+    // with or without a gauge.
+    wxStaticText* Row(const wxString& label, bool withGauge)
+    {
+        Text(label);
+        wxStaticText* value = Text(label);
+        if (withGauge)
+            Gauge();
+        else
+            Empty();
+        return value;
+    }
+
+private:
+    void Gauge()
+    {
+        const long gaugeId = Ids.gauges[m_gauges++];
+        auto* control = new wxGauge(m_page, gaugeId, 100, wxDefaultPosition, wxSize(-1, 7),
+                                    wxGA_HORIZONTAL | wxGA_SMOOTH, wxDefaultValidator,
+                                    wxString::Format("ID_GAUGE%d", m_gauges));
+        m_grid->Add(control, wxSizerFlags().Expand().Border(wxALL, 5));
+        m_page->m_gauges.push_back(control);
+    }
+
+    WordProgress* m_page;
+    wxFlexGridSizer* m_grid;
+    int m_texts = 0;
+    int m_lines = 0;
+    int m_boxes = 0;
+    int m_gauges = 0;
+};
+
 wxBEGIN_EVENT_TABLE(WordProgress, wxScrolledWindow)
 wxEND_EVENT_TABLE()
 
@@ -60,86 +131,11 @@ WordProgress::WordProgress(wxWindow* parent, wxWindowID id)
 {
     m_grid = new wxFlexGridSizer(3, 0, 0);
     m_grid->AddGrowableCol(2);
-    const wxSizerFlags cell = wxSizerFlags().Border(wxALL, 5);
-    const wxFont headingFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "MS Shell Dlg 2");
-    const wxFont boxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-
-    int textIndex = 0;
-    int lineIndex = 0;
-    int boxIndex = 0;
-    int gaugeIndex = 0;
-    auto text = [&](const wxString& label, const wxSizerFlags& flags = wxSizerFlags().Border(wxALL, 5)) {
-        const long textId = Ids.texts[textIndex++];
-        auto* control = new wxStaticText(this, textId, label, wxDefaultPosition, wxDefaultSize, 0,
-                                         wxString::Format("ID_STATICTEXT%d", textIndex));
-        m_grid->Add(control, flags);
-        return control;
-    };
-    auto empty = [&] { m_grid->Add(0, 0, cell); };
-    auto heading = [&](const wxString& label, const wxFont& font) {
-        text(label)->SetFont(font);
-        const long lineId = Ids.lines[lineIndex++];
-        m_grid->Add(new wxStaticLine(this, lineId, wxDefaultPosition, wxSize(150, -1), wxLI_HORIZONTAL,
-                                     wxString::Format("ID_STATICLINE%d", lineIndex)),
-                    wxSizerFlags().Border(wxALL, 5).Bottom());
-        empty();
-    };
-    // The box names follow the program's generated names, not the rows.
-    auto box = [&](const wxString& label, const char* name) {
-        text(label, wxSizerFlags().Border(wxALL, 5).CentreVertical());
-        const long boxId = Ids.boxes[boxIndex++];
-        auto* control =
-            new wxTextCtrl(this, boxId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
-        control->SetFont(boxFont);
-        m_grid->Add(control, wxSizerFlags().Expand().Border(wxALL, 5));
-        empty();
-        return control;
-    };
-    auto gauge = [&] {
-        const long gaugeId = Ids.gauges[gaugeIndex++];
-        auto* control = new wxGauge(this, gaugeId, 100, wxDefaultPosition, wxSize(-1, 7),
-                                    wxGA_HORIZONTAL | wxGA_SMOOTH, wxDefaultValidator,
-                                    wxString::Format("ID_GAUGE%d", gaugeIndex));
-        m_grid->Add(control, wxSizerFlags().Expand().Border(wxALL, 5));
-        m_gauges.push_back(control);
-    };
-    // A row of a label and its value (which starts with the label's caption),
-    // with or without a gauge.
-    auto row = [&](const wxString& label, bool withGauge) {
-        text(label);
-        wxStaticText* value = text(label);
-        if (withGauge)
-            gauge();
-        else
-            empty();
-        return value;
-    };
-
-    heading(_("Language"), headingFont);
-    m_studentBox = box(_("My name is"), "ID_TEXTCTRL3");
-    m_foreignBox = box(_("I'm learning (foreign)"), "ID_TEXTCTRL1");
-    m_nativeBox = box(_("I know (native)"), "ID_TEXTCTRL2");
-    // TRANSLATORS: heading of the statistics of the whole course
-    heading(_("Total"), headingFont);
-    m_words = row(_("Foreign words"), false);
-    m_knownWords = row(_("Known foreign words"), true);
-    m_wordsWithoutNative = row(_("Words without translation"), false);
-    m_natives = row(_("Native words"), false);
-    m_knownNatives = row(_("Known native words"), true);
-    m_expressions = row(_("Expressions"), false);
-    heading(_("Current group(s)"), headingFont);
-    text(_("Group name(s)"));
-    empty();
-    m_groupNames = text(_("Group name(s)"));
-    m_activeWords = row(_("Foreign words"), true);
-    m_knownActiveWords = row(_("Known foreign words"), true);
-    m_knownActiveNatives = row(_("Known native words"), true);
-    // One font for every heading: a larger "Time" looked like a title of its own.
-    heading(_("Time"), headingFont);
-    // TRANSLATORS: the total learning time of the course
-    m_totalTime = row(_("Total"), false);
-    // TRANSLATORS: the learning time since the program started
-    m_sessionTime = row(_("Session"), false);
+    Rows rows(this, m_grid);
+    BuildLanguageRows(rows);
+    BuildCourseRows(rows);
+    BuildGroupRows(rows);
+    BuildTimeRows(rows);
 
     // The page scrolls inside itself rather than growing the main window.
     SetSizer(m_grid);
@@ -150,6 +146,46 @@ WordProgress::WordProgress(wxWindow* parent, wxWindowID id)
     m_studentBox->Bind(wxEVT_TEXT, &WordProgress::OnStudentText, this);
     m_foreignBox->Bind(wxEVT_TEXT, &WordProgress::OnForeignText, this);
     m_nativeBox->Bind(wxEVT_TEXT, &WordProgress::OnNativeText, this);
+}
+
+void WordProgress::BuildLanguageRows(Rows& rows)
+{
+    rows.Heading(_("Language"));
+    m_studentBox = rows.Box(_("My name is"), "ID_TEXTCTRL3");
+    m_foreignBox = rows.Box(_("I'm learning (foreign)"), "ID_TEXTCTRL1");
+    m_nativeBox = rows.Box(_("I know (native)"), "ID_TEXTCTRL2");
+}
+
+void WordProgress::BuildCourseRows(Rows& rows)
+{
+    // TRANSLATORS: heading of the statistics of the whole course
+    rows.Heading(_("Total"));
+    m_words = rows.Row(_("Foreign words"), false);
+    m_knownWords = rows.Row(_("Known foreign words"), true);
+    m_wordsWithoutNative = rows.Row(_("Words without translation"), false);
+    m_natives = rows.Row(_("Native words"), false);
+    m_knownNatives = rows.Row(_("Known native words"), true);
+    m_expressions = rows.Row(_("Expressions"), false);
+}
+
+void WordProgress::BuildGroupRows(Rows& rows)
+{
+    rows.Heading(_("Current group(s)"));
+    rows.Text(_("Group name(s)"));
+    rows.Empty();
+    m_groupNames = rows.Text(_("Group name(s)"));
+    m_activeWords = rows.Row(_("Foreign words"), true);
+    m_knownActiveWords = rows.Row(_("Known foreign words"), true);
+    m_knownActiveNatives = rows.Row(_("Known native words"), true);
+}
+
+void WordProgress::BuildTimeRows(Rows& rows)
+{
+    rows.Heading(_("Time"));
+    // TRANSLATORS: the total learning time of the course
+    m_totalTime = rows.Row(_("Total"), false);
+    // TRANSLATORS: the learning time since the program started
+    m_sessionTime = rows.Row(_("Session"), false);
 }
 
 WordProgress::~WordProgress()

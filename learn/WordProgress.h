@@ -22,6 +22,13 @@ public:
     void UpdateStats();
 
 private:
+    class Rows;
+    // The parts of the page, top to bottom: the learner's languages, the
+    // course's figures, the active groups' figures and the learning time.
+    void BuildLanguageRows(Rows& rows);
+    void BuildCourseRows(Rows& rows);
+    void BuildGroupRows(Rows& rows);
+    void BuildTimeRows(Rows& rows);
     void OnStudentText(wxCommandEvent& event);
     void OnForeignText(wxCommandEvent& event);
     void OnNativeText(wxCommandEvent& event);

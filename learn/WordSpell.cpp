@@ -50,6 +50,41 @@ wxColour ColourOf(SpellingCheck::Colour colour)
     return wxColour(0, 0, 0);
 }
 
+wxSizerFlags CellFlags()
+{
+    return wxSizerFlags().Expand().Border(wxALL, 5);
+}
+
+// The page is a grid of three columns: each row's label stands in the middle
+// over its box, which has a button on either side.
+wxStaticText* AddLabel(wxWindow* page, wxFlexGridSizer* grid, long id, const wxString& text, const char* name)
+{
+    auto* control = new wxStaticText(page, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
+    grid->AddSpacer(0);
+    grid->Add(control, CellFlags());
+    grid->AddSpacer(0);
+    return control;
+}
+
+// The right-hand twin of a button has no mnemonic: with two buttons of one
+// mnemonic Alt+letter would only move the focus, and the help key would then
+// press the focused button.
+void AddButton(wxWindow* page, wxFlexGridSizer* grid, long id, const wxString& text, const char* name, bool twin)
+{
+    const wxString label = twin ? wxStripMenuCodes(text, wxStrip_Mnemonics) : text;
+    grid->Add(new wxButton(page, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name),
+              CellFlags());
+}
+
+wxTextCtrl* AddBox(wxWindow* page, wxFlexGridSizer* grid, long id, const char* name, long style)
+{
+    auto* control =
+        new wxTextCtrl(page, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name);
+    control->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    grid->Add(control, CellFlags());
+    return control;
+}
+
 } // namespace
 
 wxBEGIN_EVENT_TABLE(WordSpell, wxPanel)
@@ -58,53 +93,9 @@ wxEND_EVENT_TABLE()
 WordSpell::WordSpell(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
 {
-    const wxFont boxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-    const wxSizerFlags cell = wxSizerFlags().Expand().Border(wxALL, 5);
-
     auto* grid = new wxFlexGridSizer(3, 0, 0);
     grid->AddGrowableCol(1);
-    auto label = [&](long labelId, const wxString& text, const char* name) {
-        auto* control = new wxStaticText(this, labelId, text, wxDefaultPosition, wxDefaultSize, 0, name);
-        grid->AddSpacer(0);
-        grid->Add(control, cell);
-        grid->AddSpacer(0);
-        return control;
-    };
-    auto button = [&](long buttonId, const wxString& text, const char* name) {
-        grid->Add(new wxButton(this, buttonId, text, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name),
-                  cell);
-    };
-    // The right-hand twin of a button has no mnemonic: with two buttons of one
-    // mnemonic Alt+letter would only move the focus, and the help key would
-    // then press the focused button.
-    auto twin = [&](long buttonId, const wxString& text, const char* name) {
-        button(buttonId, wxStripMenuCodes(text, wxStrip_Mnemonics), name);
-    };
-    auto box = [&](long boxId, const char* name, long style) {
-        auto* control =
-            new wxTextCtrl(this, boxId, wxEmptyString, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name);
-        control->SetFont(boxFont);
-        grid->Add(control, cell);
-        return control;
-    };
-
-    // TRANSLATORS: the counter above the native text before the first entry is shown
-    m_counterLabel = label(ID_STATICTEXT4, _("Native"), "ID_STATICTEXT4");
-    button(ID_BUTTON4, _("Kno&wn"), "ID_BUTTON4");
-    m_nativeBox = box(ID_TEXTCTRL3, "ID_TEXTCTRL3", wxTE_READONLY);
-    twin(ID_BUTTON1, _("Kno&wn"), "ID_BUTTON1");
-    label(ID_STATICTEXT2, _("Foreign"), "ID_STATICTEXT2")->SetFont(GetFont().Bold());
-    button(ID_BUTTON5, _("&Next"), "ID_BUTTON5");
-    m_answerBox = box(ID_TEXTCTRL1, "ID_TEXTCTRL1", wxTE_PROCESS_ENTER);
-    twin(ID_BUTTON2, _("&Next"), "ID_BUTTON2");
-    label(ID_STATICTEXT3, _("Answer"), "ID_STATICTEXT3");
-    button(ID_BUTTON6, _("&Previous"), "ID_BUTTON6");
-    m_answerLine = box(ID_TEXTCTRL2, "ID_TEXTCTRL2", wxTE_READONLY);
-    twin(ID_BUTTON3, _("&Previous"), "ID_BUTTON3");
-    label(ID_STATICTEXT1, _("Natives"), "ID_STATICTEXT1");
-    grid->AddSpacer(0);
-    m_nativesBox = box(ID_TEXTCTRL4, "ID_TEXTCTRL4", wxTE_READONLY);
-    grid->AddSpacer(0);
+    BuildRows(grid);
 
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->AddStretchSpacer();
@@ -112,13 +103,38 @@ WordSpell::WordSpell(wxWindow* parent, wxWindowID id)
     page->AddStretchSpacer();
     page->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
                                "ID_STATICLINE1"),
-              cell);
+              CellFlags());
     page->Add(new wxStaticText(this, ID_STATICTEXT5, _("Press spacebar key to get help with next character"),
                                wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT5"),
               wxSizerFlags().Border(wxALL, 5));
     SetSizer(page);
     page->SetSizeHints(this);
+    BindCommands();
+}
 
+void WordSpell::BuildRows(wxFlexGridSizer* grid)
+{
+    // TRANSLATORS: the counter above the native text before the first entry is shown
+    m_counterLabel = AddLabel(this, grid, ID_STATICTEXT4, _("Native"), "ID_STATICTEXT4");
+    AddButton(this, grid, ID_BUTTON4, _("Kno&wn"), "ID_BUTTON4", false);
+    m_nativeBox = AddBox(this, grid, ID_TEXTCTRL3, "ID_TEXTCTRL3", wxTE_READONLY);
+    AddButton(this, grid, ID_BUTTON1, _("Kno&wn"), "ID_BUTTON1", true);
+    AddLabel(this, grid, ID_STATICTEXT2, _("Foreign"), "ID_STATICTEXT2")->SetFont(GetFont().Bold());
+    AddButton(this, grid, ID_BUTTON5, _("&Next"), "ID_BUTTON5", false);
+    m_answerBox = AddBox(this, grid, ID_TEXTCTRL1, "ID_TEXTCTRL1", wxTE_PROCESS_ENTER);
+    AddButton(this, grid, ID_BUTTON2, _("&Next"), "ID_BUTTON2", true);
+    AddLabel(this, grid, ID_STATICTEXT3, _("Answer"), "ID_STATICTEXT3");
+    AddButton(this, grid, ID_BUTTON6, _("&Previous"), "ID_BUTTON6", false);
+    m_answerLine = AddBox(this, grid, ID_TEXTCTRL2, "ID_TEXTCTRL2", wxTE_READONLY);
+    AddButton(this, grid, ID_BUTTON3, _("&Previous"), "ID_BUTTON3", true);
+    AddLabel(this, grid, ID_STATICTEXT1, _("Natives"), "ID_STATICTEXT1");
+    grid->AddSpacer(0);
+    m_nativesBox = AddBox(this, grid, ID_TEXTCTRL4, "ID_TEXTCTRL4", wxTE_READONLY);
+    grid->AddSpacer(0);
+}
+
+void WordSpell::BindCommands()
+{
     m_answerBox->Bind(wxEVT_TEXT, &WordSpell::OnAnswerText, this);
     m_answerBox->Bind(wxEVT_TEXT_ENTER, &WordSpell::OnNext, this);
     Bind(wxEVT_BUTTON, &WordSpell::OnNext, this, ID_BUTTON2);

@@ -2,6 +2,7 @@
 
 #include <wx/panel.h>
 
+class wxFlexGridSizer;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -19,6 +20,9 @@ public:
     void ShowWord(bool forward);
 
 private:
+    // The page's grid of three columns, row by row, and its commands.
+    void BuildRows(wxFlexGridSizer* grid);
+    void BindCommands();
     void OnAnswerText(wxCommandEvent& event);
     void OnNext(wxCommandEvent& event);
     void OnPrevious(wxCommandEvent& event);

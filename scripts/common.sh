@@ -15,7 +15,7 @@ BUILD_PACKAGES+=("${DESKTOP_BUILD_PACKAGES[@]}")
 DISPLAY_PACKAGES=(xvfb xauth)
 # openbox: the window tests run once more under a window manager.
 # libxtst-dev: the window tests turn the mouse wheel through XTest.
-TEST_PACKAGES=(libgtest-dev libgmock-dev "${DISPLAY_PACKAGES[@]}" stardict-czech unzip openbox libxtst-dev)
+TEST_PACKAGES=(libgtest-dev "${DISPLAY_PACKAGES[@]}" stardict-czech unzip openbox libxtst-dev)
 # The installed program driven by keys, the course file's type looked up as a
 # desktop does, a session bus with a stand-in screenshot portal, and a
 # Wayland compositor.

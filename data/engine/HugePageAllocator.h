@@ -5,10 +5,14 @@
 #include <new>
 #include <vector>
 
-// Memory for the big arrays of a course. A block of 4 MiB and more is
-// aligned to a huge page and the kernel is asked to back it with huge pages
-// where it gives them only on request: loading a big course fills hundreds
-// of MB of arrays, and small pages made a quarter of its CPU page faults.
+// Memory for the big arrays of a course. Loading a big course fills hundreds
+// of MB of arrays, and on small pages much of its CPU goes on page faults.
+// So a block of two huge pages and more is mapped on its own, aligned to a
+// huge page, and the kernel is asked to back it with huge pages, which it
+// gives where transparent huge pages are on "madvise" only on that request.
+// Without it the XMLittre course takes 1.46 times the CPU to load (10 of 10
+// pairs, transparent huge pages on "madvise"). A huge page has the kernel's
+// size, 2 MiB where the kernel names none.
 void* AllocateBigBlock(size_t bytes);
 void FreeBigBlock(void* block, size_t bytes);
 

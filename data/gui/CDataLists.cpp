@@ -29,19 +29,21 @@ void CData::FillExpressionList(wxControlWithItems* list, int foreignId,
     AppendListItems(list, CollectExpressionList(foreignId), true, shown);
 }
 
-void CData::FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count) const
+void CData::FillNativeChoices(wxControlWithItems* list, int foreignId, int rightNativeId, int count,
+                              const std::function<wxString(const wxString&)>& shown) const
 {
     if (list == nullptr)
         return;
     list->Clear();
-    AppendListItems(list, CollectNativeChoices(foreignId, rightNativeId, count), true);
+    AppendListItems(list, CollectNativeChoices(foreignId, rightNativeId, count), true, shown);
 }
 
-int CData::FillWordChoices(wxControlWithItems* list, int nativeId, int count)
+int CData::FillWordChoices(wxControlWithItems* list, int nativeId, int count,
+                           const std::function<wxString(const wxString&)>& shown)
 {
     if (list == nullptr)
         return GetNativeWordId(nativeId);
     list->Clear();
-    AppendListItems(list, CollectWordChoices(nativeId, count), true);
+    AppendListItems(list, CollectWordChoices(nativeId, count), true, shown);
     return GetNativeWordId(nativeId);
 }

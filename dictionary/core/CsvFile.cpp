@@ -119,6 +119,52 @@ bool ReadFirstLineBytes(const wxString& path, size_t lines, std::string& bytes)
 // no more than one block is held in wide characters.
 const size_t kDecodeBlock = size_t(1) << 20;
 
+// Where a quoted field that stands whole in the file closes, p being just
+// after its opening delimiter: most close before the separator without a
+// doubled delimiter. Null for any other.
+const char* WholeQuotedClose(const char* p, const char* end, char separator, char delimiter)
+{
+    const char* const close = FindByte(p, end, delimiter);
+    const char* const after = close < end ? close + 1 : end;
+    if ((after == end || *after == separator) && !(after < end && *after == delimiter))
+        return close;
+    return nullptr;
+}
+
+// Makes a quoted field from p, just after its opening delimiter, to the
+// separator that ends it, which it gives. Within the quotes a run goes to the
+// next delimiter, a doubled one standing for itself; after them, to the
+// separator. The field is made at to, which moves on, over its own bytes,
+// which it never outgrows; where to is null, in quoted.
+const char* UnquoteField(const char* p, const char* end, char separator, char delimiter, char*& to,
+                         std::string& quoted)
+{
+    const auto append = [&](const char* from, const char* stop) {
+        if (to) {
+            std::memmove(to, from, static_cast<size_t>(stop - from));
+            to += stop - from;
+        } else {
+            quoted.append(from, stop);
+        }
+    };
+    while (p < end) {
+        const char* const stop = FindByte(p, end, delimiter);
+        append(p, stop);
+        p = stop;
+        if (p + 1 < end && p[1] == delimiter) {
+            append(p, p + 1);
+            p += 2;
+            continue;
+        }
+        if (p < end)
+            ++p;
+        const char* const close = FindByte(p, end, separator);
+        append(p, close);
+        return close;
+    }
+    return p;
+}
+
 } // namespace
 
 CsvFile::Status CsvFile::Read(const wxString& path, CsvCharset charset, const wxMBConv& local)
@@ -313,47 +359,16 @@ bool CsvFile::CutFields(const CsvChoices& choices, size_t count, Take take, char
             continue;
         }
         ++p;
-        // Most quoted fields close before the separator without a doubled
-        // delimiter: they stand whole in the file.
-        {
-            const char* const close = FindByte(p, end, delimiter);
+        if (const char* const close = WholeQuotedClose(p, end, separator, delimiter)) {
+            take(k, p, static_cast<size_t>(close - p), true);
             const char* const after = close < end ? close + 1 : end;
-            if ((after == end || *after == separator) && !(after < end && *after == delimiter)) {
-                take(k, p, static_cast<size_t>(close - p), true);
-                p = after < end ? after + 1 : end;
-                continue;
-            }
+            p = after < end ? after + 1 : end;
+            continue;
         }
-        // Within the quotes a run goes to the next delimiter, a doubled one
-        // standing for itself; after them, to the separator. The field is
-        // made in quoted, or over its own bytes, which it never outgrows.
         char* const begin = writable ? writable + (p - m_bytes.data()) : nullptr;
         char* to = begin;
         quoted.clear();
-        const auto append = [&](const char* from, const char* stop) {
-            if (begin) {
-                std::memmove(to, from, static_cast<size_t>(stop - from));
-                to += stop - from;
-            } else {
-                quoted.append(from, stop);
-            }
-        };
-        while (p < end) {
-            const char* const stop = FindByte(p, end, delimiter);
-            append(p, stop);
-            p = stop;
-            if (p + 1 < end && p[1] == delimiter) {
-                append(p, p + 1);
-                p += 2;
-                continue;
-            }
-            if (p < end)
-                ++p;
-            const char* const close = FindByte(p, end, separator);
-            append(p, close);
-            p = close;
-            break;
-        }
+        p = UnquoteField(p, end, separator, delimiter, to, quoted);
         if (begin)
             take(k, begin, static_cast<size_t>(to - begin), true);
         else

@@ -93,6 +93,25 @@ TEST_F(CDataLists, FillersShowTheCollectedItemsWithTheirIds)
     EXPECT_EQ(list->GetCount(), 0u);
 }
 
+TEST_F(CDataLists, ChoicesShowEachTextAsThePageShowsIt)
+{
+    const auto marked = [](const wxString& text) { return "<" + text + ">"; };
+    std::srand(13);
+    data->FillNativeChoices(list, 1, 1, 8, marked);
+    std::srand(13);
+    std::vector<ListItem> collected = data->CollectNativeChoices(1, 1, 8);
+    for (ListItem& item : collected)
+        item.text = marked(item.text);
+    ExpectSame(Items(list), collected);
+
+    EXPECT_EQ(data->FillWordChoices(list, 3, 8, marked), 2);
+    const std::vector<ListItem> shown = Items(list);
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const ListItem& i) { return i.id == 2 && i.text == "<a>"; }),
+              1);
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](const ListItem& i) { return i.text.StartsWith("<"); }));
+}
+
 TEST_F(CDataLists, GroupListsCarryNamesAndChecks)
 {
     ASSERT_TRUE(data->SetActiveGroups("gc;ga"));

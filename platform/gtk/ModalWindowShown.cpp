@@ -1,11 +1,9 @@
-#include "widgets/ModalWindowShown.h"
+#include "platform/ModalWindowShown.h"
 
 #include <gtk/gtk.h>
 
 bool IsModalWindowShown()
 {
-    // GTK's own list: the toolkit's message boxes run GTK's dialog loop, which
-    // the toolkit's list of modal dialogs does not see.
     GList* windows = gtk_window_list_toplevels();
     bool shown = false;
     for (GList* item = windows; item && !shown; item = item->next) {

@@ -5,8 +5,8 @@
 class wxFrame;
 class wxTopLevelWindow;
 
-// A top-level window's place as GDK knows it. Under a window manager the
-// toolkit's own position turns into the client area's corner after some
+// A top-level window's place as GDK knows it (gtk/). Under a window manager
+// the toolkit's own position turns into the client area's corner after some
 // dialogs, and its sizes count the manager's frame once it has seen one.
 namespace WindowFrame {
 

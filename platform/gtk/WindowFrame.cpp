@@ -1,4 +1,4 @@
-#include "app/WindowFrame.h"
+#include "platform/WindowFrame.h"
 
 #include <wx/frame.h>
 #include <wx/menu.h>
