@@ -10,6 +10,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/ipc.h>
 #include <wx/log.h>
 #include <wx/uiaction.h>
@@ -608,6 +609,15 @@ TEST_F(TarmeloEndToEnd, ACourseFileGivenToASecondStartOpensInTheRunningWindow)
     ASSERT_EQ(stat(socket.fn_str(), &info), 0);
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
     EXPECT_EQ(info.st_mode & 07777, 0600u);
+    // A window of this process over the program's, which the hand-over brings forward.
+    const auto onTop = [&](pid_t pid) {
+        wxTheApp->Yield(true);
+        return server->ProcessOnTop(centre) == pid;
+    };
+    auto* cover = new wxFrame(nullptr, wxID_ANY, "cover", wxPoint(0, 0), wxSize(1280, 1024));
+    cover->Show();
+    cover->Raise();
+    ASSERT_TRUE(WaitFor([&] { return onTop(getpid()); }, 10));
 
     const struct
     {
@@ -624,6 +634,8 @@ TEST_F(TarmeloEndToEnd, ACourseFileGivenToASecondStartOpensInTheRunningWindow)
         })) << start.course;
         EXPECT_TRUE(second.EndedCleanly()) << start.course;
         EXPECT_FALSE(boxSeen) << start.course;
+        EXPECT_TRUE(WaitFor([&] { return onTop(first.Pid()); }, 10)) << start.course;
+        cover->Hide();
         if (*start.typed) {
             const char* const asked = "Please enter a new dictionary file name";
             ASSERT_TRUE(WaitFor([&] { return Shown(*server, asked); }, 20));
@@ -652,6 +664,7 @@ TEST_F(TarmeloEndToEnd, ACourseFileGivenToASecondStartOpensInTheRunningWindow)
         EXPECT_EQ(std::unique_ptr<wxConnectionBase>(client.MakeConnection(wxString(), socket, "other")), nullptr);
     }
 
+    cover->Destroy();
     ASSERT_TRUE(Quit(*server, first));
     EXPECT_TRUE(first.EndedCleanly());
     EXPECT_FALSE(wxFileName::Exists(socket, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
