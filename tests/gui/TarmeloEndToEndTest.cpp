@@ -504,7 +504,11 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
 
     Program first(home.Path().utf8_string(), home.Path());
     ASSERT_TRUE(first.Started());
-    ASSERT_TRUE(WaitFor([&] { return first.Ended() || Shown(*server, MainTitle); }));
+    // Its own window: one of this process's may not have gone from the
+    // display yet, and a second start before the first holds the lock would
+    // be the first.
+    wxPoint centre;
+    ASSERT_TRUE(WaitFor([&] { return first.Ended() || server->WindowCentre(MainTitle, centre, first.Pid()); }));
     ASSERT_FALSE(first.Ended());
     const std::string settings = home.AppFolder().utf8_string() + "settings";
     const std::string course = home.DictFolder().utf8_string() + "default.tml";
@@ -600,7 +604,7 @@ TEST_F(TarmeloEndToEnd, ACourseFileGivenToASecondStartOpensInTheRunningWindow)
 
     Program first(home.Path().utf8_string(), home.Path());
     ASSERT_TRUE(first.Started());
-    // Its own window: one of this process's may not have gone from the display yet.
+    // Its own window, as above.
     wxPoint centre;
     ASSERT_TRUE(WaitFor([&] { return first.Ended() || server->WindowCentre(MainTitle, centre, first.Pid()); }));
     std::this_thread::sleep_for(std::chrono::seconds(2));
