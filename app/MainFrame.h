@@ -11,6 +11,7 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include <deque>
 #include <functional>
 
 
@@ -73,6 +74,10 @@ public:
 
     // Course commands
     void OpenCourseFile(wxCommandEvent& event);
+    // A course file that a second start handed over: the window comes to
+    // the front and opens it as "Open dictionary file..." would, once the
+    // work under way is over. False when the window is closing.
+    bool TakeHandedCourse(const wxString& path);
     void OpenCourse(wxCommandEvent& event);
     void OnNewCourse(wxCommandEvent& event);
     void OnCopyCourse(wxCommandEvent& event);
@@ -159,6 +164,10 @@ private:
     // Saves the current course before another replaces it; false when the
     // save failed and the command must stop.
     bool SaveBeforeSwitch();
+    // Saves the current course, copies the file at path into the course
+    // folder (asking for a name where one is taken) and opens it.
+    void OpenCourseAt(const wxString& path);
+    void OpenHandedCourses();
     bool IsClosed() const;
     // A close that came while a save or a course switch ran: it says so and
     // closes the window once that work, and any box it shows, is over.
@@ -201,4 +210,7 @@ private:
     // Set once the close handler has run: the course data is gone.
     bool m_closed = false;
     AfterWork m_closeAfterWork{[this] { CloseAfterWork(); }};
+    // Handed over by second starts, opened in the order they came.
+    std::deque<wxString> m_handedCourses;
+    AfterWork m_handOverAfterWork{[this] { OpenHandedCourses(); }};
 };

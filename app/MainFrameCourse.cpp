@@ -6,6 +6,7 @@
 #include "data/UserInterface.h"
 #include "dictionary/DlgGroup.h"
 #include "widgets/CommandDialogs.h"
+#include "widgets/ModalWindowShown.h"
 
 #include <wx/filefn.h>
 #include <wx/menu.h>
@@ -36,6 +37,13 @@ void MainFrame::OpenCourseFile(wxCommandEvent&)
     wxString path;
     if (!Dialogs().ChooseFile(this, _("Choose a dictionary file"), "Dictionary|*.tml", path))
         return;
+    OpenCourseAt(path);
+}
+
+void MainFrame::OpenCourseAt(const wxString& path)
+{
+    if (IsClosed())
+        return;
     // From the save to the load no autosave runs; the course keeps its own name till it is replaced.
     CData::AutosaveHold hold(*theData);
     if (!SaveBeforeSwitch())
@@ -44,6 +52,35 @@ void MainFrame::OpenCourseFile(wxCommandEvent&)
         return;
     theData->LoadCourse();
     CourseChanged();
+}
+
+bool MainFrame::TakeHandedCourse(const wxString& path)
+{
+    if (IsClosed() || m_closeAfterWork.IsDue())
+        return false;
+    m_handedCourses.push_back(path);
+    // The window comes forward at once, over whatever is in the way; the
+    // course waits for a dialog or a save under way, as a menu command would.
+    if (IsIconized())
+        Iconize(false);
+    Raise();
+    m_handOverAfterWork.Ask();
+    return true;
+}
+
+void MainFrame::OpenHandedCourses()
+{
+    if (IsClosed() || m_closeAfterWork.IsDue() || m_handedCourses.empty())
+        return;
+    if (theData->IsAutosaveHeld() || IsModalWindowShown()) {
+        m_handOverAfterWork.Ask();
+        return;
+    }
+    const wxString path = m_handedCourses.front();
+    m_handedCourses.pop_front();
+    OpenCourseAt(path);
+    if (!m_handedCourses.empty())
+        m_handOverAfterWork.Ask();
 }
 
 void MainFrame::OpenCourse(wxCommandEvent&)

@@ -15,6 +15,7 @@
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -54,14 +55,19 @@ bool LockFileHeld(const wxString& path)
 
 TarmeloApp::~TarmeloApp() = default;
 
+wxString TarmeloApp::LockFolder()
+{
+    // The folder of the settings file (the current folder when the
+    // application folder cannot be made), so two homes do not block each
+    // other. It ends with a separator, as the settings folder does.
+    const wxString folder = GetHomeFolder();
+    return folder.empty() ? wxGetCwd() + PathSeparator() : folder;
+}
+
 bool TarmeloApp::ClaimSettingsFolder()
 {
-    // The lock lies in the folder of the settings file (the current folder
-    // when the application folder cannot be made), so two homes do not block
-    // each other. The checker treats a lock whose program is gone as free.
-    wxString folder = GetHomeFolder();
-    if (folder.empty())
-        folder = wxGetCwd();
+    // The checker treats a lock whose program is gone as free.
+    const wxString folder = LockFolder();
     const wxString name = "tarmelo.lock";
     wxLogNull quiet; // the toolkit's notes on stale or foreign lock files are not the learner's business
     m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
@@ -115,6 +121,11 @@ bool TarmeloApp::OnInit()
     if (!ClaimSettingsFolder()) {
         m_alreadyRunning = true;
         m_instanceChecker.reset();
+        if (HandOverCourse()) {
+            delete theData;
+            theData = nullptr;
+            return true;
+        }
         m_languageManager = new LanguageManager(this, theData->GetIntSetting('l', "language"));
         // GTK leaves the title of a box captioned "Message" empty.
         Ui().ShowBox(_("Tarmelo is already running."), PlainBox(ProductInfo::Name));
@@ -124,6 +135,7 @@ bool TarmeloApp::OnInit()
     }
     // What a killed save left behind is this run's to clear, now that it holds the folder.
     theData->RemoveStaleTemporaries();
+    ListenForHandOver();
     m_sessionEnd = std::make_unique<SessionEndWatch>([this] { EndSession(); }, [this] { SaveForLostDisplay(); },
                                                      &AtomicFileWriter::WritesUnderWay());
     {
@@ -145,11 +157,33 @@ int TarmeloApp::OnRun()
 
 int TarmeloApp::OnExit()
 {
+    m_handOver.reset();
     m_sessionEnd.reset();
     delete m_languageManager;
     m_languageManager = nullptr;
     m_instanceChecker.reset();
     return 0;
+}
+
+bool TarmeloApp::HandOverCourse() const
+{
+    if (m_courseFile.empty())
+        return false;
+    // The running program has another current folder.
+    wxFileName file(m_courseFile);
+    file.MakeAbsolute();
+    return CourseHandOver::Send(CourseHandOver::SocketPath(LockFolder()), file.GetFullPath());
+}
+
+void TarmeloApp::ListenForHandOver()
+{
+    m_handOver = std::make_unique<CourseHandOver>([this](const wxString& path) {
+        auto* frame = dynamic_cast<MainFrame*>(GetTopWindow());
+        return frame && frame->TakeHandedCourse(path);
+    });
+    // Without the socket a second start says the program is running, as ever.
+    if (!m_handOver->Listen(CourseHandOver::SocketPath(LockFolder())))
+        m_handOver.reset();
 }
 
 void TarmeloApp::EndSession()

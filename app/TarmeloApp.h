@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AfterWork.h"
+#include "app/CourseHandOver.h"
 #include "platform/SessionEndWatch.h"
 
 #include <wx/app.h>
@@ -32,6 +33,13 @@ private:
     // True when no other run of the program holds this settings folder; the
     // lock is kept until OnExit. A folder that cannot be locked blocks nothing.
     bool ClaimSettingsFolder();
+    // Where the lock, and the socket of the hand-over beside it, lie.
+    static wxString LockFolder();
+    // A second start with a course file hands it to the running program;
+    // true once that program has taken it.
+    bool HandOverCourse() const;
+    // The running program takes the course files of second starts.
+    void ListenForHandOver();
     // The session ends (a signal): the main window closes as Alt-F4 closes
     // it, asking nothing, once no save, load or dialog is under way.
     void EndSession();
@@ -41,6 +49,7 @@ private:
     wxString m_courseFile;
     LanguageManager* m_languageManager = nullptr;
     std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
+    std::unique_ptr<CourseHandOver> m_handOver;
     bool m_alreadyRunning = false;
     std::unique_ptr<SessionEndWatch> m_sessionEnd;
     AfterWork m_endSessionAfterWork{[this] { EndSession(); }};

@@ -73,6 +73,27 @@ Window FindTopWindow(Display* display, const std::string& title, pid_t pid)
     return search(DefaultRootWindow(display), 0);
 }
 
+// The process that window, or a window inside it down to depth levels
+// (a window manager's frame holds the program's own), belongs to; 0 for none.
+pid_t OwnerOf(Display* display, Window window, int depth)
+{
+    unsigned long owner = 0;
+    if (CardinalProperty(display, window, "_NET_WM_PID", XA_CARDINAL, owner))
+        return static_cast<pid_t>(owner);
+    Window rootReturn = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (depth == 0 || !XQueryTree(display, window, &rootReturn, &parent, &children, &count))
+        return 0;
+    pid_t found = 0;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = OwnerOf(display, children[i], depth - 1);
+    if (children)
+        XFree(children);
+    return found;
+}
+
 } // namespace
 
 struct X11TestClient::Impl
@@ -143,6 +164,32 @@ bool X11TestClient::FramePlace(const std::string& title, wxPoint& corner, wxSize
         return false;
     corner = wxPoint(attributes.x, attributes.y);
     return true;
+}
+
+pid_t X11TestClient::ProcessOnTop(const wxPoint& point) const
+{
+    Display* display = m_impl->display;
+    Window rootReturn = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count))
+        return 0;
+    // The root's children come in their stacking order, the lowest first.
+    pid_t found = 0;
+    for (unsigned i = count; i-- > 0;) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (point.x < attributes.x || point.y < attributes.y || point.x >= attributes.x + attributes.width ||
+            point.y >= attributes.y + attributes.height)
+            continue;
+        found = OwnerOf(display, children[i], 2);
+        break;
+    }
+    if (children)
+        XFree(children);
+    return found;
 }
 
 bool X11TestClient::ManagerRuns() const

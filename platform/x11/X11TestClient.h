@@ -7,10 +7,10 @@
 #include <sys/types.h>
 
 // What the window tests need of the X server as another client: the windows
-// of a program they started, as the server has them, the pointer moved onto
-// them, the close request a window manager sends, and the mouse wheel, which
-// the toolkit's input simulator lacks. Only the tests link it. Xlib stays
-// inside the .cpp file.
+// of a program they started, as the server has them and stacks them, the
+// pointer moved onto them, the close request a window manager sends, and
+// the mouse wheel, which the toolkit's input simulator lacks. Only the tests
+// link it. Xlib stays inside the .cpp file.
 class X11TestClient
 {
 public:
@@ -31,6 +31,10 @@ public:
     // manager's frame around it (its own where there is none), and its own
     // size, the frame not counted.
     bool FramePlace(const std::string& title, wxPoint& corner, wxSize& size) const;
+    // The process whose top-level window is uppermost at point on the
+    // screen (under a window manager, the window in the uppermost frame); 0
+    // when that window names none.
+    pid_t ProcessOnTop(const wxPoint& point) const;
     // Whether a window manager runs: it names its own window on the root.
     bool ManagerRuns() const;
     // Asks the window titled title to close, as a window manager does for its

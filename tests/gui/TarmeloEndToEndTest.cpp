@@ -10,6 +10,9 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/ipc.h>
+#include <wx/log.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -21,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <pwd.h>
 #include <spawn.h>
 #include <string>
@@ -500,7 +504,11 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
 
     Program first(home.Path().utf8_string(), home.Path());
     ASSERT_TRUE(first.Started());
-    ASSERT_TRUE(WaitFor([&] { return first.Ended() || Shown(*server, MainTitle); }));
+    // Its own window: one of this process's may not have gone from the
+    // display yet, and a second start before the first holds the lock would
+    // be the first.
+    wxPoint centre;
+    ASSERT_TRUE(WaitFor([&] { return first.Ended() || server->WindowCentre(MainTitle, centre, first.Pid()); }));
     ASSERT_FALSE(first.Ended());
     const std::string settings = home.AppFolder().utf8_string() + "settings";
     const std::string course = home.DictFolder().utf8_string() + "default.tml";
@@ -509,17 +517,24 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
     const auto settingsStamp = FileStamp(settings);
     const auto courseStamp = FileStamp(course);
 
-    // A second start, even with a course file to import, says so and ends;
-    // a temporary file is the first run's, which may be writing it.
+    // A second start without a course file says so and ends, and so does
+    // one whose course file cannot be handed over (the socket has gone); a
+    // temporary file is the first run's, which may be writing it.
     const wxString temporary = home.DictFolder() + "default.tml.tmp";
     ASSERT_TRUE(WriteBytes(temporary, "being written"));
-    {
-        Program second(home.Path().utf8_string(), home.Path(), {other.utf8_string()});
+    for (const bool withFile : {false, true}) {
+        std::vector<std::string> args;
+        if (withFile) {
+            ASSERT_TRUE(wxRemoveFile(home.AppFolder() + "tarmelo.socket"));
+            args.push_back(other.utf8_string());
+        }
+        Program second(home.Path().utf8_string(), home.Path(), args);
         ASSERT_TRUE(second.Started());
         // The box is titled with the program's name, in any language.
-        EXPECT_TRUE(WaitFor([&] { return second.Ended() || Shown(*server, "Tarmelo"); }));
-        EXPECT_TRUE(PressUntil(*server, "Tarmelo", WXK_RETURN, wxMOD_NONE, [&] { return second.Ended(); }));
-        EXPECT_TRUE(second.EndedCleanly());
+        EXPECT_TRUE(WaitFor([&] { return second.Ended() || Shown(*server, "Tarmelo"); })) << withFile;
+        EXPECT_TRUE(PressUntil(*server, "Tarmelo", WXK_RETURN, wxMOD_NONE, [&] { return second.Ended(); }))
+            << withFile;
+        EXPECT_TRUE(second.EndedCleanly()) << withFile;
     }
     EXPECT_FALSE(wxFileExists(home.DictFolder() + "other.tml"));
     EXPECT_EQ(ReadBytes(temporary), "being written");
@@ -564,6 +579,108 @@ TEST_F(TarmeloEndToEnd, ASecondStartOnTheSameHomeWritesNothing)
     ASSERT_TRUE(WaitFor([&] { return fourth.Ended() || Shown(*server, MainTitle); }));
     ASSERT_TRUE(Quit(*server, fourth));
     EXPECT_TRUE(fourth.EndedCleanly());
+}
+
+// A course file opened while the program runs, from another folder and by
+// a name relative to it: the second start hands it over, shows nothing and
+// ends; the running window copies it in and opens it, asking for a name
+// where the course folder has one already.
+TEST_F(TarmeloEndToEnd, ACourseFileGivenToASecondStartOpensInTheRunningWindow)
+{
+    PrepareCourse();
+    const wxString other = home.Path() + "/other/";
+    ASSERT_TRUE(wxMkdir(other));
+    SetUserInterface(&ui);
+    {
+        CData french;
+        french.SetSetting('d', "file", "french", true);
+        french.AddWord("bonjour");
+        ASSERT_TRUE(french.SaveCourse());
+    }
+    SetUserInterface(nullptr);
+    ASSERT_TRUE(wxRenameFile(home.DictFolder() + "french.tml", other + "french.tml"));
+    const std::string defaultCourse = home.DictFolder().utf8_string() + "default.tml";
+    const auto defaultBefore = FileStamp(defaultCourse);
+
+    Program first(home.Path().utf8_string(), home.Path());
+    ASSERT_TRUE(first.Started());
+    // Its own window, as above.
+    wxPoint centre;
+    ASSERT_TRUE(WaitFor([&] { return first.Ended() || server->WindowCentre(MainTitle, centre, first.Pid()); }));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const wxString socket = home.AppFolder() + "tarmelo.socket";
+    struct stat info;
+    ASSERT_EQ(stat(socket.fn_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    // A window of this process over the program's, which the hand-over brings forward.
+    const auto onTop = [&](pid_t pid) {
+        wxTheApp->Yield(true);
+        return server->ProcessOnTop(centre) == pid;
+    };
+    auto* cover = new wxFrame(nullptr, wxID_ANY, "cover", wxPoint(0, 0), wxSize(1280, 1024));
+    cover->Show();
+    cover->Raise();
+    ASSERT_TRUE(WaitFor([&] { return onTop(getpid()); }, 10));
+
+    const struct
+    {
+        const char* typed; // the name given where the course folder has one
+        const char* course;
+    } starts[] = {{"", "french"}, {"french2", "french2"}};
+    for (const auto& start : starts) {
+        Program second(home.Path().utf8_string(), other, {"french.tml"});
+        ASSERT_TRUE(second.Started());
+        bool boxSeen = false;
+        EXPECT_TRUE(WaitFor([&] {
+            boxSeen = boxSeen || Shown(*server, "Tarmelo");
+            return second.Ended();
+        })) << start.course;
+        EXPECT_TRUE(second.EndedCleanly()) << start.course;
+        EXPECT_FALSE(boxSeen) << start.course;
+        EXPECT_TRUE(WaitFor([&] { return onTop(first.Pid()); }, 10)) << start.course;
+        cover->Hide();
+        if (*start.typed) {
+            const char* const asked = "Please enter a new dictionary file name";
+            ASSERT_TRUE(WaitFor([&] { return Shown(*server, asked); }, 20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            wxUIActionSimulator().Char('A', wxMOD_CONTROL);
+            ASSERT_TRUE(TypeInto(*server, asked, start.typed));
+            ASSERT_TRUE(PressUntil(*server, asked, WXK_RETURN, wxMOD_NONE, [&] { return !Shown(*server, asked); }));
+        }
+        const wxString copied = home.DictFolder() + start.course + ".tml";
+        EXPECT_TRUE(WaitFor([&] { return wxFileExists(copied); }, 20)) << start.course;
+    }
+    EXPECT_EQ(ReadBytes(home.DictFolder() + "french2.tml"), ReadBytes(other + "french.tml"));
+
+    // What is not a path is refused, and the window stays on its course.
+    {
+        wxLogNull quiet;
+        const wxString refused[] = {"french.tml", "/" + wxString('a', 5000) + ".tml"};
+        for (const wxString& item : refused) {
+            wxClient client;
+            std::unique_ptr<wxConnectionBase> connection(client.MakeConnection(wxString(), socket, "course"));
+            ASSERT_NE(connection, nullptr);
+            EXPECT_EQ(connection->Request(item, nullptr, wxIPC_PRIVATE), nullptr) << item.Left(40);
+            connection->Disconnect();
+        }
+        wxClient client;
+        EXPECT_EQ(std::unique_ptr<wxConnectionBase>(client.MakeConnection(wxString(), socket, "other")), nullptr);
+    }
+
+    cover->Destroy();
+    ASSERT_TRUE(Quit(*server, first));
+    EXPECT_TRUE(first.EndedCleanly());
+    EXPECT_FALSE(wxFileName::Exists(socket, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
+    // The course open before was saved at the switch, and the window was on the last one handed over.
+    EXPECT_NE(FileStamp(defaultCourse), defaultBefore);
+    SetUserInterface(&ui);
+    CData reread;
+    reread.LoadSettings();
+    EXPECT_EQ(reread.GetSetting('d', "file"), "french2");
+    reread.LoadCourse();
+    EXPECT_NE(reread.FindWord("bonjour"), -1);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(TarmeloEndToEnd, AFailedSaveAtCloseKeepsTheWindowOnReturnAndSpace)
