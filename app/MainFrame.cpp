@@ -255,44 +255,48 @@ MainFrame::~MainFrame()
 void MainFrame::BuildMenus()
 {
     auto* dictionaryMenu = new wxMenu;
-    dictionaryMenu->Append(ID_OPEN_FILE, _("Open dictionary file..."),
+    // TRANSLATORS: "&" marks the letter that chooses the item in its open
+    // menu (with Alt on the menu bar); the letters of one menu must differ.
+    dictionaryMenu->Append(ID_OPEN_FILE, _("Open dictionary &file..."),
                            _("Open dictionary file with file extension .tml on your computer"));
-    dictionaryMenu->Append(ID_GET_DICTIONARIES, _("Get dictionaries"), _("Get dictionaries"));
+    dictionaryMenu->Append(ID_GET_DICTIONARIES, _("&Get dictionaries"), _("Get dictionaries"));
     dictionaryMenu->AppendSeparator();
-    dictionaryMenu->Append(ID_OPEN, _("Open..."), _("Open learning course"));
-    dictionaryMenu->Append(ID_NEW, _("New"), _("Create new empty learning course"));
-    dictionaryMenu->Append(ID_COPY, _("Copy..."), _("Copy learning course to other without marks"));
-    dictionaryMenu->Append(ID_RENAME, _("Rename..."), _("Rename learning course"));
+    dictionaryMenu->Append(ID_OPEN, _("&Open..."), _("Open learning course"));
+    dictionaryMenu->Append(ID_NEW, _("&New"), _("Create new empty learning course"));
+    dictionaryMenu->Append(ID_COPY, _("&Copy..."), _("Copy learning course to other without marks"));
+    dictionaryMenu->Append(ID_RENAME, _("&Rename..."), _("Rename learning course"));
     dictionaryMenu->AppendSeparator();
-    dictionaryMenu->Append(ID_IMPORT, _("Import..."), _("Import dictionary"));
-    dictionaryMenu->Append(ID_IMPORT_SPELLING, _("Import spelling..."), _("Import spelling"));
-    dictionaryMenu->Append(ID_IMPORT_EXPRESSIONS, _("Import expressions..."), _("Import expressions"));
-    dictionaryMenu->Append(ID_EXPORT, _("Export..."), _("Export dictionary to CSV"));
+    dictionaryMenu->Append(ID_IMPORT, _("&Import..."), _("Import dictionary"));
+    dictionaryMenu->Append(ID_IMPORT_SPELLING, _("Import &spelling..."), _("Import spelling"));
+    dictionaryMenu->Append(ID_IMPORT_EXPRESSIONS, _("Import ex&pressions..."), _("Import expressions"));
+    dictionaryMenu->Append(ID_EXPORT, _("&Export..."), _("Export dictionary to CSV"));
     dictionaryMenu->AppendSeparator();
     // TRANSLATORS: the part after the TAB is the menu accelerator.
-    dictionaryMenu->Append(ID_QUIT, _("Quit\tAlt-F4"), _("Quit the application"));
+    dictionaryMenu->Append(ID_QUIT, _("&Quit\tAlt-F4"), _("Quit the application"));
 
     m_optionsMenu = new wxMenu;
-    m_optionsMenu->Append(ID_ACTIVE_GROUPS, _("Active group..."), _("Change active word group"));
-    m_optionsMenu->Append(ID_SCREENSHOT, _("Screenshot"), _("Take screenshot"));
+    m_optionsMenu->Append(ID_ACTIVE_GROUPS, _("&Active group..."), _("Change active word group"));
+    m_optionsMenu->Append(ID_SCREENSHOT, _("S&creenshot"), _("Take screenshot"));
     m_languageMenu = new wxMenu;
     // Language names are shown as they are, in no catalog.
     m_languageMenu->Append(ID_LANGUAGE_ENGLISH, "English", wxEmptyString);
-    m_optionsMenu->Append(ID_LANGUAGE, _("Language"), m_languageMenu, _("Language"));
-    m_showHintsItem = m_optionsMenu->AppendCheckItem(ID_SHOW_HINTS, _("Show hints"), _("Shows or hides hints"));
-    m_soundItem = m_optionsMenu->AppendCheckItem(ID_SOUND, _("Sound"), _("Enables foreign word pronunciation"));
-    m_optionsMenu->Append(ID_OPTIONS, _("Options..."), _("Program options"));
+    m_optionsMenu->Append(ID_LANGUAGE, _("&Language"), m_languageMenu, _("Language"));
+    m_showHintsItem = m_optionsMenu->AppendCheckItem(ID_SHOW_HINTS, _("Show &hints"), _("Shows or hides hints"));
+    m_soundItem = m_optionsMenu->AppendCheckItem(ID_SOUND, _("&Sound"), _("Enables foreign word pronunciation"));
+    m_optionsMenu->Append(ID_OPTIONS, _("&Options..."), _("Program options"));
 
     auto* helpMenu = new wxMenu;
-    helpMenu->Append(ID_HELP, _("Help"), _("Get help"));
-    helpMenu->Append(ID_DONATE, _("Donate"), _("Donate to help the development"));
+    helpMenu->Append(ID_HELP, _("&Help"), _("Get help"));
+    helpMenu->Append(ID_DONATE, _("&Donate"), _("Donate to help the development"));
     // TRANSLATORS: the part after the TAB is the menu accelerator.
-    helpMenu->Append(ID_ABOUT, _("About\tF1"), _("Show info about software"));
+    helpMenu->Append(ID_ABOUT, _("&About\tF1"), _("Show info about software"));
 
     auto* menuBar = new wxMenuBar;
-    menuBar->Append(dictionaryMenu, _("Dictionary"));
-    menuBar->Append(m_optionsMenu, _("Options"));
-    menuBar->Append(helpMenu, _("Help"));
+    // TRANSLATORS: "&" marks the letter that opens the menu with Alt; the
+    // three menus' letters must differ.
+    menuBar->Append(dictionaryMenu, _("&Dictionary"));
+    menuBar->Append(m_optionsMenu, _("&Options"));
+    menuBar->Append(helpMenu, _("&Help"));
     SetMenuBar(menuBar);
 }
 

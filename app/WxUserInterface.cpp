@@ -66,6 +66,8 @@ bool WxUserInterface::AskForText(const TextQuestion& question, wxString& answer)
                              question.centred ? wxOK | wxCANCEL | wxCENTRE : wxOK | wxCANCEL);
     LabelStandardButtons(&dialog);
     dialog.Fit();
+    // Its own centring came before the fitting; without a parent, on the screen.
+    dialog.CentreOnParent();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     answer = dialog.GetValue();

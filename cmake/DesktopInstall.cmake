@@ -34,3 +34,13 @@ add_custom_command(OUTPUT ${icon_files}
     DEPENDS tarmelo_icon_pngs ${CMAKE_SOURCE_DIR}/resources/tarmelo.xpm
     VERBATIM)
 add_custom_target(tarmelo_icons ALL DEPENDS ${icon_files})
+
+# The copyright and the changelog, where Debian keeps them for every package;
+# the changelog compressed as its tools expect, without a time stamp.
+find_program(TARMELO_GZIP gzip)
+set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+    COMMAND ${TARMELO_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/resources/changelog > ${changelog}
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/changelog)
+add_custom_target(tarmelo_changelog ALL DEPENDS ${changelog})
+install(FILES ${CMAKE_SOURCE_DIR}/resources/copyright ${changelog} DESTINATION share/doc/tarmelo)

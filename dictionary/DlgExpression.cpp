@@ -59,6 +59,8 @@ DlgExpression::DlgExpression(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_TEXT_ENTER, &DlgExpression::OnTextEnter, this, ID_TEXTCTRL2);
 
     SetClientSize(kClientWidth, GetClientSize().GetHeight());
+    // The Dictionary page shows it itself, not through the command dialogs.
+    CentreOnParent();
 }
 
 DlgExpression::~DlgExpression() = default;

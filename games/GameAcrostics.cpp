@@ -15,6 +15,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 const long ID_BUTTON1 = wxNewId();
@@ -156,13 +158,39 @@ void GameAcrostics::NewPuzzle(wxCommandEvent&)
         natives->DisableFocusFromKeyboard();
         m_grid->Add(natives, wxSizerFlags().Expand());
     }
+    WidenMiddleBoxes();
     // The scrolled extent follows this puzzle's rows, also when it has fewer than the last.
     m_rows->Scroll(0, 0);
     m_rows->FitInside();
+    m_rows->Layout();
     m_mainSizer->Layout();
     Thaw();
     if (!m_middleBoxes.empty())
         FocusWhenShown(m_middleBoxes.front());
+}
+
+void GameAcrostics::WidenMiddleBoxes()
+{
+    if (m_middleBoxes.empty())
+        return;
+    wxTextCtrl* first = m_middleBoxes.front();
+    // Up to half the page: the clues keep the rest, and a longer middle
+    // scrolls in its box as the learner types it.
+    const int most = std::max(first->GetBestSize().x, GetClientSize().x / 2);
+    const size_t measured = ShownCharacters(first, most);
+    // Measured in the rows' font itself: a box not yet on the screen
+    // measures in the default one.
+    const wxFont font = first->GetFont();
+    int width = first->GetBestSize().x;
+    for (size_t row = 0; row < m_middleBoxes.size() && width < most; ++row) {
+        int textWidth = 0;
+        first->GetTextExtent(ShownText(ExpectedMiddle(row), measured), &textWidth, nullptr, nullptr, nullptr, &font);
+        // And a letter's room more, for the caret after the last letter.
+        width = std::max(width, first->GetSizeFromTextSize(textWidth + first->GetCharWidth()).x);
+    }
+    width = std::min(width, most);
+    for (wxTextCtrl* box : m_middleBoxes)
+        box->SetMinSize(wxSize(width, -1));
 }
 
 void GameAcrostics::ShowNotice(const wxString& text)

@@ -37,6 +37,8 @@ private:
     // The row of a middle box; -1 for a box that is not one of this puzzle's.
     int RowOf(wxObject* box) const;
     wxString ExpectedMiddle(size_t row) const;
+    // Makes the middle boxes wide enough for the puzzle's longest middle.
+    void WidenMiddleBoxes();
     // Says why the course gives no puzzle, or that it gives no other; an
     // empty text hides the notice.
     void ShowNotice(const wxString& text);

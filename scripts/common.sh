@@ -21,8 +21,11 @@ TEST_PACKAGES=(libgtest-dev "${DISPLAY_PACKAGES[@]}" stardict-czech unzip openbo
 # Wayland compositor.
 DESKTOP_TEST_PACKAGES=(xdotool xdg-utils shared-mime-info libfile-mimeinfo-perl dbus python3-gi weston)
 TEST_PACKAGES+=("${DESKTOP_TEST_PACKAGES[@]}")
-# dpkg-shlibdeps (and the file type it asks) name the package's dependencies.
+# dpkg-shlibdeps (and the file type it asks) name the package's dependencies;
+# dpkg-buildflags gives the release build Debian's hardening flags.
 PACKAGE_PACKAGES=(dpkg-dev file)
+# The tests make a package of the test build too and check it with lintian.
+TEST_PACKAGES+=("${PACKAGE_PACKAGES[@]}" lintian)
 
 ensure_packages() {
     local missing=()

@@ -60,6 +60,8 @@ bool WxCommandDialogs::ChooseOne(wxWindow* parent, const wxString& message, cons
         // arrows choose a course.
         dialog.CallAfter([list] { list->SetFocus(); });
     }
+    // Its own centring came before the fitting.
+    dialog.CentreOnParent();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     selection = names.empty() ? -1 : dialog.GetSelection();
@@ -68,5 +70,7 @@ bool WxCommandDialogs::ChooseOne(wxWindow* parent, const wxString& message, cons
 
 int WxCommandDialogs::ShowModal(wxDialog& dialog)
 {
+    // At the size it has now, whatever place its constructor gave it.
+    dialog.CentreOnParent();
     return dialog.ShowModal();
 }

@@ -6,9 +6,28 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
 using namespace SimulatedInput;
 
 namespace {
+
+// How far the text GTK lays out in a box runs past the room the box gives
+// it; 0 or less when the whole text shows.
+int TextOverflow(wxTextCtrl* box)
+{
+    GtkWidget* widget = box->GetHandle();
+    if (!GTK_IS_ENTRY(widget))
+        return 1000000;
+    GdkRectangle room;
+    gtk_entry_get_text_area(GTK_ENTRY(widget), &room);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(gtk_entry_get_layout(GTK_ENTRY(widget)), &width, &height);
+    return width - room.width;
+}
 
 const wxColour Green(0, 136, 0);
 const wxColour Red(255, 0, 0);
@@ -199,6 +218,46 @@ TEST_F(GameAcrosticsTest, EachHeadingStandsOverItsColumn)
         }
     }
     EXPECT_FALSE(Find<WrappingText>("ID_STATICTEXT2")->IsShown());
+}
+
+// The answer shows each middle whole in its box: the boxes are as wide as
+// the longest middle, up to half the page.
+TEST_F(GameAcrosticsTest, TheMiddleBoxesHoldTheLongestMiddle)
+{
+    const struct
+    {
+        const char* key;
+        std::vector<wxString> rows;
+        bool whole;
+    } cases[] = {
+        // As a trial met them, in capitals.
+        {"NE", {"NEGROMANCIEE", "ELAPHEBOLION"}, true},
+        {"NE", {"NXE", "E" + wxString('W', 400) + "N"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows.back().Left(20).utf8_string());
+        Restart();
+        Learn(c.key);
+        for (const wxString& row : c.rows)
+            Learn(row);
+        Show().Start();
+        Settle();
+        ASSERT_EQ(Rows(), c.rows.size());
+        Click(AnswerButton());
+        Settle();
+        for (size_t row = 0; row < Rows(); ++row) {
+            wxTextCtrl* box = Middle(row);
+            EXPECT_EQ(box->GetValue(), c.rows[row].Mid(1, c.rows[row].length() - 2));
+            EXPECT_EQ(box->GetSize().x, Middle(0)->GetSize().x) << row;
+            if (c.whole)
+                EXPECT_LE(TextOverflow(box), 0) << row;
+        }
+        EXPECT_LE(Middle(0)->GetSize().x, game->GetClientSize().x / 2);
+        // The clues still have room.
+        EXPECT_GT(Middle(0)->GetParent()->GetClientSize().x, Middle(0)->GetRect().GetRight() + 50);
+        frame->Destroy();
+        frame = nullptr;
+    }
 }
 
 // "Next" on a course that has one puzzle only says so; on a course with

@@ -73,7 +73,7 @@ TEST_F(InstalledCatalogs, TheInstalledCatalogIsOfferedAndInstalled)
     LanguageManager manager(nullptr, 1);
     EXPECT_EQ(Names(manager), (std::vector<wxString>{"English", "German"}));
     manager.SelectLanguage(wxLANGUAGE_GERMAN);
-    EXPECT_EQ(wxGetTranslation("Options"), "Optionen");
+    EXPECT_EQ(wxGetTranslation("&Options"), "&Optionen");
     EXPECT_EQ(wxGetTranslation("Language"), "Sprache");
 }
 

@@ -133,6 +133,15 @@ bool Contains(const std::vector<wxString>& texts, const wxString& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The letter a menu label marks with "&", in lower case; 0 where it marks none.
+int Mnemonic(const wxString& label)
+{
+    const size_t at = label.find('&');
+    if (at == wxString::npos || at + 1 >= label.size())
+        return 0;
+    return static_cast<int>(wxTolower(label[at + 1]));
+}
+
 // Records warnings as well as errors.
 class WarningLog : public wxLog
 {
@@ -214,6 +223,38 @@ protected:
         Settle(50);
     }
 
+    // Presses Alt and the letter of menu index of the menu bar, as a learner
+    // does; true when that menu opened. It is left open.
+    static bool OpenByAlt(size_t index)
+    {
+        wxMenuBar* bar = Frame()->GetMenuBar();
+        const wxMenu* opened = nullptr;
+        const auto onOpen = [&opened](wxMenuEvent& event) {
+            opened = event.GetMenu();
+            event.Skip();
+        };
+        Frame()->Bind(wxEVT_MENU_OPEN, onOpen);
+        FocusForKeys(Frame());
+        wxUIActionSimulator().Char(Mnemonic(bar->GetMenuLabel(index)), wxMOD_ALT);
+        const bool open = WaitUntil([&] { return opened == bar->GetMenu(index); }, 2000);
+        Frame()->Unbind(wxEVT_MENU_OPEN, onOpen);
+        return open;
+    }
+    // Escape, until no menu is open.
+    static void CloseMenus()
+    {
+        bool closed = false;
+        const auto onClose = [&closed](wxMenuEvent& event) {
+            closed = true;
+            event.Skip();
+        };
+        Frame()->Bind(wxEVT_MENU_CLOSE, onClose);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        WaitUntil([&] { return closed; }, 1000);
+        Frame()->Unbind(wxEVT_MENU_CLOSE, onClose);
+        Settle(50);
+    }
+
     // Every menu title and item label in order, but the language names,
     // which no catalog translates.
     static std::vector<wxString> MenuTexts()
@@ -277,11 +318,11 @@ TEST_F(LanguageSwitchTest, MenuListsTheCatalogsAndTheSwitchKeepsTheCourse)
     EXPECT_EQ(theData->GetIntSetting('l', "language"), wxLANGUAGE_ENGLISH);
     EXPECT_EQ(wxLANGUAGE_ENGLISH, 175);
 
-    AddCatalog("German", {{"Dictionary", "Wörterbuch"}, {"Options", "Optionen"}, {"Progress", "Fortschritt"}});
-    AddCatalog("de", {{"Dictionary", "Wortschatz"}});
+    AddCatalog("German", {{"&Dictionary", "&Wörterbuch"}, {"&Options", "&Optionen"}, {"Progress", "Fortschritt"}});
+    AddCatalog("de", {{"&Dictionary", "&Wortschatz"}});
     AddCatalog("fr", {});                                   // no catalog
-    AddCatalog("xx", {{"Dictionary", "Unknown"}});          // no such language
-    AddCatalog("de.backup", {{"Dictionary", "Backup"}});    // not a language name
+    AddCatalog("xx", {{"&Dictionary", "&Unknown"}});          // no such language
+    AddCatalog("de.backup", {{"&Dictionary", "&Backup"}});    // not a language name
     Choose(0); // the rebuilt window lists what is there now
     const std::vector<wxString> listed = Labels();
     ASSERT_EQ(listed.size(), 3u);
@@ -334,7 +375,7 @@ TEST_F(LanguageSwitchTest, MenuListsTheCatalogsAndTheSwitchKeepsTheCourse)
 
 TEST_F(LanguageSwitchTest, AStoredLanguageIsInstalledAtStartUp)
 {
-    AddCatalog("de", {{"Dictionary", "Wortschatz"}});
+    AddCatalog("de", {{"&Dictionary", "&Wortschatz"}});
     TempHome home;
     TestLog errors;
     WarningLog warnings;
@@ -367,7 +408,7 @@ TEST_F(LanguageSwitchTest, AStoredLanguageIsInstalledAtStartUp)
 TEST_F(LanguageSwitchTest, TheNewWindowTakesTheOldOnesPlaceAndSize)
 {
     // Short texts: the tabs still fit, so the window need not widen.
-    AddCatalog("de", {{"Dictionary", "Wortschatz"}});
+    AddCatalog("de", {{"&Dictionary", "&Wortschatz"}});
     TempHome home;
     TestLog errors;
     const wxRect stored(130, 70, 820, 760);
@@ -471,6 +512,72 @@ TEST_F(LanguageSwitchTest, GermanChosenByKeysGivesGermanMenusAndPages)
     EXPECT_EQ(notebook->GetPageText(0), "Fortschritt");
     EXPECT_EQ(notebook->GetPageText(5), "Schreiben");
     EXPECT_EQ(notebook->GetPageText(8), wxString::FromUTF8("Wörterbuch"));
+
+    EXPECT_TRUE(Frame()->Close());
+    app.ProcessIdle();
+    app.OnExit();
+    errors.CheckNoUnexpectedErrors();
+}
+
+// Alt and a letter open each menu, and in an open menu an item's letter
+// chooses it, in English and after the switch in German.
+TEST_F(LanguageSwitchTest, MenusOpenWithAltAndTheirLetter)
+{
+    InstallGermanCatalog();
+    TempHome home;
+    TestLog errors;
+    TarmeloApp& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    ASSERT_TRUE(WaitUntil([] { return Frame()->IsShownOnScreen(); }));
+    struct Language
+    {
+        const char* name;
+        const char* options; // the Options menu, and its Show hints item
+        const char* showHints;
+    };
+    const Language languages[] = {{"English", "Options", "Show hints"}, {"German", "Optionen", "Tipps anzeigen"}};
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        if (wxString(language.name) != "English")
+            ChooseByKeys(language.name);
+        wxMenuBar* bar = Frame()->GetMenuBar();
+
+        // Each label has a letter of its own within its menu.
+        std::vector<int> titles;
+        for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
+            titles.push_back(Mnemonic(bar->GetMenuLabel(m)));
+            std::vector<int> letters;
+            for (const wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) {
+                if (!item->IsSeparator())
+                    letters.push_back(Mnemonic(item->GetItemLabel()));
+            }
+            for (size_t i = 0; i < letters.size(); ++i) {
+                EXPECT_NE(letters[i], 0) << bar->GetMenuLabelText(m).utf8_string() << " item " << i;
+                EXPECT_EQ(std::count(letters.begin(), letters.end(), letters[i]), 1)
+                    << bar->GetMenuLabelText(m).utf8_string() << " item " << i;
+            }
+        }
+        for (size_t m = 0; m < titles.size(); ++m) {
+            EXPECT_NE(titles[m], 0);
+            EXPECT_EQ(std::count(titles.begin(), titles.end(), titles[m]), 1);
+        }
+
+        for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
+            EXPECT_TRUE(OpenByAlt(m)) << bar->GetMenuLabelText(m).utf8_string();
+            CloseMenus();
+        }
+
+        // Show hints by its letter, twice: its mark goes and comes back.
+        wxMenuItem* showHints = bar->FindItem(bar->FindMenuItem(language.options, language.showHints));
+        ASSERT_NE(showHints, nullptr);
+        const size_t options = static_cast<size_t>(bar->FindMenu(language.options));
+        for (const bool checked : {!showHints->IsChecked(), showHints->IsChecked()}) {
+            ASSERT_TRUE(OpenByAlt(options));
+            wxUIActionSimulator().Char(Mnemonic(showHints->GetItemLabel()));
+            EXPECT_TRUE(WaitUntil([&] { return showHints->IsChecked() == checked; }, 2000));
+            Settle(50);
+        }
+    }
 
     EXPECT_TRUE(Frame()->Close());
     app.ProcessIdle();

@@ -23,37 +23,37 @@ namespace {
 struct MenuRow
 {
     const char* menu;
-    const char* label; // with the accelerator after a TAB; empty for a separator
+    const char* label; // with its mnemonic, the accelerator after a TAB; empty for a separator
     const char* help;
     wxItemKind kind;
     bool submenu;
 };
 
 const MenuRow menuTable[] = {
-    {"Dictionary", "Open dictionary file...", "Open dictionary file with file extension .tml on your computer",
+    {"Dictionary", "Open dictionary &file...", "Open dictionary file with file extension .tml on your computer",
      wxITEM_NORMAL, false},
-    {"Dictionary", "Get dictionaries", "Get dictionaries", wxITEM_NORMAL, false},
+    {"Dictionary", "&Get dictionaries", "Get dictionaries", wxITEM_NORMAL, false},
     {"Dictionary", "", "", wxITEM_SEPARATOR, false},
-    {"Dictionary", "Open...", "Open learning course", wxITEM_NORMAL, false},
-    {"Dictionary", "New", "Create new empty learning course", wxITEM_NORMAL, false},
-    {"Dictionary", "Copy...", "Copy learning course to other without marks", wxITEM_NORMAL, false},
-    {"Dictionary", "Rename...", "Rename learning course", wxITEM_NORMAL, false},
+    {"Dictionary", "&Open...", "Open learning course", wxITEM_NORMAL, false},
+    {"Dictionary", "&New", "Create new empty learning course", wxITEM_NORMAL, false},
+    {"Dictionary", "&Copy...", "Copy learning course to other without marks", wxITEM_NORMAL, false},
+    {"Dictionary", "&Rename...", "Rename learning course", wxITEM_NORMAL, false},
     {"Dictionary", "", "", wxITEM_SEPARATOR, false},
-    {"Dictionary", "Import...", "Import dictionary", wxITEM_NORMAL, false},
-    {"Dictionary", "Import spelling...", "Import spelling", wxITEM_NORMAL, false},
-    {"Dictionary", "Import expressions...", "Import expressions", wxITEM_NORMAL, false},
-    {"Dictionary", "Export...", "Export dictionary to CSV", wxITEM_NORMAL, false},
+    {"Dictionary", "&Import...", "Import dictionary", wxITEM_NORMAL, false},
+    {"Dictionary", "Import &spelling...", "Import spelling", wxITEM_NORMAL, false},
+    {"Dictionary", "Import ex&pressions...", "Import expressions", wxITEM_NORMAL, false},
+    {"Dictionary", "&Export...", "Export dictionary to CSV", wxITEM_NORMAL, false},
     {"Dictionary", "", "", wxITEM_SEPARATOR, false},
-    {"Dictionary", "Quit\tAlt-F4", "Quit the application", wxITEM_NORMAL, false},
-    {"Options", "Active group...", "Change active word group", wxITEM_NORMAL, false},
-    {"Options", "Screenshot", "Take screenshot", wxITEM_NORMAL, false},
-    {"Options", "Language", "Language", wxITEM_NORMAL, true},
-    {"Options", "Show hints", "Shows or hides hints", wxITEM_CHECK, false},
-    {"Options", "Sound", "Enables foreign word pronunciation", wxITEM_CHECK, false},
-    {"Options", "Options...", "Program options", wxITEM_NORMAL, false},
-    {"Help", "Help", "Get help", wxITEM_NORMAL, false},
-    {"Help", "Donate", "Donate to help the development", wxITEM_NORMAL, false},
-    {"Help", "About\tF1", "Show info about software", wxITEM_NORMAL, false},
+    {"Dictionary", "&Quit\tAlt-F4", "Quit the application", wxITEM_NORMAL, false},
+    {"Options", "&Active group...", "Change active word group", wxITEM_NORMAL, false},
+    {"Options", "S&creenshot", "Take screenshot", wxITEM_NORMAL, false},
+    {"Options", "&Language", "Language", wxITEM_NORMAL, true},
+    {"Options", "Show &hints", "Shows or hides hints", wxITEM_CHECK, false},
+    {"Options", "&Sound", "Enables foreign word pronunciation", wxITEM_CHECK, false},
+    {"Options", "&Options...", "Program options", wxITEM_NORMAL, false},
+    {"Help", "&Help", "Get help", wxITEM_NORMAL, false},
+    {"Help", "&Donate", "Donate to help the development", wxITEM_NORMAL, false},
+    {"Help", "&About\tF1", "Show info about software", wxITEM_NORMAL, false},
 };
 
 } // namespace
@@ -66,6 +66,9 @@ TEST_F(MainFrameTest, MenuBarHoldsEveryEntryInOrder)
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->GetMenuCount(), 3u);
+    EXPECT_EQ(bar->GetMenuLabel(0), "&Dictionary");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&Options");
+    EXPECT_EQ(bar->GetMenuLabel(2), "&Help");
 
     std::vector<MenuRow> seen;
     for (size_t m = 0; m < bar->GetMenuCount(); ++m) {

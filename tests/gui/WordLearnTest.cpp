@@ -9,11 +9,34 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <vector>
 
 namespace {
+
+// How far the widest line GTK lays out in the button runs past the room
+// that the button gives its label and that the learner sees; 0 or less
+// when every line shows whole.
+int LabelOverflow(wxButton* button)
+{
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(button->GetHandle()));
+    while (label != nullptr && !GTK_IS_LABEL(label) && GTK_IS_BIN(label))
+        label = gtk_bin_get_child(GTK_BIN(label));
+    if (label == nullptr || !GTK_IS_LABEL(label))
+        return 1000000;
+    GtkAllocation room;
+    gtk_widget_get_allocation(label, &room);
+    GtkAllocation card;
+    gtk_widget_get_allocation(button->GetHandle(), &card);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(label)), &width, &height);
+    return width - std::min(room.width, card.width);
+}
 
 class WordLearnTest : public LearnPageFixture<WordLearn>
 {
@@ -227,6 +250,30 @@ TEST_F(WordLearnTest, AmpersandsAndLongTextsAreShownAsTheyStand)
     EXPECT_EQ(foreign, longWord);
     EXPECT_EQ(native, longNative);
     EXPECT_GT(shown.Freq('\n'), 2u) << "the long texts were wrapped to the button";
+}
+
+// A translation of 5,000 characters, in words of every length, in the
+// word's font at every size: each wrapped line shows whole inside the
+// card, and the last one shown ends in the ellipsis.
+TEST_F(WordLearnTest, ALongTranslationIsCutInsideTheCard)
+{
+    std::string native;
+    for (size_t length = 1; native.size() < 5000; length = length % 23 + 1)
+        native += std::string(length, static_cast<char>('a' + length % 26)) + " ";
+    AddCourse({{"lang", "", native.c_str()}});
+    OnlyToLearn({4});
+    Build();
+    for (const int size : {8, 12, 20, 30, 50, 100}) {
+        SCOPED_TRACE(size);
+        data->SetIntSetting('f', "learn_size", size, true);
+        page->UpdateFont();
+        page->Start();
+        Settle(100);
+        const wxString shown = Shown();
+        ASSERT_NE(shown.Find("\n\n"), wxNOT_FOUND);
+        EXPECT_TRUE(shown.EndsWith(wxString::FromUTF8("\xE2\x80\xA6"))) << shown.Right(40).utf8_string();
+        EXPECT_LE(LabelOverflow(WordButton()), 0);
+    }
 }
 
 TEST_F(WordLearnTest, NothingToLearnShowsTheFreshPage)
