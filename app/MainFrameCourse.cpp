@@ -5,8 +5,8 @@
 #include "data/CourseName.h"
 #include "data/UserInterface.h"
 #include "dictionary/DlgGroup.h"
+#include "platform/ModalWindowShown.h"
 #include "widgets/CommandDialogs.h"
-#include "widgets/ModalWindowShown.h"
 
 #include <wx/filefn.h>
 #include <wx/menu.h>
