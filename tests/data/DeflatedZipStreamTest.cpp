@@ -6,6 +6,7 @@
 #include "tests/data/CourseDump.h"
 #include "tests/data/ZipBytes.h"
 #include "tests/support/DataTest.h"
+#include "tests/support/StringOutput.h"
 
 #include <wx/ffile.h>
 #include <wx/wfstream.h>
@@ -60,20 +61,6 @@ protected:
 
 private:
     wxOutputStream& m_to;
-};
-
-// Keeps what is written, as a string grows.
-class StringOutput : public wxOutputStream
-{
-public:
-    std::string bytes;
-
-protected:
-    size_t OnSysWrite(const void* buffer, size_t size) override
-    {
-        bytes.append(static_cast<const char*>(buffer), size);
-        return size;
-    }
 };
 
 struct ZipRead

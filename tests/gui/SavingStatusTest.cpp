@@ -6,6 +6,7 @@
 #include "data/engine/LineWriter.h"
 #include "tests/gui/MainFrameFixture.h"
 #include "tests/gui/SimulatedInput.h"
+#include "tests/support/StringOutput.h"
 
 #include <wx/filefn.h>
 #include <wx/stattext.h>
@@ -49,20 +50,6 @@ struct SteppingClock : TimeSource
     int64_t NowMilliseconds() override { return now += step; }
     int64_t now = 1000000;
     int64_t step = 0;
-};
-
-// Keeps what is written, as a string grows.
-class StringOutput : public wxOutputStream
-{
-public:
-    std::string bytes;
-
-protected:
-    size_t OnSysWrite(const void* buffer, size_t size) override
-    {
-        bytes.append(static_cast<const char*>(buffer), size);
-        return size;
-    }
 };
 
 // The content of the first entry of the archive at path.
