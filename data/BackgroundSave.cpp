@@ -73,6 +73,8 @@ bool BackgroundSave::Start(const wxString& path, const AtomicFileWriter::Content
     m_path = path;
     m_finished = std::move(finished);
     m_status = std::make_unique<SlowWorkStatus>(statusText);
+    // The first look at the clock; the watch looks again at every tick.
+    m_status->Check();
     m_watch->Start(WatchMilliseconds);
     return true;
 }
